@@ -1,0 +1,42 @@
+#include "platform/rx/Observer.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace varnholm::rx {
+namespace {
+
+std::function<void(const Error&)>& Handler() {
+    static std::function<void(const Error&)> handler;
+    return handler;
+}
+
+QString Describe(const Error& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+    return QStringLiteral("null error");
+}
+
+}  // namespace
+
+void ReportUnhandledError(const Error& error) {
+    if (Handler()) {
+        Handler()(error);
+        return;
+    }
+    qCritical().noquote() << "Observable Subscribe: unhandled error:" << Describe(error);
+}
+
+void SetUnhandledErrorHandler(std::function<void(const Error&)> handler) {
+    Handler() = std::move(handler);
+}
+
+}  // namespace varnholm::rx
