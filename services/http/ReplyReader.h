@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -23,6 +24,13 @@ class PlainTextConversionError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+namespace detail {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+}  // namespace detail
 
 /// The general conversion of a plain-text reply: truth values from "true" or "false" in any case
 /// with blanks around, texts as they stand, whole numbers; an optional type turns an empty text
@@ -48,8 +56,7 @@ T ConvertPlainText(const QString& text) {
             throw PlainTextConversionError("Input string was not in a correct format.");
         }
         return T(value);
-    } else if constexpr (requires { typename T::value_type; } &&
-                         std::is_same_v<T, std::optional<typename T::value_type>>) {
+    } else if constexpr (detail::IsOptional<T>::value) {
         if (text.isEmpty()) {
             return std::nullopt;
         }

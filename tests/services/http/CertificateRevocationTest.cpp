@@ -11,7 +11,7 @@ using test::WaitFor;
 
 class CertificateRevocationTest : public HttpTestBed {
 protected:
-    CertificateRevocationTest() : lists_(TestHttpServer::Http()) {
+    CertificateRevocationTest() : lists_(&AddServer(TestHttpServer::Http())) {
         lists_->Handle([this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(listMutex_);
             response.set_content(list_.toStdString(), "application/pkix-crl");
@@ -37,7 +37,7 @@ protected:
         return WaitFor([this] { return !certificates_->CurrentCRLRequest().has_value(); });
     }
 
-    std::unique_ptr<TestHttpServer> lists_;
+    TestHttpServer* lists_;
     std::mutex listMutex_;
     QByteArray list_;
 };

@@ -67,6 +67,13 @@ protected:
         return outcome;
     }
 
+    /// Starts a server that lives as long as the test; the client closes its connections first,
+    /// so the server stops without waiting for idle ones.
+    test::TestHttpServer& AddServer(std::unique_ptr<test::TestHttpServer> server) {
+        servers_.push_back(std::move(server));
+        return *servers_.back();
+    }
+
     Outcome<net::HttpResponse> Get(const QString& url, HTTPUtils::Headers headers = nullptr) {
         return Run(
             http_->GETRequestAsObservable(url, std::move(headers), HTTPUtils::RequestSecurityLevel::SSL_VALIDATION));
@@ -75,6 +82,7 @@ protected:
     test::TestIdentity root_;
     test::TestIdentity intermediate_;
     ManualClock clock_;
+    std::vector<std::unique_ptr<test::TestHttpServer>> servers_;
     std::shared_ptr<net::HttpClient> client_;
     std::shared_ptr<CertificateManager> certificates_;
     std::unique_ptr<HTTPUtils> http_;
