@@ -66,7 +66,7 @@ private:
     std::vector<net::X509Certificate> caCertificates_;
     QSet<QByteArray> caPubKeys_;
     std::map<QByteArray, net::X509Certificate> caNameToCert_;
-    const QRegularExpression commonNameSearch_{QStringLiteral("CN\\s*=\\s*([^,]*)")};
+    const QRegularExpression commonNameSearch_{QStringLiteral(R"(CN\s*=\s*([^,]*))")};
     QHash<QString, bool> matchCache_;
     std::map<QString, net::X509Crl> x509CrlCache_;
     QSet<QString> x509CrlUpdateInProgress_;
