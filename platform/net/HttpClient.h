@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varnholm::net {
 
 namespace detail {
 struct TransferState;
-}
+struct HttpClientCore;
+}  // namespace detail
+
+class HttpSender;
 
 /// The caller's hold on one transfer. Copies share it; dropping every copy changes nothing.
 class HttpTransfer {
@@ -48,9 +52,27 @@ public:
     /// once, on the main thread through a queued call, never inside Send.
     HttpTransfer Send(HttpRequest request, Callback onFinished);
 
+    /// A handle that sends through this client while it lives, for code that may outlive it.
+    HttpSender Sender() const;
+
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<detail::HttpClientCore> impl_;
+};
+
+/// Sends through an HttpClient that may already be gone; any thread. Holding one never keeps
+/// the client, its thread or its connections alive.
+class HttpSender {
+public:
+    HttpSender() = default;
+
+    /// As HttpClient::Send; nothing when the client has gone or was never given.
+    std::optional<HttpTransfer> Send(HttpRequest request, HttpClient::Callback onFinished) const;
+
+private:
+    friend class HttpClient;
+    explicit HttpSender(std::weak_ptr<detail::HttpClientCore> core) : core_(std::move(core)) {}
+
+    std::weak_ptr<detail::HttpClientCore> core_;
 };
 
 }  // namespace varnholm::net

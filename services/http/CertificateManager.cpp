@@ -4,8 +4,8 @@
 
 namespace varnholm {
 
-CertificateManager::CertificateManager(QByteArray pemData, std::weak_ptr<net::HttpClient> client, const Clock& clock)
-    : client_(std::move(client)), clock_(clock), pemData_(std::move(pemData)) {
+CertificateManager::CertificateManager(QByteArray pemData, net::HttpSender lists, const Clock& clock)
+    : lists_(std::move(lists)), clock_(clock), pemData_(std::move(pemData)) {
     Initialize();
 }
 

@@ -29,8 +29,9 @@ namespace varnholm {
 class CertificateManager final : public net::ServerCertificateVerifier,
                                  public std::enable_shared_from_this<CertificateManager> {
 public:
-    /// `pemData` is the authority bundle; `client` fetches revocation lists.
-    CertificateManager(QByteArray pemData, std::weak_ptr<net::HttpClient> client, const Clock& clock);
+    /// `pemData` is the authority bundle; `lists` fetches revocation lists. Create it with
+    /// std::make_shared: downloads finish only while the manager lives.
+    CertificateManager(QByteArray pemData, net::HttpSender lists, const Clock& clock);
 
     /// Builds the three stores from the bundle and reports an empty one.
     void Initialize();
@@ -60,7 +61,7 @@ private:
     bool IsAnchored(const QString& uri, const net::X509Certificate& last);
     void OnCrlDownloaded(const QString& url, const net::HttpResult& result);
 
-    std::weak_ptr<net::HttpClient> client_;
+    net::HttpSender lists_;
     const Clock& clock_;
 
     std::vector<net::X509Certificate> caCertificates_;

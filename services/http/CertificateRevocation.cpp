@@ -81,18 +81,16 @@ void CertificateManager::DownloadAndCacheCRL(const QString& url) {
         currentCrlRequest_ = url;
     }
     HttpLog::Info(QStringLiteral("CertificateManager DownloadAndCacheCRL: Downloading CRL from: %1").arg(url));
-    const std::shared_ptr<net::HttpClient> client = client_.lock();
-    if (!client) {
-        OnCrlDownloaded(url, net::HttpResult{});
-        return;
-    }
     net::HttpRequest request;
     request.url = QUrl(url);
-    (void)client->Send(std::move(request), [weak = weak_from_this(), url](const net::HttpResult& result) {
+    const auto sent = lists_.Send(std::move(request), [weak = weak_from_this(), url](const net::HttpResult& result) {
         if (const auto self = weak.lock()) {
             self->OnCrlDownloaded(url, result);
         }
     });
+    if (!sent) {
+        OnCrlDownloaded(url, net::HttpResult{});
+    }
 }
 
 void CertificateManager::OnCrlDownloaded(const QString& url, const net::HttpResult& result) {

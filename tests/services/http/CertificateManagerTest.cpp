@@ -186,7 +186,7 @@ TEST_F(CertificateManagerTest, RefusalLinesMaskTheDeviceIdentifier) {
 
 TEST(CertificateManagerMatchTest, FollowsTheWildcardRule) {
     ManualClock clock;
-    CertificateManager manager(QByteArray(), std::weak_ptr<net::HttpClient>(), clock);
+    CertificateManager manager(QByteArray(), net::HttpSender(), clock);
     struct Case {
         const char* host;
         const char* pattern;

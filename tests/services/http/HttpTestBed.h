@@ -52,7 +52,7 @@ protected:
     }
 
     void UseBundle(const QByteArray& pem) {
-        certificates_ = std::make_shared<CertificateManager>(pem, client_, clock_);
+        certificates_ = std::make_shared<CertificateManager>(pem, client_->Sender(), clock_);
         http_ = std::make_unique<HTTPUtils>(client_, certificates_);
     }
 
