@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/TransferState.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -15,39 +16,6 @@
 #include <thread>
 
 namespace varnholm::net {
-
-namespace detail {
-
-struct TransferState {
-    std::atomic<bool> delivering{true};
-    std::atomic<bool> abortRequested{false};
-    // Touched only on the main thread.
-    HttpClient::Callback onFinished;
-    // Wakes the network thread when an abort is asked for; null once the client has gone.
-    std::function<void()> wake;
-    std::mutex wakeMutex;
-};
-
-}  // namespace detail
-
-void HttpTransfer::StopDelivery() {
-    if (!state_) {
-        return;
-    }
-    state_->delivering = false;
-    state_->onFinished = nullptr;
-}
-
-void HttpTransfer::Abort() {
-    if (!state_) {
-        return;
-    }
-    state_->abortRequested = true;
-    const std::lock_guard lock(state_->wakeMutex);
-    if (state_->wake) {
-        state_->wake();
-    }
-}
 
 namespace detail {
 

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/net/HttpTransfer.h"
 
 #include <functional>
 #include <memory>
@@ -10,28 +11,10 @@
 namespace varnholm::net {
 
 namespace detail {
-struct TransferState;
 struct HttpClientCore;
 }  // namespace detail
 
 class HttpSender;
-
-/// The caller's hold on one transfer. Copies share it; dropping every copy changes nothing.
-class HttpTransfer {
-public:
-    HttpTransfer() = default;
-    explicit HttpTransfer(std::shared_ptr<detail::TransferState> state) : state_(std::move(state)) {}
-
-    /// Main thread only. The transfer runs to its end on the wire; its result is dropped and the
-    /// callback released at once.
-    void StopDelivery();
-    /// Any thread. Ends the transfer as soon as the network thread sees it; the callback then
-    /// gets `HttpOutcome::Aborted` unless delivery was stopped.
-    void Abort();
-
-private:
-    std::shared_ptr<detail::TransferState> state_;
-};
 
 /// An HTTP and HTTPS client on libcurl's multi interface, with one network thread of its own that
 /// runs every connection and handshake. Connections stay open and are reused per host; a request

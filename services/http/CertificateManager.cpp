@@ -10,7 +10,7 @@ CertificateManager::CertificateManager(QByteArray pemData, net::HttpSender lists
 }
 
 void CertificateManager::Initialize() {
-    caCertificates_ = net::X509Certificate::ReadPemBundle(QString::fromUtf8(pemData_).toLatin1());
+    caCertificates_ = net::X509Certificate::ReadPemBundle(pemData_);
     caPubKeys_.clear();
     caNameToCert_.clear();
     for (const net::X509Certificate& certificate : caCertificates_) {
