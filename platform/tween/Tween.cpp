@@ -169,7 +169,8 @@ void Tween::Complete() {
         end = LoopDuration() * (LoopIndex(position_) + 1);
     }
     Goto(end);
-    if (IsActive()) {
+    // Inside a sequence, reaching the end has already run the completion.
+    if (IsActive() && !inSequence_) {
         Finish();
     }
 }

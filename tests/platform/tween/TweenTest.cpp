@@ -113,6 +113,22 @@ TEST_F(TweenFixture, CompleteJumpsToTheEndAndKillStopsWhereItStands) {
     EXPECT_EQ(manager.RunningCount(), 0u);
 }
 
+TEST_F(TweenFixture, FinishingASequenceNowRunsWhatIsLeftAndItsCompletionOnce) {
+    auto sequence = MakeSequence();
+    std::vector<std::string> log;
+    auto step = FloatTo(10, 1s);
+    step->OnComplete([&] { log.push_back("step done"); });
+    sequence->Append(step).AppendCallback([&] { log.push_back("callback"); }).AppendInterval(1s);
+    sequence->OnComplete([&] { log.push_back("complete"); });
+    auto handle = manager.Play(sequence);
+    Advance(100ms);
+    sequence->Complete();
+    sequence->Complete();
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"step done", "callback", "complete"}));
+    EXPECT_EQ(manager.RunningCount(), 0u);
+}
+
 TEST_F(TweenFixture, AnOwnerThatGoesFirstEndsItsTween) {
     auto tween = FloatTo(10, 1s);
     bool completed = false;
