@@ -153,17 +153,18 @@ void Tween::Pause() {
 
 void Tween::Play() {
     const auto manager = manager_.lock();
-    if (playing_ || !IsActive() || !manager) {
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
+    if (playing_ || !IsActive() || !manager || !self) {
         return;
     }
-    manager->Add(shared_from_this());
+    manager->Add(self);
 }
 
 void Tween::Complete() {
     if (!IsActive()) {
         return;
     }
-    const std::shared_ptr<Tween> self = shared_from_this();
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     Seconds end = Duration(true);
     if (std::isinf(end.count())) {
         end = LoopDuration() * (LoopIndex(position_) + 1);
@@ -179,14 +180,26 @@ void Tween::Kill() {
     if (!IsActive()) {
         return;
     }
+    // Leaving the manager may drop the last owner of this tween.
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     killed_ = true;
     Detach();
+    Release();
 }
 
 void Tween::Finish() {
     complete_ = true;
     Detach();
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     Run(onComplete_);
+    Release();
+}
+
+void Tween::Release() {
+    onPlay_ = nullptr;
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+    ReleaseTargets();
 }
 
 void Tween::Detach() {

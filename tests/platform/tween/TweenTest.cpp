@@ -129,6 +129,28 @@ TEST_F(TweenFixture, FinishingASequenceNowRunsWhatIsLeftAndItsCompletionOnce) {
     EXPECT_EQ(manager.RunningCount(), 0u);
 }
 
+TEST_F(TweenFixture, AnEndedTweenLetsGoOfWhatItCaptured) {
+    std::weak_ptr<Tween> completed;
+    std::weak_ptr<Tween> killed;
+    {
+        auto first = FloatTo(10, 100ms);
+        auto sequence = MakeSequence();
+        auto second = FloatTo(10, 1s);
+        sequence->Append(second);
+        // Each holds itself through its own callback.
+        first->OnComplete([first] {});
+        sequence->OnUpdate([sequence] {});
+        completed = first;
+        killed = sequence;
+        auto a = manager.Play(first);
+        auto b = manager.Play(sequence);
+        Advance(200ms);
+        sequence->Kill();
+    }
+    EXPECT_TRUE(completed.expired());
+    EXPECT_TRUE(killed.expired());
+}
+
 TEST_F(TweenFixture, AnOwnerThatGoesFirstEndsItsTween) {
     auto tween = FloatTo(10, 1s);
     bool completed = false;
