@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rx/detail/Forward.h"
-#include "platform/rx/detail/Schedule.h"
+#include "platform/rx/detail/Scheduling.h"
 
 #include <algorithm>
 #include <chrono>
