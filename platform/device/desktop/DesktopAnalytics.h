@@ -9,7 +9,8 @@
 
 namespace varnholm::device {
 
-/// Keeps what would go to the analytics library in memory, for tests and for a developer's look.
+/// Keeps what would go to the analytics library in memory, for tests. A developer sees it too with
+/// QT_LOGGING_RULES="varnholm.analytics.info=true".
 class DesktopAnalytics final : public AnalyticsSdk {
 public:
     struct ScreenRecord {
@@ -20,10 +21,8 @@ public:
 
     /// Answers with the status set by SetDependencyStatus, on the main thread after Subscribe.
     rx::Observable<AnalyticsDependencyStatus> CheckDependencies() override;
-    void SetCurrentScreen(const QString& screenName, const QString& screenClass) override {
-        screens_.push_back({screenName, screenClass});
-    }
-    void LogEvent(const AnalyticsRecord& event) override { events_.push_back(event); }
+    void SetCurrentScreen(const QString& screenName, const QString& screenClass) override;
+    void LogEvent(const AnalyticsRecord& event) override;
 
     void SetDependencyStatus(AnalyticsDependencyStatus status) { status_ = status; }
     const std::vector<ScreenRecord>& Screens() const { return screens_; }
