@@ -86,11 +86,12 @@ int Tween::CompletedLoops() const {
 
 int Tween::LoopIndex(Seconds position) const {
     const Seconds loop = LoopDuration();
-    if (loop.count() <= 0) {
+    if (loop.count() <= 0 || position.count() <= 0) {
         return 0;
     }
-    int index = static_cast<int>(std::floor(position / loop));
-    // The very end of the last loop still belongs to that loop.
+    // A loop owns its own end: at exactly two loops' time the second loop has ended, rather than
+    // the third begun. The very end of the last loop stays with it as well.
+    int index = static_cast<int>(std::ceil(position / loop)) - 1;
     if (loops_ != kInfinite) {
         index = std::min(index, loops_ - 1);
     }

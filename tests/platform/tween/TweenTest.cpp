@@ -151,6 +151,20 @@ TEST_F(TweenFixture, AnEndedTweenLetsGoOfWhatItCaptured) {
     EXPECT_TRUE(killed.expired());
 }
 
+TEST_F(TweenFixture, FinishingAnEndlessLoopEndsTheCurrentLoop) {
+    auto tween = FloatTo(10, 1s);
+    tween->SetEase(QEasingCurve::Linear).SetLoops(Tween::kInfinite);
+    bool completed = false;
+    tween->OnComplete([&] { completed = true; });
+    auto handle = manager.Play(tween);
+    Advance(1300ms);
+    EXPECT_NEAR(value, 3, 1e-4);
+    tween->Complete();
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(tween->CompletedLoops(), 2);
+}
+
 TEST_F(TweenFixture, AnOwnerThatGoesFirstEndsItsTween) {
     auto tween = FloatTo(10, 1s);
     bool completed = false;
