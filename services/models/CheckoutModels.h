@@ -52,12 +52,13 @@ struct CreateOrderRequest {
     }
 };
 
+/// Why a payment was refused; named apart from the failure's member of the same name.
+enum class PaymentErrorCode { PaymentFailed = 0, LoungeFull = 1 };
+
 /// The body of a refused payment.
 struct PaymentFailure {
-    enum class ErrorCode { PaymentFailed = 0, LoungeFull = 1 };
-
     QString Message;
-    PaymentFailure::ErrorCode ErrorCode = ErrorCode::PaymentFailed;
+    PaymentErrorCode ErrorCode = PaymentErrorCode::PaymentFailed;
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
@@ -69,10 +70,9 @@ struct PaymentFailure {
 }  // namespace varnholm
 
 template <>
-struct varnholm::json::EnumNames<varnholm::PaymentFailure::ErrorCode> {
+struct varnholm::json::EnumNames<varnholm::PaymentErrorCode> {
     static constexpr std::array entries{
-        EnumEntry<PaymentFailure::ErrorCode>{PaymentFailure::ErrorCode::PaymentFailed, "PaymentFailed", "Unknown"},
-        EnumEntry<PaymentFailure::ErrorCode>{PaymentFailure::ErrorCode::LoungeFull, "LoungeFull",
-                                             "MaximumOrderLimitReached"},
+        EnumEntry<PaymentErrorCode>{PaymentErrorCode::PaymentFailed, "PaymentFailed", "Unknown"},
+        EnumEntry<PaymentErrorCode>{PaymentErrorCode::LoungeFull, "LoungeFull", "MaximumOrderLimitReached"},
     };
 };
