@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/styles/Alignment.h"
+#include "ui/styles/TextValues.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace varnholm {
+
+/// What every visible control's style has.
+struct IUIBaseStyle {
+    bool IsVisible = true;
+    varnholm::HorizontalAlignment HorizontalAlignment = varnholm::HorizontalAlignment::Left;
+    varnholm::VerticalAlignment VerticalAlignment = varnholm::VerticalAlignment::Top;
+};
+
+/// What every style that carries a text has. An absent `Text` lets the key's translation show.
+struct ITextBaseStyle {
+    std::optional<QString> TextKey;
+    std::optional<QString> Text;
+    QStringList TextParameters;
+    QString FontFamilyPath;
+    float FontSize = 0;
+    float LineSpacing = 0;
+    varnholm::TextAlignment TextAlignment;
+    varnholm::FontStyles FontStyles = varnholm::FontStyles::Normal;
+    varnholm::Margins Margins;
+    varnholm::TextOverflowMode TextOverflowMode = varnholm::TextOverflowMode::Overflow;
+    FitMode HorizontalFitMode = FitMode::Unconstrained;
+    FitMode VerticalFitMode = FitMode::Unconstrained;
+};
+
+}  // namespace varnholm
