@@ -1,7 +1,7 @@
 #include "services/models/CarWashOrder.h"
 
 #include "services/models/ModelContext.h"
-#include "services/models/ModelLog.h"
+#include "shell/util/Debug.h"
 
 namespace varnholm {
 
@@ -12,12 +12,12 @@ QString CarWashTypeExtensions::ToTranslatedString(CarWashType type) {
     case CarWashType::Exterior: return context.Text(QStringLiteral("Addons.CarWash.WashType.Exterior"));
     case CarWashType::Combined: return context.Text(QStringLiteral("Addons.CarWash.WashType.ExteriorAndInterior"));
     }
-    qCWarning(lcModels).noquote() << QStringLiteral("Wash type out of range: %1").arg(int(type));
+    Debug::LogErrorFormat(QStringLiteral("Wash type out of range: {0}"), {QString::number(int(type))});
     return QString(QLatin1String(""));
 }
 
 QString CarWashOrder::TotalPriceString() const {
-    return ModelContext::Current().PriceString(totalPrice_);
+    return ModelContext::Current().Formats().GetPriceString(totalPrice_);
 }
 
 bool CarWashOrder::IsCurrent() const {

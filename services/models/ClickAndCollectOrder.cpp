@@ -6,8 +6,9 @@
 namespace varnholm {
 
 QString ClickAndCollectOrder::PickupTimeString() const {
-    return ModelContext::Current().DateTimeIntervalString(AirportTimeZone::UTCToVarnholmTime(earliestPickupDateTime),
-                                                          AirportTimeZone::UTCToVarnholmTime(latestPickupDateTime));
+    return ModelContext::Current().Formats().DateTimeIntervalString(
+        AirportTimeZone::UTCToVarnholmTime(earliestPickupDateTime),
+        AirportTimeZone::UTCToVarnholmTime(latestPickupDateTime));
 }
 
 QString ClickAndCollectOrder::TotalPriceString() const {
@@ -15,7 +16,7 @@ QString ClickAndCollectOrder::TotalPriceString() const {
     for (const auto& line : orderDetails) {
         total += Cents(line->quantity) * line->price;
     }
-    return ModelContext::Current().PriceString(total);
+    return ModelContext::Current().Formats().GetPriceString(total);
 }
 
 bool ClickAndCollectOrder::IsCurrent() const {
@@ -32,12 +33,12 @@ std::vector<const IOrderDetails*> ClickAndCollectOrder::OrderDetails() const {
 }
 
 QString LoungeOrder::VisitTimeString() const {
-    return ModelContext::Current().DateTimeIntervalString(AirportTimeZone::UTCToVarnholmTime(visitStartTime),
-                                                          AirportTimeZone::UTCToVarnholmTime(visitEndTime));
+    return ModelContext::Current().Formats().DateTimeIntervalString(AirportTimeZone::UTCToVarnholmTime(visitStartTime),
+                                                                    AirportTimeZone::UTCToVarnholmTime(visitEndTime));
 }
 
 QString LoungeOrder::TotalPriceString() const {
-    return ModelContext::Current().PriceString(SumOfLines(orderDetails));
+    return ModelContext::Current().Formats().GetPriceString(SumOfLines(orderDetails));
 }
 
 bool LoungeOrder::IsCurrent() const {

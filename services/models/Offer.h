@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/json/JsonField.h"
-#include "services/models/ColorName.h"
 #include "services/models/ProductModels.h"
+#include "shell/chrome/ColorName.h"
 
 #include <QString>
 

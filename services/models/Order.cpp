@@ -47,13 +47,13 @@ std::vector<std::shared_ptr<Receipt>> Order::Receipts() const {
 }
 
 QString Order::TotalPriceString() const {
-    return ModelContext::Current().PriceString(TotalPrice);
+    return ModelContext::Current().Formats().GetPriceString(TotalPrice);
 }
 QString Order::TotalVatString() const {
-    return ModelContext::Current().PriceString(TotalVat);
+    return ModelContext::Current().Formats().GetPriceString(TotalVat);
 }
 QString Order::PriceWithoutVatString() const {
-    return ModelContext::Current().PriceString(TotalPrice - TotalVat);
+    return ModelContext::Current().Formats().GetPriceString(TotalPrice - TotalVat);
 }
 
 bool Order::VoucherValid() const {

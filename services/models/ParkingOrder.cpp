@@ -1,5 +1,6 @@
 #include "services/models/ParkingOrder.h"
 
+#include "platform/text/Format.h"
 #include "services/models/ModelContext.h"
 #include "services/time/AirportTimeZone.h"
 
@@ -10,7 +11,7 @@ namespace varnholm {
 namespace {
 
 QString LocalShortDateTime(const QDateTime& utc) {
-    return ModelContext::Current().ShortDateTimeString(AirportTimeZone::UTCToVarnholmTime(utc));
+    return ModelContext::Current().Formats().ShortDateTimeString(AirportTimeZone::UTCToVarnholmTime(utc));
 }
 
 }  // namespace
@@ -34,8 +35,9 @@ QDateTime ParkingOrder::ActualEndTime() const {
 
 QString ParkingOrder::ParkingPeriodString() const {
     const ModelContext& context = ModelContext::Current();
-    return QStringLiteral("%1 - %2").arg(context.LongDateString(AirportTimeZone::UTCToVarnholmTime(StartTime)),
-                                         context.LongDateString(AirportTimeZone::UTCToVarnholmTime(EndTime)));
+    return QStringLiteral("%1 - %2").arg(
+        context.Formats().LongDateString(AirportTimeZone::UTCToVarnholmTime(StartTime)),
+        context.Formats().LongDateString(AirportTimeZone::UTCToVarnholmTime(EndTime)));
 }
 
 QString ParkingOrder::ParkingStartTimeString() const {
@@ -50,7 +52,7 @@ QString ParkingOrder::ParkingActualEndTimeString() const {
 }
 
 QString ParkingOrder::TotalPriceString() const {
-    return ModelContext::Current().PriceString(Price);
+    return ModelContext::Current().Formats().GetPriceString(Price);
 }
 
 bool ParkingOrder::IsCurrent() const {
@@ -67,7 +69,7 @@ std::optional<QString> ParkingOrder::ShoppingFooter() const {
     }
     // The translation holds a placeholder for the time the reservation in fact ends.
     const QString format = ModelContext::Current().Text(QStringLiteral("ParkingReceiptDetails.DurationInfo"));
-    return QString(format).replace(QLatin1String("{0}"), ParkingActualEndTimeString());
+    return text::Format(format, ParkingActualEndTimeString());
 }
 
 const std::vector<ReceiptDetailRow>& ParkingOrder::ReceiptDetails() const {

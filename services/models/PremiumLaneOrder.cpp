@@ -18,7 +18,7 @@ QString PremiumLaneOrder::ValidityPeriodStartString() const {
 }
 
 QString PremiumLaneOrder::TotalPriceString() const {
-    return ModelContext::Current().PriceString(TotalPrice());
+    return ModelContext::Current().Formats().GetPriceString(TotalPrice());
 }
 
 bool PremiumLaneOrder::IsCurrent() const {
@@ -31,8 +31,9 @@ Cents PremiumLaneOrder::TotalPrice() const {
 
 const std::vector<ReceiptDetailRow>& PremiumLaneOrder::ReceiptDetails() const {
     if (!receiptDetails_) {
-        const QString value = pricePerPassenger_ > 0 ? ModelContext::Current().PriceString(pricePerPassenger_)
-                                                     : QString(QLatin1String(""));
+        const QString value = pricePerPassenger_ > 0
+                                  ? ModelContext::Current().Formats().GetPriceString(pricePerPassenger_)
+                                  : QString(QLatin1String(""));
         receiptDetails_.emplace();
         for (const PremiumLanePassenger& passenger : PremiumLanePassengers) {
             receiptDetails_->push_back({passenger.NameString(), value});

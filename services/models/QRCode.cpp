@@ -1,6 +1,6 @@
 #include "services/models/QRCode.h"
 
-#include "services/models/ModelLog.h"
+#include "shell/util/Debug.h"
 
 namespace varnholm {
 
@@ -16,13 +16,13 @@ QImage BlackPicture() {
 
 QImage QRCode::Texture() const {
     if (!HasTexture()) {
-        qCWarning(lcModels) << "QRCode Texture: The QR code data was empty";
+        Debug::LogError(QStringLiteral("QRCode Texture: The QR code data was empty"));
         return BlackPicture();
     }
     const QByteArray bytes = QByteArray::fromBase64(message.toLatin1());
     QImage picture;
     if (bytes.isEmpty() || !picture.loadFromData(bytes)) {
-        qCWarning(lcModels) << "QRCode Texture: LoadImage failed for the QR code data";
+        Debug::LogError(QStringLiteral("QRCode Texture: LoadImage failed for the QR code data"));
         return BlackPicture();
     }
     return picture;

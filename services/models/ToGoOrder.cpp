@@ -65,12 +65,13 @@ QString ToGoOrder::ValidityTimeLeftString() const {
     if (status_ != ToGoStatus::VALID) {
         return QString::fromLatin1(kNoTime);
     }
-    return ModelContext::Current().TimeDurationString(std::chrono::seconds(ValidityTimeLeft()));
+    return ModelContext::Current().Formats().TimeDurationString(std::chrono::seconds(ValidityTimeLeft()));
 }
 
 QString ToGoOrder::RedeemedTimestampString() const {
     if ((status_ == ToGoStatus::ACTIVATED || status_ == ToGoStatus::REDEEMED) && activatedDateTime) {
-        return ModelContext::Current().ShortDateTimeString(AirportTimeZone::UTCToVarnholmTime(*activatedDateTime));
+        return ModelContext::Current().Formats().ShortDateTimeString(
+            AirportTimeZone::UTCToVarnholmTime(*activatedDateTime));
     }
     return QString::fromLatin1(kNoTime);
 }
@@ -88,7 +89,7 @@ const ToGoOrder::PreOrderStatusTextDetails& ToGoOrder::StatusTextDetails() const
 }
 
 QString ToGoOrder::TotalPriceString() const {
-    return ModelContext::Current().PriceString(SumOfLines(orderDetails));
+    return ModelContext::Current().Formats().GetPriceString(SumOfLines(orderDetails));
 }
 
 bool ToGoOrder::IsCurrent() const {

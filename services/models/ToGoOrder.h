@@ -2,9 +2,9 @@
 
 #include "platform/json/JsonField.h"
 #include "platform/time/DateTime.h"
-#include "services/models/ColorName.h"
 #include "services/models/IOrderBase.h"
 #include "services/models/ProductModels.h"
+#include "shell/chrome/ColorName.h"
 
 #include <QDateTime>
 #include <QString>

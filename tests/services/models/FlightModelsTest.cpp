@@ -3,7 +3,7 @@
 #include "services/models/ArrivalFlight.h"
 #include "services/models/BackendFlights.h"
 #include "services/models/DepartureFlight.h"
-#include "services/models/ModelContext.h"
+#include "tests/services/models/TestModelContext.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,7 @@ TEST(FlightModelsTest, FollowedRecordBecomesItsKindAndFlightsAreTheirTag) {
 
 TEST(FlightModelsTest, LocalTimesCurrentnessAndRemarks) {
     ManualClock clock(Utc(2026, 6, 15, 12));
-    BasicModelContext context(&clock);
-    ModelContext::Scope scope(context);
+    TestModelContext context(&clock);
 
     ArrivalFlight flight;
     flight.ScheduledTime = Utc(2026, 6, 14, 13);  // 23 hours ago
@@ -135,8 +134,7 @@ TEST(FlightModelsTest, LocalTimesCurrentnessAndRemarks) {
 }
 
 TEST(FlightModelsTest, PushTopicFollowsTheLoadedLanguage) {
-    BasicModelContext context(nullptr, QStringLiteral("fi"));
-    ModelContext::Scope scope(context);
+    TestModelContext context(nullptr, QStringLiteral("fi"));
     DepartureFlight flight;
     flight.PushTag = QStringLiteral("2026-06-15T10-00-00Z-VH1");
     EXPECT_EQ(flight.SNSTopic(), "fi-2026-06-15T10-00-00Z-VH1");

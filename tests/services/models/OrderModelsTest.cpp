@@ -1,8 +1,8 @@
 #include "platform/json/Json.h"
 #include "platform/time/Clock.h"
 #include "services/models/CheckoutModels.h"
-#include "services/models/ModelContext.h"
 #include "services/models/Order.h"
+#include "tests/services/models/TestModelContext.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ QDateTime Utc(int y, int mo, int d, int h, int mi = 0, int s = 0) {
 class OrderModelsTest : public testing::Test {
 protected:
     ManualClock clock{Utc(2026, 6, 15, 12)};
-    BasicModelContext context{&clock};
-    ModelContext::Scope scope{context};
+    TestModelContext context{&clock};
 };
 
 TEST_F(OrderModelsTest, ReceiptsFollowThePartsInTheirOrder) {

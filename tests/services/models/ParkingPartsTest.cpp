@@ -1,9 +1,9 @@
 #include "platform/json/Json.h"
 #include "platform/time/Clock.h"
 #include "services/models/CarWashOrder.h"
-#include "services/models/ModelContext.h"
 #include "services/models/ParkingOrder.h"
 #include "services/models/PremiumLaneOrder.h"
+#include "tests/services/models/TestModelContext.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ QDateTime Utc(int y, int mo, int d, int h, int mi = 0) {
 class ParkingPartsTest : public testing::Test {
 protected:
     ManualClock clock{Utc(2026, 6, 15, 12)};  // a Monday
-    BasicModelContext context{&clock};
-    ModelContext::Scope scope{context};
+    TestModelContext context{&clock};
 };
 
 TEST_F(ParkingPartsTest, DurationRoundsUpToWholeDaysAndTheFooterNamesTheActualEnd) {

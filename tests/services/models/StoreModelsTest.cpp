@@ -1,8 +1,8 @@
 #include "platform/json/Json.h"
-#include "services/models/ModelContext.h"
 #include "services/models/Offer.h"
 #include "services/models/ProductModels.h"
 #include "services/models/StoreModels.h"
+#include "tests/services/models/TestModelContext.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,7 @@ TEST(StoreModelsTest, LoungeHoursOfADay) {
 }
 
 TEST(StoreModelsTest, OfferingNameFollowsTheLoadedLanguageExactly) {
-    BasicModelContext context(nullptr, QStringLiteral("fi"));
-    ModelContext::Scope scope(context);
+    TestModelContext context(nullptr, QStringLiteral("fi"));
     auto offering =
         json::FromJson<LoungeOffering>(R"({"name": "Sauna", "offerNames": [{"language": "en", "value": "Sauna EN"}]})");
     EXPECT_EQ(offering.GetNameForCurrentLanguage(), "Sauna");
