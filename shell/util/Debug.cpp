@@ -1,0 +1,80 @@
+#include "shell/util/Debug.h"
+
+#include "platform/rx/Observer.h"
+
+#include <QLoggingCategory>
+
+#include <mutex>
+
+namespace varnholm {
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "varnholm")
+
+std::mutex& SinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void(const QString&)>& Sink() {
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+
+QString FillPlaceholders(const QString& format, const QStringList& args) {
+    QString out;
+    out.reserve(format.size());
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == '{') {
+            const qsizetype close = format.indexOf('}', i + 1);
+            bool ok = false;
+            const int index = close > i ? format.mid(i + 1, close - i - 1).toInt(&ok) : -1;
+            if (ok && index >= 0 && index < args.size()) {
+                out += args[index];
+                i = close;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Debug::LogError(const QString& message) {
+    std::function<void(const QString&)> sink;
+    {
+        const std::lock_guard lock(SinkMutex());
+        sink = Sink();
+    }
+    if (sink) {
+        sink(message);
+    } else {
+        qCCritical(lcApp).noquote() << message;
+    }
+}
+
+void Debug::LogErrorFormat(const QString& format, const QStringList& args) {
+    LogError(FillPlaceholders(format, args));
+}
+
+void Debug::LogException(const std::exception_ptr& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+        LogError(QStringLiteral("Unknown error"));
+    } catch (const std::exception& exception) {
+        LogError(QString::fromUtf8(exception.what()));
+    } catch (...) {
+        LogError(QStringLiteral("Unknown error"));
+    }
+}
+
+void Debug::SetErrorSink(std::function<void(const QString&)> sink) {
+    const std::lock_guard lock(SinkMutex());
+    Sink() = std::move(sink);
+}
+
+}  // namespace varnholm
