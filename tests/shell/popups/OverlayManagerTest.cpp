@@ -143,7 +143,14 @@ TEST_F(OverlayManagerTest, AFailedBuildListsNothingAndAddsNoOverride) {
 }  // namespace varnholm
 
 namespace varnholm {
+
+template <class VM>
+concept CanShowWithoutResult = requires(OverlayManager& host, std::shared_ptr<VM> popup) {
+    host.Show(popup);
+};
+
 // A popup that has a result cannot be shown through the result-less Show.
-static_assert(!requires(OverlayManager & host, std::shared_ptr<testing::FakeResultPopup> popup) { host.Show(popup); });
-static_assert(requires(OverlayManager & host, std::shared_ptr<testing::FakePlainPopup> popup) { host.Show(popup); });
+static_assert(!CanShowWithoutResult<testing::FakeResultPopup>);
+static_assert(CanShowWithoutResult<testing::FakePlainPopup>);
+
 }  // namespace varnholm
