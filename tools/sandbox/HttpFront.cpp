@@ -59,12 +59,11 @@ struct HttpFront::Impl {
         Call call;
         call.method = request.method;
         // The target keeps the path as sent, so that an escaped "/" stays inside its segment.
-        const std::string target = request.target.empty() ? request.path : request.target;
-        const std::size_t question = target.find('?');
-        call.path = target.substr(0, question);
-        if (!call.path.empty() && call.path.front() == '/') {
-            call.path.erase(0, 1);
+        std::string target = request.target.empty() ? request.path : request.target;
+        if (!target.empty() && target.front() == '/') {
+            target.erase(0, 1);
         }
+        call.path = target.substr(0, target.find('?'));
         for (const auto& [name, value] : request.params) {
             call.query.emplace(name, value);
         }
