@@ -343,7 +343,8 @@ void ScrollRect::OnFrame(const scene::FrameInfo& frame) {
         }
         Move(position);
     }
-    if (dragging_ && inertia_) {
+    // Tracked even without inertia: a pager reads the release speed to tell a swipe.
+    if (dragging_) {
         const QPointF current = content->AnchoredPosition();
         const QPointF newVelocity = (current - previousPosition_) / dt;
         velocity_ += (newVelocity - velocity_) * std::min(1.0, dt * 10);
