@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/AppMarkup.h"
+#include "platform/widgets/FontAssets.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/TextElement.h"
@@ -98,6 +99,17 @@ TEST(TextElement, PreferredSizeFollowsTextFontSizeAndLineSpacing) {
     text->SetLineSpacing(50);
     harness.RunFrames(1);
     EXPECT_GT(paragraph->Size().y(), plain + 2 * 8 - 1);
+}
+
+TEST(TextElement, FontAssetsByPathCarryTheirWeight) {
+    const auto semiBold = FontAssets::Load(QStringLiteral("fonts/Inter-SemiBold"));
+    ASSERT_TRUE(semiBold);
+    EXPECT_EQ(semiBold->family(), QStringLiteral("Inter"));
+    EXPECT_EQ(semiBold->weight(), QFont::DemiBold);
+    const auto italic = FontAssets::Load(QStringLiteral("fonts/Inter-Italic"));
+    ASSERT_TRUE(italic);
+    EXPECT_TRUE(italic->italic());
+    EXPECT_FALSE(FontAssets::Load(QStringLiteral("fonts/Missing")));
 }
 
 TEST(Drawing, SoftwareRendererShowsTintsShapesAndClipping) {
