@@ -39,7 +39,18 @@ double SmoothDamp(double current, double target, double& velocity, double smooth
 }  // namespace
 
 void ScrollRect::SetContent(SceneObject* content) {
+    if (SceneObject* previous = content_.get()) {
+        disconnect(previous, nullptr, this, nullptr);
+    }
     content_ = content;
+    if (content) {
+        // Content that shrinks or grows past an edge while at rest springs back.
+        connect(content, &SceneObject::rectChanged, this, [this] {
+            if (!dragging_ && CalculateOffset(QPointF()) != QPointF()) {
+                Wake();
+            }
+        });
+    }
     emit changed();
 }
 

@@ -101,6 +101,24 @@ TEST(TextElement, PreferredSizeFollowsTextFontSizeAndLineSpacing) {
     EXPECT_GT(paragraph->Size().y(), plain + 2 * 8 - 1);
 }
 
+TEST(TextElement, HarnessFindsAndTapsOnlyVisibleText) {
+    SceneHarness harness;
+    SceneObject* shown = MakeLabel(harness, QStringLiteral("Shown"), 16);
+    shown->GetComponent<TextElement>()->SetText(QStringLiteral("Flights"));
+    SceneObject* hidden = MakeLabel(harness, QStringLiteral("Hidden"), 16);
+    hidden->GetComponent<TextElement>()->SetText(QStringLiteral("Parking"));
+    hidden->SetActive(false);
+    SceneObject* away = MakeLabel(harness, QStringLiteral("Away"), 16);
+    away->GetComponent<TextElement>()->SetText(QStringLiteral("Map"));
+    away->SetAnchoredPosition({0, 2000});
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Flights")), shown);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Parking")), nullptr);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Map")), nullptr);
+    EXPECT_TRUE(harness.TapText(QStringLiteral("Flights")));
+    EXPECT_FALSE(harness.TapText(QStringLiteral("Map")));
+}
+
 TEST(TextElement, FontAssetsByPathCarryTheirWeight) {
     const auto semiBold = FontAssets::Load(QStringLiteral("fonts/Inter-SemiBold"));
     ASSERT_TRUE(semiBold);
