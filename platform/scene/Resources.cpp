@@ -1,0 +1,46 @@
+#include "platform/scene/Resources.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace varnholm::scene {
+
+Resources::Resources(QString pictureRoot) : root_(std::move(pictureRoot)) {}
+
+std::optional<Texture> Resources::LoadTexture(const QString& path) {
+    if (path.trimmed().isEmpty() || path.contains(QLatin1String(".."))) {
+        return std::nullopt;
+    }
+    if (const auto found = cache_.constFind(path); found != cache_.constEnd()) {
+        return *found;
+    }
+    const QString base = root_ + path;
+    Texture texture;
+    if (QFile svg(base + QStringLiteral(".svg")); svg.open(QIODevice::ReadOnly)) {
+        texture = Texture::FromSvg(svg.readAll());
+    } else {
+        for (const char* extension : {".png", ".jpg"}) {
+            QImageReader reader(base + QLatin1String(extension));
+            if (QImage image = reader.read(); !image.isNull()) {
+                texture = Texture(std::move(image));
+                break;
+            }
+        }
+    }
+    if (texture.IsNull()) {
+        return std::nullopt;
+    }
+    cache_.insert(path, texture);
+    return texture;
+}
+
+std::optional<Sprite> Resources::LoadSprite(const QString& path) {
+    const auto texture = LoadTexture(path);
+    return texture ? std::optional<Sprite>(Sprite(*texture)) : std::nullopt;
+}
+
+bool Resources::Exists(const QString& path) {
+    return LoadTexture(path).has_value();
+}
+
+}  // namespace varnholm::scene
