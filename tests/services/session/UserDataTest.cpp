@@ -161,17 +161,17 @@ TEST_F(UserDataTest, AFirstStartIsAFirstRunWithNewIdentifiersAndTwoAnonymousSync
 
 TEST_F(UserDataTest, ARememberedLoginComesBackFromProtectedStorageOnly) {
     Start();
-    user->Login(Access("a1"), true);
+    user->Login(Access("secret-access-token"), true);
     const QUuid device = user->UniqueDeviceToken();
     Restart();
     EXPECT_FALSE(user->IsFirstRun());
     EXPECT_EQ(user->UniqueDeviceToken(), device);
     ASSERT_TRUE(user->UserAccessData().Value());
-    EXPECT_EQ(user->UserAccessData().Value()->accessToken, "a1");
+    EXPECT_EQ(user->UserAccessData().Value()->accessToken, "secret-access-token");
 
     QFile file(QDir(folder.path()).filePath("Assets.Scripts.Models.UserData"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("a1")) << "a token reached the plain user file";
+    EXPECT_FALSE(file.readAll().contains("secret-access-token")) << "a token reached the plain user file";
 }
 
 TEST_F(UserDataTest, WithoutAKeyringNothingIsRememberedAndTheStaleProfileIsDropped) {
