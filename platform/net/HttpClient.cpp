@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/TransferState.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -18,38 +19,7 @@ namespace varnholm::net {
 
 namespace detail {
 
-struct TransferState {
-    std::atomic<bool> delivering{true};
-    std::atomic<bool> abortRequested{false};
-    // Touched only on the main thread.
-    HttpClient::Callback onFinished;
-    // Wakes the network thread when an abort is asked for; null once the client has gone.
-    std::function<void()> wake;
-    std::mutex wakeMutex;
-};
-
-}  // namespace detail
-
-void HttpTransfer::StopDelivery() {
-    if (!state_) {
-        return;
-    }
-    state_->delivering = false;
-    state_->onFinished = nullptr;
-}
-
-void HttpTransfer::Abort() {
-    if (!state_) {
-        return;
-    }
-    state_->abortRequested = true;
-    const std::lock_guard lock(state_->wakeMutex);
-    if (state_->wake) {
-        state_->wake();
-    }
-}
-
-struct HttpClient::Impl {
+struct HttpClientCore {
     struct Queued {
         HttpRequest request;
         std::shared_ptr<detail::TransferState> state;
@@ -75,14 +45,17 @@ struct HttpClient::Impl {
     void CollectFinished();
     void Deliver(const std::shared_ptr<detail::TransferState>& state, HttpResult result);
     void Shutdown();
+    HttpTransfer Send(HttpRequest request, HttpClient::Callback onFinished);
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+}  // namespace detail
+
+HttpClient::HttpClient() : impl_(std::make_shared<detail::HttpClientCore>()) {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     impl_->multi = curl_multi_init();
     impl_->receiver = new QObject();
-    impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+    impl_->thread = std::thread([core = impl_.get()] { core->Run(); });
 }
 
 HttpClient::~HttpClient() {
@@ -95,24 +68,40 @@ HttpClient::~HttpClient() {
     // Back on the main thread, so callbacks that were never delivered are released here.
     impl_->Shutdown();
     curl_multi_cleanup(impl_->multi);
+    impl_->multi = nullptr;
     delete impl_->receiver;
+    impl_->receiver = nullptr;
 }
 
 HttpTransfer HttpClient::Send(HttpRequest request, Callback onFinished) {
+    return impl_->Send(std::move(request), std::move(onFinished));
+}
+
+HttpSender HttpClient::Sender() const {
+    return HttpSender(impl_);
+}
+
+std::optional<HttpTransfer> HttpSender::Send(HttpRequest request, HttpClient::Callback onFinished) const {
+    const std::shared_ptr<detail::HttpClientCore> core = core_.lock();
+    if (!core) {
+        return std::nullopt;
+    }
+    return core->Send(std::move(request), std::move(onFinished));
+}
+
+HttpTransfer detail::HttpClientCore::Send(HttpRequest request, HttpClient::Callback onFinished) {
     auto state = std::make_shared<detail::TransferState>();
     state->onFinished = std::move(onFinished);
-    {
-        const std::lock_guard lock(impl_->mutex);
-        if (impl_->stopping) {
-            return HttpTransfer(state);
-        }
-        impl_->queue.push_back({std::move(request), state});
+    // Waking under the lock: once the client is stopping, nobody touches the multi handle again.
+    const std::lock_guard lock(mutex);
+    if (!stopping) {
+        queue.push_back({std::move(request), state});
+        curl_multi_wakeup(multi);
     }
-    curl_multi_wakeup(impl_->multi);
     return HttpTransfer(state);
 }
 
-void HttpClient::Impl::Run() {
+void detail::HttpClientCore::Run() {
     for (;;) {
         {
             const std::lock_guard lock(mutex);
@@ -129,7 +118,7 @@ void HttpClient::Impl::Run() {
     }
 }
 
-void HttpClient::Impl::StartQueued() {
+void detail::HttpClientCore::StartQueued() {
     std::deque<Queued> taken;
     {
         const std::lock_guard lock(mutex);
@@ -147,7 +136,7 @@ void HttpClient::Impl::StartQueued() {
     }
 }
 
-void HttpClient::Impl::AbortRequested() {
+void detail::HttpClientCore::AbortRequested() {
     for (auto it = running.begin(); it != running.end();) {
         if (!it->second.state->abortRequested) {
             ++it;
@@ -162,7 +151,7 @@ void HttpClient::Impl::AbortRequested() {
     }
 }
 
-void HttpClient::Impl::CollectFinished() {
+void detail::HttpClientCore::CollectFinished() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) {
@@ -179,7 +168,7 @@ void HttpClient::Impl::CollectFinished() {
     }
 }
 
-void HttpClient::Impl::Deliver(const std::shared_ptr<detail::TransferState>& state, HttpResult result) {
+void detail::HttpClientCore::Deliver(const std::shared_ptr<detail::TransferState>& state, HttpResult result) {
     {
         const std::lock_guard lock(state->wakeMutex);
         state->wake = nullptr;
@@ -194,7 +183,7 @@ void HttpClient::Impl::Deliver(const std::shared_ptr<detail::TransferState>& sta
                 return;
             }
             state->delivering = false;
-            const Callback callback = std::exchange(state->onFinished, nullptr);
+            const HttpClient::Callback callback = std::exchange(state->onFinished, nullptr);
             if (callback) {
                 callback(result);
             }
@@ -202,7 +191,7 @@ void HttpClient::Impl::Deliver(const std::shared_ptr<detail::TransferState>& sta
         Qt::QueuedConnection);
 }
 
-void HttpClient::Impl::Shutdown() {
+void detail::HttpClientCore::Shutdown() {
     for (auto& [easy, entry] : running) {
         curl_multi_remove_handle(multi, easy);
         const std::lock_guard lock(entry.state->wakeMutex);

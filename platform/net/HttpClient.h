@@ -2,32 +2,19 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/net/HttpTransfer.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varnholm::net {
 
 namespace detail {
-struct TransferState;
-}
+struct HttpClientCore;
+}  // namespace detail
 
-/// The caller's hold on one transfer. Copies share it; dropping every copy changes nothing.
-class HttpTransfer {
-public:
-    HttpTransfer() = default;
-    explicit HttpTransfer(std::shared_ptr<detail::TransferState> state) : state_(std::move(state)) {}
-
-    /// Main thread only. The transfer runs to its end on the wire; its result is dropped and the
-    /// callback released at once.
-    void StopDelivery();
-    /// Any thread. Ends the transfer as soon as the network thread sees it; the callback then
-    /// gets `HttpOutcome::Aborted` unless delivery was stopped.
-    void Abort();
-
-private:
-    std::shared_ptr<detail::TransferState> state_;
-};
+class HttpSender;
 
 /// An HTTP and HTTPS client on libcurl's multi interface, with one network thread of its own that
 /// runs every connection and handshake. Connections stay open and are reused per host; a request
@@ -48,9 +35,27 @@ public:
     /// once, on the main thread through a queued call, never inside Send.
     HttpTransfer Send(HttpRequest request, Callback onFinished);
 
+    /// A handle that sends through this client while it lives, for code that may outlive it.
+    HttpSender Sender() const;
+
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<detail::HttpClientCore> impl_;
+};
+
+/// Sends through an HttpClient that may already be gone; any thread. Holding one never keeps
+/// the client, its thread or its connections alive.
+class HttpSender {
+public:
+    HttpSender() = default;
+
+    /// As HttpClient::Send; nothing when the client has gone or was never given.
+    std::optional<HttpTransfer> Send(HttpRequest request, HttpClient::Callback onFinished) const;
+
+private:
+    friend class HttpClient;
+    explicit HttpSender(std::weak_ptr<detail::HttpClientCore> core) : core_(std::move(core)) {}
+
+    std::weak_ptr<detail::HttpClientCore> core_;
 };
 
 }  // namespace varnholm::net

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/Schedule.h"
+#include "platform/rx/detail/Scheduling.h"
 
 namespace varnholm::rx {
 

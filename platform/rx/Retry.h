@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rx/detail/Forward.h"
-#include "platform/rx/detail/Schedule.h"
+#include "platform/rx/detail/Scheduling.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,7 +103,7 @@ struct RetryOperator {
 
 /// Subscribes again after an error, at most `attempts` subscriptions in all (3 means the first
 /// and two repeats); the error of the last attempt passes on.
-inline RetryOperator Retry(std::size_t attempts = kForever) {
+inline RetryOperator Retry(std::size_t attempts) {
     return {attempts};
 }
 

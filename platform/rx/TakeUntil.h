@@ -28,7 +28,8 @@ struct TakeUntilOperator {
 };
 
 /// Passes values until `signal` emits or ends, then ends: the base of until-hidden and
-/// until-destroyed, where the signal is an object's hidden or destroyed stream.
+/// until-destroyed, where the signal is an object's hidden or destroyed stream. The signal must be
+/// a stream of events: a property that emits its current value inside Subscribe ends at once.
 template <class U>
 TakeUntilOperator<U> TakeUntil(Observable<U> signal) {
     return {std::move(signal)};

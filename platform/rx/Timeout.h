@@ -2,7 +2,7 @@
 
 #include "platform/rx/Errors.h"
 #include "platform/rx/detail/Forward.h"
-#include "platform/rx/detail/Schedule.h"
+#include "platform/rx/detail/Scheduling.h"
 
 #include <chrono>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QUrl>
 
 namespace varnholm::scene {
 
@@ -37,6 +38,20 @@ std::optional<Texture> Resources::LoadTexture(const QString& path) {
 std::optional<Sprite> Resources::LoadSprite(const QString& path) {
     const auto texture = LoadTexture(path);
     return texture ? std::optional<Sprite>(Sprite(*texture)) : std::nullopt;
+}
+
+QString Resources::UrlFor(const QString& path) const {
+    if (path.trimmed().isEmpty() || path.contains(QLatin1String(".."))) {
+        return {};
+    }
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        const QString file = root_ + path + QLatin1String(extension);
+        if (QFile::exists(file)) {
+            return file.startsWith(QLatin1Char(':')) ? QStringLiteral("qrc") + file
+                                                     : QUrl::fromLocalFile(file).toString();
+        }
+    }
+    return {};
 }
 
 bool Resources::Exists(const QString& path) {

@@ -20,6 +20,8 @@ public:
     /// The whole texture at `path` as a sprite, or nothing.
     std::optional<Sprite> LoadSprite(const QString& path);
     bool Exists(const QString& path);
+    /// The address of the picture file at `path` (for Qt items that load by address), or empty.
+    QString UrlFor(const QString& path) const;
 
 private:
     QString root_;

@@ -418,6 +418,7 @@ void SceneObject::MakeRoot(Scene* scene) {
     anchorMax_ = {0, 0};
     pivot_ = {0, 0};
     anchoredPosition_ = {0, 0};
+    UpdateAcceptedInput();
     UpdateHierarchyState(scene, true);
 }
 
@@ -524,8 +525,9 @@ void SceneObject::MarkLayoutDirty() {
 }
 
 void SceneObject::UpdateAcceptedInput() {
-    const bool catches = std::any_of(components_.begin(), components_.end(),
-                                     [](const Component* component) { return component->CatchesPointer(); });
+    // The canvas catches what nothing else does, so that a tap on empty space clears the selection.
+    const bool catches = isRoot_ || std::any_of(components_.begin(), components_.end(),
+                                                [](const Component* component) { return component->CatchesPointer(); });
     setAcceptedMouseButtons(catches ? Qt::LeftButton : Qt::NoButton);
 }
 

@@ -114,6 +114,8 @@ public:
 
     // Components.
     const QList<Component*>& Components() const { return components_; }
+    /// Re-reads whether any component catches the pointer (call when that answer changes).
+    void UpdateAcceptedInput();
     /// Takes ownership of `component` and attaches it to this object.
     void AttachComponent(Component* component);
     template <class T, class... Args>
@@ -203,7 +205,6 @@ private:
     void FollowParentItem();
     void MarkLayoutDirty();
     void MarkDestroyed();
-    void UpdateAcceptedInput();
 
     Scene* scene_ = nullptr;
     bool isRoot_ = false;

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <concepts>
 #include <type_traits>
 
 namespace varnholm::text {
@@ -23,9 +22,16 @@ inline QString ToText(const char* value) {
     return QString::fromUtf8(value);
 }
 
-template <class T>
-requires std::integral<T> || std::floating_point<T> QString ToText(T value) {
-    return QString::number(value);
+/// Numbers of every width, written as QString::number writes them.
+template <class T, class = std::enable_if_t<std::is_arithmetic_v<T>>>
+QString ToText(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return QString::number(static_cast<double>(value));
+    } else if constexpr (std::is_signed_v<T>) {
+        return QString::number(static_cast<qlonglong>(value));
+    } else {
+        return QString::number(static_cast<qulonglong>(value));
+    }
 }
 
 }  // namespace detail

@@ -70,6 +70,11 @@ void PathTween::Advance(Seconds, Seconds to, bool) {
     }
 }
 
+void PathTween::ReleaseTargets() {
+    get_ = nullptr;
+    set_ = nullptr;
+}
+
 std::shared_ptr<PathTween> Path(std::function<QVector3D()> get, std::function<void(const QVector3D&)> set,
                                 std::vector<QVector3D> waypoints, Seconds duration, PathType type, int resolution) {
     return std::make_shared<PathTween>(std::move(get), std::move(set), std::move(waypoints), duration, type,

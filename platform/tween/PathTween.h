@@ -29,6 +29,7 @@ protected:
     Seconds LoopDuration() const override { return duration_; }
     void Begin() override;
     void Advance(Seconds from, Seconds to, bool restarted) override;
+    void ReleaseTargets() override;
 
 private:
     QVector3D Sample(std::size_t segment, double t) const;

@@ -78,7 +78,7 @@ void Sequence::Rewind() {
 
 void Sequence::Advance(Seconds from, Seconds to, bool restarted) {
     // Copies: a callback may end this sequence, and the lists must not move under the loop.
-    const std::shared_ptr<Tween> self = shared_from_this();
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     const std::vector<Child> children = children_;
     const std::vector<Callback> callbacks = callbacks_;
     if (restarted) {
@@ -108,6 +108,12 @@ void Sequence::Advance(Seconds from, Seconds to, bool restarted) {
             child->tween->Goto(std::max(to - child->start, Seconds(0)));
         }
     }
+}
+
+void Sequence::ReleaseTargets() {
+    // The length stays, so that Duration and Elapsed still answer.
+    children_.clear();
+    callbacks_.clear();
 }
 
 std::shared_ptr<Sequence> MakeSequence() {

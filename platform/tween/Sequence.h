@@ -32,6 +32,7 @@ public:
 protected:
     Seconds LoopDuration() const override { return length_; }
     void Advance(Seconds from, Seconds to, bool restarted) override;
+    void ReleaseTargets() override;
 
 private:
     struct Child {

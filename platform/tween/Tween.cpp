@@ -86,11 +86,12 @@ int Tween::CompletedLoops() const {
 
 int Tween::LoopIndex(Seconds position) const {
     const Seconds loop = LoopDuration();
-    if (loop.count() <= 0) {
+    if (loop.count() <= 0 || position.count() <= 0) {
         return 0;
     }
-    int index = static_cast<int>(std::floor(position / loop));
-    // The very end of the last loop still belongs to that loop.
+    // A loop owns its own end: at exactly two loops' time the second loop has ended, rather than
+    // the third begun. The very end of the last loop stays with it as well.
+    int index = static_cast<int>(std::ceil(position / loop)) - 1;
     if (loops_ != kInfinite) {
         index = std::min(index, loops_ - 1);
     }
@@ -153,23 +154,25 @@ void Tween::Pause() {
 
 void Tween::Play() {
     const auto manager = manager_.lock();
-    if (playing_ || !IsActive() || !manager) {
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
+    if (playing_ || !IsActive() || !manager || !self) {
         return;
     }
-    manager->Add(shared_from_this());
+    manager->Add(self);
 }
 
 void Tween::Complete() {
     if (!IsActive()) {
         return;
     }
-    const std::shared_ptr<Tween> self = shared_from_this();
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     Seconds end = Duration(true);
     if (std::isinf(end.count())) {
         end = LoopDuration() * (LoopIndex(position_) + 1);
     }
     Goto(end);
-    if (IsActive()) {
+    // Inside a sequence, reaching the end has already run the completion.
+    if (IsActive() && !inSequence_) {
         Finish();
     }
 }
@@ -178,14 +181,26 @@ void Tween::Kill() {
     if (!IsActive()) {
         return;
     }
+    // Leaving the manager may drop the last owner of this tween.
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     killed_ = true;
     Detach();
+    Release();
 }
 
 void Tween::Finish() {
     complete_ = true;
     Detach();
+    const std::shared_ptr<Tween> self = weak_from_this().lock();
     Run(onComplete_);
+    Release();
+}
+
+void Tween::Release() {
+    onPlay_ = nullptr;
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+    ReleaseTargets();
 }
 
 void Tween::Detach() {

@@ -75,6 +75,9 @@ protected:
     /// Shows the eased time `to` within a loop, coming from `from`; `restarted` at the top of a new
     /// loop that starts over.
     virtual void Advance(Seconds from, Seconds to, bool restarted) = 0;
+    /// Lets go of targets and parts once the tween can never move again, so that nothing it
+    /// captured outlives it (a callback that holds its own tween included).
+    virtual void ReleaseTargets() {}
 
 private:
     friend struct detail::ManagerCore;
@@ -85,6 +88,7 @@ private:
     Seconds Eased(Seconds local, int loop) const;
     void Finish();
     void Detach();
+    void Release();
 
     QEasingCurve ease_{QEasingCurve::OutQuad};
     int loops_ = 1;

@@ -37,8 +37,15 @@ protected:
 
     void Advance(Seconds, Seconds to, bool) override {
         const double t = duration_.count() <= 0 ? 1.0 : to / duration_;
-        const Setter set = set_;
-        set(Interpolate(from_.value_or(end_), end_, t));
+        if (set_) {
+            const Setter set = set_;
+            set(Interpolate(from_.value_or(end_), end_, t));
+        }
+    }
+
+    void ReleaseTargets() override {
+        get_ = nullptr;
+        set_ = nullptr;
     }
 
 private:

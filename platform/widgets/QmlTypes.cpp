@@ -5,6 +5,14 @@
 #include "platform/layout/StackLayoutGroup.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/TextElement.h"
+#include "platform/widgets/Toggle.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
 
 #include <QQmlEngine>
 
@@ -27,6 +35,19 @@ void RegisterPlatformQmlTypes() {
     qmlRegisterType<layout::GridLayoutGroup>(uri, 1, 0, "GridLayoutGroup");
     qmlRegisterType<layout::LayoutElement>(uri, 1, 0, "LayoutElement");
     qmlRegisterType<layout::ContentSizeFitter>(uri, 1, 0, "ContentSizeFitter");
+    qmlRegisterUncreatableType<widgets::Graphic>(uri, 1, 0, "Graphic", QStringLiteral("abstract"));
+    qmlRegisterUncreatableType<widgets::Selectable>(uri, 1, 0, "Selectable", QStringLiteral("abstract"));
+    qmlRegisterType<widgets::Picture>(uri, 1, 0, "Picture");
+    qmlRegisterType<widgets::TextElement>(uri, 1, 0, "TextElement");
+    qmlRegisterType<widgets::Button>(uri, 1, 0, "Button");
+    qmlRegisterType<widgets::Toggle>(uri, 1, 0, "Toggle");
+    qmlRegisterType<widgets::ToggleGroup>(uri, 1, 0, "ToggleGroup");
+    qmlRegisterType<widgets::InputField>(uri, 1, 0, "InputField");
+    // The typefaces are built into the resources; register every one found there.
+    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
+    while (fonts.hasNext()) {
+        QFontDatabase::addApplicationFont(fonts.next());
+    }
 }
 
 }  // namespace varnholm

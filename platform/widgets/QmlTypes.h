@@ -3,7 +3,7 @@
 namespace varnholm {
 
 /// Makes the scene, layout and widget types usable in templates as `import Varnholm.Platform`.
-/// Call once, before the first template loads.
+/// Also registers the embedded typefaces. Call once, before the first template loads.
 void RegisterPlatformQmlTypes();
 
 }  // namespace varnholm

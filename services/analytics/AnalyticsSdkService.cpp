@@ -4,30 +4,31 @@
 
 #include <QRegularExpression>
 
+#include <cstdint>
+
 namespace varnholm {
 
 AnalyticsSdkService::AnalyticsSdkService(device::AnalyticsSdk& sdk) : sdk_(sdk) {
-    sdk_.CheckAndFixDependencies([ready = std::weak_ptr(_ready)](const QString& status, std::exception_ptr failure) {
-        if (failure) {
+    // The check answers on the main thread; reports before it are dropped, not queued.
+    readinessCheck_ = sdk_.CheckDependencies().Subscribe(
+        [this](device::AnalyticsDependencyStatus status) {
+            if (status == device::AnalyticsDependencyStatus::Available) {
+                _ready = true;
+            } else {
+                Debug::LogErrorFormat(QStringLiteral("AnalyticsSdkService: Could not resolve all dependencies: {0}"),
+                                      {device::ToString(status)});
+            }
+        },
+        [](rx::Error error) {
             try {
-                std::rethrow_exception(failure);
+                std::rethrow_exception(error);
             } catch (const std::exception& exception) {
                 Debug::LogErrorFormat(QStringLiteral("AnalyticsSdkService: Could not check dependencies: {0}"),
                                       {QString::fromUtf8(exception.what())});
             } catch (...) {
                 Debug::LogError(QStringLiteral("AnalyticsSdkService: Could not check dependencies"));
             }
-            return;
-        }
-        if (status != QLatin1String("available")) {
-            Debug::LogErrorFormat(QStringLiteral("AnalyticsSdkService: Could not resolve all dependencies: {0}"),
-                                  {status});
-            return;
-        }
-        if (const auto flag = ready.lock()) {
-            flag->store(true);
-        }
-    });
+        });
 }
 
 void AnalyticsSdkService::ScreenView(const QString& screenName) {
@@ -41,38 +42,40 @@ void AnalyticsSdkService::SendEvent(const AnalyticsEvent& e) {
         return;
     }
     QString name = SanitizeString(e.Category + QLatin1Char('_') + e.Action);
-    device::AnalyticsSdk::Parameters parameters{{Category, e.Category}, {Action, e.Action}};
+    std::vector<device::AnalyticsParameter> parameters{{Category, e.Category}, {Action, e.Action}};
     if (e.Label) {
-        parameters.emplace_back(Label, *e.Label);
+        parameters.push_back({Label, *e.Label});
         name += QLatin1Char('_') + *e.Label;  // the label goes in as it is
     }
     if (e.Value) {
-        parameters.emplace_back(Value, qint64(*e.Value));
+        parameters.push_back({Value, std::int64_t(*e.Value)});
     }
-    sdk_.LogEvent(name, parameters);
+    sdk_.LogEvent({name, parameters});
 }
 
 void AnalyticsSdkService::SendTransactionEvent(const AnalyticsTransactionEvent& t) {
     if (!IsReady()) {
         return;
     }
-    sdk_.LogEvent(SanitizeString(QStringLiteral("Transaction_") + t.Affiliation), {{TransactionId, t.TransactionId},
-                                                                                   {Affiliation, t.Affiliation},
-                                                                                   {Price, qint64(t.PriceInCents)},
-                                                                                   {Tax, qint64(t.Tax)},
-                                                                                   {Currency, t.Currency}});
+    sdk_.LogEvent({SanitizeString(QStringLiteral("Transaction_") + t.Affiliation),
+                   {{TransactionId, t.TransactionId},
+                    {Affiliation, t.Affiliation},
+                    {Price, std::int64_t(t.PriceInCents)},
+                    {Tax, std::int64_t(t.Tax)},
+                    {Currency, t.Currency}}});
 }
 
 void AnalyticsSdkService::SendTransactionItem(const AnalyticsTransactionItem& i) {
     if (!IsReady()) {
         return;
     }
-    sdk_.LogEvent(SanitizeString(QStringLiteral("TransactionItem_") + i.Name), {{TransactionId, i.TransactionId},
-                                                                                {Name, i.Name},
-                                                                                {Price, qint64(i.PriceInCents)},
-                                                                                {Quantity, qint64(i.Quantity)},
-                                                                                {ItemCode, i.ItemCode},
-                                                                                {Currency, i.Currency}});
+    sdk_.LogEvent({SanitizeString(QStringLiteral("TransactionItem_") + i.Name),
+                   {{TransactionId, i.TransactionId},
+                    {Name, i.Name},
+                    {Price, std::int64_t(i.PriceInCents)},
+                    {Quantity, std::int64_t(i.Quantity)},
+                    {ItemCode, i.ItemCode},
+                    {Currency, i.Currency}}});
 }
 
 QString AnalyticsSdkService::SanitizeString(const QString& name) {

@@ -3,8 +3,7 @@
 #include "platform/device/AnalyticsSdk.h"
 #include "services/analytics/IAnalyticsService.h"
 
-#include <atomic>
-#include <memory>
+#include "platform/rx/Disposable.h"
 
 namespace varnholm {
 
@@ -33,15 +32,15 @@ public:
     void SendTransactionEvent(const AnalyticsTransactionEvent& transactionEvent) override;
     void SendTransactionItem(const AnalyticsTransactionItem& transactionItem) override;
 
-    bool IsReady() const { return _ready->load(); }
+    bool IsReady() const { return _ready; }
 
     /// Trims, drops blanks and keeps only ASCII letters, digits, "-" and "_".
     static QString SanitizeString(const QString& name);
 
 private:
     device::AnalyticsSdk& sdk_;
-    // Shared with the readiness callback, which may run after this service is gone.
-    std::shared_ptr<std::atomic<bool>> _ready = std::make_shared<std::atomic<bool>>(false);
+    bool _ready = false;
+    rx::Disposable readinessCheck_;
 };
 
 }  // namespace varnholm

@@ -36,23 +36,25 @@ void PushNotificationManager::Init() {
     if (status_->TrevalisEndpointArn.isEmpty() && !status_->Token.isEmpty()) {
         SendTrevalisPushRegistration(status_->Token, deps_.platform);
     }
+    // The app shows received notifications itself; the service's ids start at 0 and stay there.
     const std::weak_ptr<PushNotificationManager> weak = weak_from_this();
-    deps_.pushPackage.Start({[weak](const QString& provider, const QString& token) {
-                                 if (const auto self = weak.lock()) {
-                                     self->SendRegistrationId(provider, token);
-                                 }
-                             },
-                             [weak](const device::PushNotification& notification) {
-                                 if (const auto self = weak.lock()) {
-                                     self->HandleNotificationClick(notification);
-                                 }
-                             },
-                             [weak](const std::vector<device::PushNotification>& notifications) {
-                                 if (const auto self = weak.lock()) {
-                                     self->HandleNotificationsReceived(notifications);
-                                 }
-                             }},
-                            0, false);
+    deps_.pushService.Tokens().Subscribe(pushEvents_, [weak](const device::PushToken& token) {
+        if (const auto self = weak.lock()) {
+            self->SendRegistrationId(token.provider, token.token);
+        }
+    });
+    deps_.pushService.Tapped().Subscribe(pushEvents_, [weak](const device::PushNotification& notification) {
+        if (const auto self = weak.lock()) {
+            self->HandleNotificationClick(notification);
+        }
+    });
+    deps_.pushService.Received().Subscribe(pushEvents_,
+                                           [weak](const std::vector<device::PushNotification>& notifications) {
+                                               if (const auto self = weak.lock()) {
+                                                   self->HandleNotificationsReceived(notifications);
+                                               }
+                                           });
+    deps_.pushService.Start();
     if (!isRegistered_.Value()) {
         registrationWarning_.Set(deps_.clock.Schedule(1min, [this] {
             if (!isRegistered_.Value()) {
@@ -212,8 +214,8 @@ void PushNotificationManager::ShowNotifications(const std::vector<device::PushNo
     }
     const std::weak_ptr<PushNotificationManager> weak = weak_from_this();
     for (const auto& notification : received) {
-        const QString title = notification.Title.isEmpty() ? deps_.appName : notification.Title;
-        deps_.showBanner(title, notification.Text, [weak, notification] {
+        const QString title = notification.title.isEmpty() ? deps_.appName : notification.title;
+        deps_.showBanner(title, notification.text, [weak, notification] {
             if (const auto self = weak.lock()) {
                 self->HandleNotificationClick(notification);
             }
@@ -222,7 +224,7 @@ void PushNotificationManager::ShowNotifications(const std::vector<device::PushNo
 }
 
 void PushNotificationManager::HandleNotificationClick(const device::PushNotification& notification) {
-    if (!notification.UserData.contains(QStringLiteral("tag"))) {
+    if (!notification.userData.contains(QStringLiteral("tag"))) {
         return;
     }
     deps_.analytics.PushNotificationClicked();
@@ -231,9 +233,9 @@ void PushNotificationManager::HandleNotificationClick(const device::PushNotifica
     }
 }
 
-void PushNotificationManager::PostLocalNotification(int id, const QString& title, const QString& text,
-                                                    const QMap<QString, QString>& userData) {
-    deps_.pushPackage.PostLocalNotification({title, text, id, userData, QString(), -1});
+void PushNotificationManager::PostLocalNotification(const QString& id, const QString& title, const QString& text,
+                                                    const QHash<QString, QString>& userData) {
+    deps_.pushService.PostLocalNotification({title, text, id, userData, QString(), -1});
 }
 
 void PushNotificationManager::ForgetOldSubscription(const QString& topicName) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/device/PushPackage.h"
+#include "platform/device/PushService.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/time/Clock.h"
@@ -30,7 +30,7 @@ public:
         Clock& clock;
         DataStoreManager& store;
         PushBackend& backend;
-        device::PushPackage& pushPackage;
+        device::PushService& pushService;
         AnalyticsManager& analytics;
         /// Push and session reach each other while they start, so the session is looked up on use.
         std::function<UserData*()> user;
@@ -62,8 +62,8 @@ public:
     void HandleNotificationsReceived(const std::vector<device::PushNotification>& receivedNotifications);
     void ShowNotifications(const std::vector<device::PushNotification>& receivedNotifications);
     void HandleNotificationClick(const device::PushNotification& notification);
-    void PostLocalNotification(int id, const QString& title, const QString& text,
-                               const QMap<QString, QString>& userData);
+    void PostLocalNotification(const QString& id, const QString& title, const QString& text,
+                               const QHash<QString, QString>& userData);
 
     /// Drops a topic of the old subscription list once it has moved to the backend.
     void ForgetOldSubscription(const QString& topicName);
@@ -81,6 +81,7 @@ private:
     rx::SerialDisposable registration_;
     rx::SerialDisposable registrationWarning_;
     RequestSet requests_;
+    rx::CompositeDisposable pushEvents_;
 };
 
 }  // namespace varnholm

@@ -1,6 +1,6 @@
 #include "shell/util/Debug.h"
 
-#include "platform/rx/Observer.h"
+#include "platform/text/Format.h"
 
 #include <QLoggingCategory>
 
@@ -21,25 +21,6 @@ std::function<void(const QString&)>& Sink() {
     return sink;
 }
 
-QString FillPlaceholders(const QString& format, const QStringList& args) {
-    QString out;
-    out.reserve(format.size());
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == '{') {
-            const qsizetype close = format.indexOf('}', i + 1);
-            bool ok = false;
-            const int index = close > i ? format.mid(i + 1, close - i - 1).toInt(&ok) : -1;
-            if (ok && index >= 0 && index < args.size()) {
-                out += args[index];
-                i = close;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 void Debug::LogError(const QString& message) {
@@ -56,7 +37,7 @@ void Debug::LogError(const QString& message) {
 }
 
 void Debug::LogErrorFormat(const QString& format, const QStringList& args) {
-    LogError(FillPlaceholders(format, args));
+    LogError(text::FormatList(format, args));
 }
 
 void Debug::LogException(const std::exception_ptr& error) {

@@ -148,6 +148,16 @@ void SceneHarness::Wheel(const scene::SceneObject& object, int notches) {
     QGuiApplication::sendEvent(window_.get(), &event);
 }
 
+void SceneHarness::DrainDrawing() {
+    for (int round = 0; round < 20; ++round) {
+        const int before = framesDrawn_;
+        QTest::qWait(20);
+        if (framesDrawn_ == before) {
+            return;
+        }
+    }
+}
+
 void SceneHarness::KeyClick(int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QGuiApplication::sendEvent(window_.get(), &press);

@@ -61,6 +61,8 @@ public:
     void TypeText(const QString& text);
     void PressMouseBack();
 
+    /// Lets Qt finish the drawing it has scheduled; Qt paces drawing on real time, not our clock.
+    void DrainDrawing();
     /// Frames Qt rendered (drew) so far.
     int FramesDrawn() const { return framesDrawn_; }
     /// Lets a warning containing `fragment` pass without failing the test.

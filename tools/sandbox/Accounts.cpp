@@ -113,6 +113,22 @@ std::optional<int> Accounts::SpendRefreshToken(const std::string& token, const Q
     return grant.userId;
 }
 
+std::string Accounts::IssueOneTimeToken(int userId, const QDateTime& now) {
+    const std::string token = NewToken();
+    oneTimeTokens_[token] = {userId, now.addSecs(5 * 60)};
+    return token;
+}
+
+std::optional<int> Accounts::SpendOneTimeToken(const std::string& token, const QDateTime& now) {
+    const auto found = oneTimeTokens_.find(token);
+    if (found == oneTimeTokens_.end()) {
+        return std::nullopt;
+    }
+    const Grant grant = found->second;
+    oneTimeTokens_.erase(found);
+    return grant.expires > now ? std::optional(grant.userId) : std::nullopt;
+}
+
 void Accounts::ExpireAccessTokens(const QDateTime& now) {
     for (auto& [token, grant] : accessTokens_) {
         grant.expires = std::min(grant.expires, now);

@@ -49,6 +49,10 @@ public:
     std::optional<int> CheckAccess(const std::string& token, const QDateTime& now) const;
     /// Spends a refresh token; the account it belonged to, if it was valid.
     std::optional<int> SpendRefreshToken(const std::string& token, const QDateTime& now);
+    /// A one-time token that signs the account in on the operator's web pages for five minutes.
+    std::string IssueOneTimeToken(int userId, const QDateTime& now);
+    /// Spends a one-time token; the account it signs in, if it was valid.
+    std::optional<int> SpendOneTimeToken(const std::string& token, const QDateTime& now);
     /// Ends every access token now (refresh tokens stay good).
     void ExpireAccessTokens(const QDateTime& now);
     void SetAccessLifetime(std::chrono::seconds lifetime) { accessLifetime_ = lifetime; }
@@ -68,6 +72,7 @@ private:
     std::map<int, Account> accounts_;
     std::map<std::string, Grant> accessTokens_;
     std::map<std::string, Grant> refreshTokens_;
+    std::map<std::string, Grant> oneTimeTokens_;
     std::map<std::string, std::set<std::string>> deviceFlights_;
     std::chrono::seconds accessLifetime_{3600};
     int nextUserId_ = 1001;

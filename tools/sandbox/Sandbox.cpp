@@ -2,6 +2,7 @@
 
 #include "tools/sandbox/Authority.h"
 #include "tools/sandbox/Backend.h"
+#include "tools/sandbox/DemoAccount.h"
 #include "tools/sandbox/HttpFront.h"
 #include "tools/sandbox/Router.h"
 #include "tools/sandbox/Routes.h"
@@ -91,16 +92,8 @@ Sandbox::Sandbox(Options options) : impl_(std::make_unique<Impl>()) {
     d.authority =
         std::make_unique<Authority>(QString::fromStdString(plainBase + "crl/sandbox-authority.crl"), d.clock.Now());
     const int securePort = d.front->BindSecure(d.authority->ServerCertificate(), d.authority->ServerKey());
-    d.backend.reset(new Backend{{},
-                                d.clock,
-                                *d.authority,
-                                d.push,
-                                {},
-                                {},
-                                "https://127.0.0.1:" + std::to_string(securePort) + "/",
-                                plainBase,
-                                d.options.demoEmail,
-                                d.options.demoPassword});
+    d.backend = std::make_unique<Backend>(d.clock, *d.authority, d.push,
+                                          "https://127.0.0.1:" + std::to_string(securePort) + "/", plainBase);
 
     Backend& backend = *d.backend;
     d.router =
@@ -109,8 +102,15 @@ Sandbox::Sandbox(Options options) : impl_(std::make_unique<Impl>()) {
         });
     AddInfoRoutes(*d.router, backend);
     AddFlightRoutes(*d.router, backend);
+    AddAccountRoutes(*d.router, backend);
+    AddShopRoutes(*d.router, backend);
+    AddOrderRoutes(*d.router, backend);
+    AddPaymentRoutes(*d.router, backend);
+    AddParkingRoutes(*d.router, backend);
+    AddPushRoutes(*d.router, backend);
     AddWebRoutes(*d.router, backend);
     AddControlRoutes(*d.router, backend, d.log, d.plan);
+    SeedDemoAccount(backend, d.options.demoEmail, d.options.demoPassword, d.clock.Now());
 
     d.WriteFiles();
     d.front->Start(*d.router);

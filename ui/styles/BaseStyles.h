@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/styles/Alignment.h"
+#include "shell/binding/Alignment.h"
 #include "ui/styles/TextValues.h"
 
 #include <QString>

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
+#include "shell/binding/ICustomControlViewModel.h"
 
 namespace varnholm {
 
-class ICustomControlViewModel;
-
 /// Any view model that the view factory can draw, shared by its owner and its control.
-using ControlViewModelPtr = std::shared_ptr<ICustomControlViewModel>;
+using ControlViewModelPtr = ViewModelPtr;
 
 /// One of nine positions inside a rectangle.
 enum class Anchor {

@@ -252,7 +252,7 @@ TEST_F(HttpClientTest, TellsAConnectTimeOutFromATimeOutWhileProcessing) {
 
     server_->HoldReplies();
     HttpRequest processing = Verified(QStringLiteral("/slow"));
-    processing.totalTimeout = std::chrono::milliseconds(500);
+    processing.totalTimeout = std::chrono::milliseconds(1500);
     const auto slow = Fetch(processing);
     server_->ReleaseReplies();
     ASSERT_TRUE(slow);

@@ -185,10 +185,11 @@ TEST(SceneFrames, StillSceneRunsAndDrawsNoFrames) {
     SceneObject* object = harness.NewObject(QStringLiteral("Still"));
     object->SetSizeDelta({50, 50});
     harness.Settle();
+    harness.DrainDrawing();
     const auto frames = harness.GetScene().Frames().FrameCount();
     const int drawn = harness.FramesDrawn();
     harness.Clock().Advance(std::chrono::seconds(5));
-    QCoreApplication::processEvents();
+    harness.DrainDrawing();
     EXPECT_EQ(harness.GetScene().Frames().FrameCount(), frames);
     EXPECT_EQ(harness.FramesDrawn(), drawn);
 }

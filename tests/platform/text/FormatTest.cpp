@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace varnholm::text {
 namespace {
 
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Text, FormatTable,
 TEST(Format, ArgumentsAreNotScannedAgain) {
     EXPECT_EQ(Format("{0} {1}", "{1}", "x"), QStringLiteral("{1} x"));
     EXPECT_EQ(FormatList("{0}", {}), QStringLiteral("{0}"));
-    EXPECT_EQ(Format("{0}/{1}", 2.5, -3), QStringLiteral("2.5/-3"));
+    EXPECT_EQ(Format("{0}/{1}/{2}/{3}", 2.5, -3, std::size_t{18446744073709551615u}, 1.5f),
+              QStringLiteral("2.5/-3/18446744073709551615/1.5"));
 }
 
 struct CutCase {

@@ -113,6 +113,58 @@ TEST_F(TweenFixture, CompleteJumpsToTheEndAndKillStopsWhereItStands) {
     EXPECT_EQ(manager.RunningCount(), 0u);
 }
 
+TEST_F(TweenFixture, FinishingASequenceNowRunsWhatIsLeftAndItsCompletionOnce) {
+    auto sequence = MakeSequence();
+    std::vector<std::string> log;
+    auto step = FloatTo(10, 1s);
+    step->OnComplete([&] { log.push_back("step done"); });
+    sequence->Append(step).AppendCallback([&] { log.push_back("callback"); }).AppendInterval(1s);
+    sequence->OnComplete([&] { log.push_back("complete"); });
+    auto handle = manager.Play(sequence);
+    Advance(100ms);
+    sequence->Complete();
+    sequence->Complete();
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"step done", "callback", "complete"}));
+    EXPECT_EQ(manager.RunningCount(), 0u);
+}
+
+TEST_F(TweenFixture, AnEndedTweenLetsGoOfWhatItCaptured) {
+    std::weak_ptr<Tween> completed;
+    std::weak_ptr<Tween> killed;
+    {
+        auto first = FloatTo(10, 100ms);
+        auto sequence = MakeSequence();
+        auto second = FloatTo(10, 1s);
+        sequence->Append(second);
+        // Each holds itself through its own callback.
+        first->OnComplete([first] {});
+        sequence->OnUpdate([sequence] {});
+        completed = first;
+        killed = sequence;
+        auto a = manager.Play(first);
+        auto b = manager.Play(sequence);
+        Advance(200ms);
+        sequence->Kill();
+    }
+    EXPECT_TRUE(completed.expired());
+    EXPECT_TRUE(killed.expired());
+}
+
+TEST_F(TweenFixture, FinishingAnEndlessLoopEndsTheCurrentLoop) {
+    auto tween = FloatTo(10, 1s);
+    tween->SetEase(QEasingCurve::Linear).SetLoops(Tween::kInfinite);
+    bool completed = false;
+    tween->OnComplete([&] { completed = true; });
+    auto handle = manager.Play(tween);
+    Advance(1300ms);
+    EXPECT_NEAR(value, 3, 1e-4);
+    tween->Complete();
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(tween->CompletedLoops(), 2);
+}
+
 TEST_F(TweenFixture, AnOwnerThatGoesFirstEndsItsTween) {
     auto tween = FloatTo(10, 1s);
     bool completed = false;

@@ -1,10 +1,12 @@
 #include "services/analytics/AnalyticsManager.h"
 
-#include "platform/device/DesktopAnalyticsSdk.h"
+#include "platform/device/desktop/DesktopAnalytics.h"
 #include "services/analytics/AnalyticsSdkService.h"
 #include "shell/util/Debug.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <chrono>
 
@@ -12,15 +14,16 @@ namespace varnholm {
 namespace {
 
 using namespace std::chrono_literals;
-using Event = device::DesktopAnalyticsSdk::Event;
-using Parameters = device::AnalyticsSdk::Parameters;
+using Event = device::AnalyticsRecord;
+using Parameters = std::vector<device::AnalyticsParameter>;
 
 class AnalyticsManagerTest : public testing::Test {
 protected:
     ManualClock clock;
-    device::DesktopAnalyticsSdk sdk;
+    device::DesktopAnalytics sdk;
     AnalyticsManager analytics{clock, sdk};
 
+    void SetUp() override { QCoreApplication::processEvents(); }  // the library reports itself ready
     std::vector<QString> Names() const {
         std::vector<QString> names;
         for (const auto& e : sdk.Events()) {
@@ -47,23 +50,24 @@ TEST_F(AnalyticsManagerTest, EventsReachTheSdkUnderTheirSanitisedNames) {
          {{"category", QString("Shopping Cart")},
           {"action", QString("add product")},
           {"label", QString("Kiosk / Water")},
-          {"value", qint64(12)}}},
+          {"value", std::int64_t(12)}}},
         {"ShoppingCart_clear",
-         {{"category", QString("Shopping Cart")}, {"action", QString("clear")}, {"value", qint64(3)}}},
+         {{"category", QString("Shopping Cart")}, {"action", QString("clear")}, {"value", std::int64_t(3)}}},
         // The whole duration, not only its millisecond part.
         {"Arrivals_download_time",
          {{"category", QString("Arrivals")},
           {"action", QString("download")},
           {"label", QString("time")},
-          {"value", qint64(1234)}}},
+          {"value", std::int64_t(1234)}}},
         {"CarWash_payment_failed",
          {{"category", QString("Car Wash")},
           {"action", QString("payment")},
           {"label", QString("failed")},
-          {"value", qint64(900)}}},
+          {"value", std::int64_t(900)}}},
     };
     EXPECT_EQ(sdk.Events(), expected);
-    EXPECT_EQ(sdk.Screens(), std::vector<QString>{"Sign Up Onboarding"});
+    EXPECT_EQ(sdk.Screens(),
+              (std::vector<device::DesktopAnalytics::ScreenRecord>{{"Sign Up Onboarding", "Sign Up Onboarding"}}));
 }
 
 TEST_F(AnalyticsManagerTest, ASearchBurstIsReportedOnce3sAfterItsLastCall) {
@@ -77,8 +81,7 @@ TEST_F(AnalyticsManagerTest, ASearchBurstIsReportedOnce3sAfterItsLastCall) {
     clock.Advance(1ms);
     ASSERT_EQ(sdk.Events().size(), 1u);
     EXPECT_EQ(sdk.Events()[0].name, "Flights_search_AY5");
-    EXPECT_EQ(sdk.Events()[0].parameters.back(),
-              (std::pair<QString, device::AnalyticsSdk::ParameterValue>{"value", qint64(5)}));
+    EXPECT_EQ(sdk.Events()[0].parameters.back(), (device::AnalyticsParameter{"value", std::int64_t(5)}));
 
     analytics.MapSearch("gate", 2);  // its own timer: a flight search does not cancel it
     analytics.FlightSearch("x", 0, 0);
@@ -96,8 +99,8 @@ TEST_F(AnalyticsManagerTest, TransactionsSendTheirItemsFirst) {
                                              "Transaction_Loungevisit", "Transaction_Loungevisit"}));
     EXPECT_EQ(sdk.Events()[2].parameters, (Parameters{{"transactionId", QString("T-1")},
                                                       {"affiliation", QString("Lounge visit")},
-                                                      {"price", qint64(4500)},
-                                                      {"tax", qint64(900)},
+                                                      {"price", std::int64_t(4500)},
+                                                      {"tax", std::int64_t(900)},
                                                       {"currency", QString("EUR")}}));
 }
 
@@ -105,9 +108,10 @@ TEST(AnalyticsSdkServiceTest, AnUnavailableSdkGetsNothingAndSaysWhy) {
     std::vector<QString> errors;
     Debug::SetErrorSink([&](const QString& line) { errors.push_back(line); });
     ManualClock clock;
-    device::DesktopAnalyticsSdk sdk;
-    sdk.SetReadyStatus("unavailable-other");
+    device::DesktopAnalytics sdk;
+    sdk.SetDependencyStatus(device::AnalyticsDependencyStatus::UnavailableMissing);
     AnalyticsManager analytics(clock, sdk);
+    QCoreApplication::processEvents();
     analytics.LogIn();
     analytics.ScreenView("Parking1");
     Debug::SetErrorSink({});
@@ -115,7 +119,7 @@ TEST(AnalyticsSdkServiceTest, AnUnavailableSdkGetsNothingAndSaysWhy) {
     EXPECT_TRUE(sdk.Events().empty());
     EXPECT_TRUE(sdk.Screens().empty());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("unavailable-other"));
+    EXPECT_TRUE(errors[0].contains("UnavailableMissing"));
 }
 
 TEST(AnalyticsSdkServiceTest, SanitizeKeepsOnlyLettersDigitsHyphensAndUnderscores) {

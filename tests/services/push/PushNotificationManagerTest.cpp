@@ -1,11 +1,13 @@
 #include "services/push/PushNotificationManager.h"
 
-#include "platform/device/DesktopAnalyticsSdk.h"
+#include "platform/device/desktop/DesktopAnalytics.h"
+#include "platform/device/desktop/DesktopPush.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/storage/DataStoreManagerJson.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace varnholm {
@@ -71,8 +73,9 @@ protected:
     ManualClock clock;
     std::unique_ptr<DataStoreManager> store = std::make_unique<DataStoreManager>(clock, folder.path());
     PendingPushBackend backend;
-    device::DesktopPushPackage package;
-    device::DesktopAnalyticsSdk sdk;
+    std::unique_ptr<device::DesktopPush> pushDevice = std::make_unique<device::DesktopPush>();
+    device::DesktopPush* package = pushDevice.get();
+    device::DesktopAnalytics sdk;
     AnalyticsManager analytics{clock, sdk};
     std::vector<std::pair<QString, QString>> banners;
     std::vector<std::function<void()>> bannerTaps;
@@ -81,14 +84,16 @@ protected:
 
     void Start() {
         push = std::make_shared<PushNotificationManager>(PushNotificationManager::Dependencies{
-            clock, *store, backend, package, analytics, [] { return nullptr; },
+            clock, *store, backend, *package, analytics, [] { return nullptr; },
             [this](const QString& title, const QString& text, std::function<void()> onClick) {
                 banners.emplace_back(title, text);
                 bannerTaps.push_back(std::move(onClick));
             },
             [this] { ++homeOpened; }, "Varnholm Airport", PushNotificationPlatform::Android});
         push->Init();
+        QCoreApplication::processEvents();  // the analytics library reports itself ready
     }
+    void DeliverToken(const QString& token) { package->DeliverToken("desktop", token); }
     NotificationServiceStatus Saved() {
         store->Flush();
         return NotificationServiceStatus::Load(*store);
@@ -98,7 +103,7 @@ protected:
 TEST_F(PushNotificationManagerTest, TheFirstTokenRegistersAndRepeatsEvery30sUntilItSucceeds) {
     Start();
     EXPECT_FALSE(push->IsRegistered().Value());
-    package.ReportToken("token-1");
+    DeliverToken("token-1");
     ASSERT_EQ(backend.registrations.size(), 1u);
     EXPECT_EQ(backend.registrations[0].PushToken, "token-1");
     backend.FailRegistration(0);
@@ -111,29 +116,31 @@ TEST_F(PushNotificationManagerTest, TheFirstTokenRegistersAndRepeatsEvery30sUnti
     EXPECT_TRUE(push->IsRegistered().Value());
     EXPECT_EQ(Saved().Token, "token-1");
     EXPECT_EQ(Saved().TrevalisEndpointArn, "endpoint-1");
-    package.ReportToken("token-1");
+    DeliverToken("token-1");
     EXPECT_EQ(backend.registrations.size(), 2u) << "the same token registered again";
 }
 
 TEST_F(PushNotificationManagerTest, ANewTokenIsSavedWithoutTheOldEndpointAndEndsTheOldRepeats) {
     Start();
-    package.ReportToken("token-1");
+    DeliverToken("token-1");
     backend.Register(0, "endpoint-1");
-    package.ReportToken("token-2");
+    DeliverToken("token-2");
     ASSERT_EQ(backend.registrations.size(), 2u);
     EXPECT_EQ(Saved().Token, "token-2");
     EXPECT_TRUE(Saved().TrevalisEndpointArn.isEmpty()) << "the new token counted as registered";
     backend.FailRegistration(1);
-    package.ReportToken("token-3");
+    DeliverToken("token-3");
     clock.Advance(30s);
     EXPECT_EQ(backend.registrations.size(), 3u) << "the earlier registration kept repeating";
     backend.Register(2, "endpoint-3");
     EXPECT_EQ(Saved().TrevalisEndpointArn, "endpoint-3");
 
     // A process that ends before the new endpoint arrives registers again at its next start.
-    package.ReportToken("token-4");
+    DeliverToken("token-4");
     push.reset();
     store->Flush();
+    pushDevice = std::make_unique<device::DesktopPush>();  // a new process: the push service starts afresh
+    package = pushDevice.get();
     Start();
     ASSERT_EQ(backend.registrations.size(), 5u);
     EXPECT_EQ(backend.registrations.back().PushToken, "token-4");
@@ -144,7 +151,7 @@ TEST_F(PushNotificationManagerTest, TopicsWaitForTheRegistrationAndGoAnonymousWh
     (void)push->SubscribeAsObservable("en-AY1");
     (void)push->UnsubscribeAsObservable("en-AY2");
     EXPECT_TRUE(backend.subscriptions.empty());
-    package.ReportToken("token-1");
+    DeliverToken("token-1");
     backend.Register(0, "endpoint-1");
     ASSERT_EQ(backend.subscriptions.size(), 1u);
     EXPECT_EQ(backend.subscriptions[0].first, "push/subscribeAnonymous");
@@ -156,7 +163,7 @@ TEST_F(PushNotificationManagerTest, TopicsWaitForTheRegistrationAndGoAnonymousWh
 
 TEST_F(PushNotificationManagerTest, ReceivedNotificationsBecomeBannersAndATaggedTapOpensHome) {
     Start();
-    package.Receive({{"", "Gate changed", 0, {{"tag", "AY1"}}}, {"Boarding", "Now boarding", 0, {}}});
+    package->Receive({{"", "Gate changed", "1", {{"tag", "AY1"}}}, {"Boarding", "Now boarding", "2", {}}});
     ASSERT_EQ(banners.size(), 2u);
     EXPECT_EQ(banners[0], (std::pair<QString, QString>{"Varnholm Airport", "Gate changed"}));
     bannerTaps[1]();

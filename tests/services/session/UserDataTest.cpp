@@ -1,12 +1,14 @@
 #include "services/session/UserData.h"
 
-#include "platform/device/DesktopAnalyticsSdk.h"
+#include "platform/device/desktop/DesktopAnalytics.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/storage/DataStoreManagerJson.h"
 #include "shell/util/Debug.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -106,7 +108,7 @@ protected:
     std::unique_ptr<DataStoreManager> store = std::make_unique<DataStoreManager>(clock, folder.path());
     MemorySecureStore secrets;
     PendingBackend backend;
-    device::DesktopAnalyticsSdk sdk;
+    device::DesktopAnalytics sdk;
     AnalyticsManager analytics{clock, sdk};
     int cleared = 0;
     std::vector<QString> errors;
@@ -114,6 +116,7 @@ protected:
 
     void SetUp() override {
         Debug::SetErrorSink([this](const QString& line) { errors.push_back(line); });
+        QCoreApplication::processEvents();  // the analytics library reports itself ready
     }
     void TearDown() override {
         user.reset();

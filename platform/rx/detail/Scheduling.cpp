@@ -1,4 +1,4 @@
-#include "platform/rx/detail/Schedule.h"
+#include "platform/rx/detail/Scheduling.h"
 
 #include "platform/time/Clock.h"
 

@@ -1,4 +1,0 @@
-#pragma once
-
-// The binding core places every control, so the alignments live with it in the shell.
-#include "shell/binding/Alignment.h"
