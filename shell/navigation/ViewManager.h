@@ -3,6 +3,7 @@
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/time/Clock.h"
+#include "shell/binding/ViewFactory.h"
 #include "shell/navigation/FrameRateGovernor.h"
 #include "shell/navigation/PresenterBookmark.h"
 #include "shell/screens/IPresenter.h"
@@ -41,7 +42,13 @@ public:
         std::function<void()> hideSideMenu;
         /// Brings a screen's object to the front of the content area.
         std::function<void(IPresenter*)> bringToFront;
+        /// Whether the device can reach the network at all.
+        std::function<bool()> hasNetwork;
+        /// Opens the connection-error view with a retry action; its back button goes Back when asked.
+        std::function<void(std::function<void()> retry, bool backOnBack)> openConnectionError;
     };
+
+    const Environment& GetEnvironment() const { return environment_; }
 
     explicit ViewManager(const Clock& clock);
     ~ViewManager();
@@ -55,6 +62,9 @@ public:
     /// The home screen's type: the root that Back falls back to.
     void SetHomePresenterType(std::type_index type) { homeType_ = type; }
     std::type_index HomePresenterType() const { return homeType_; }
+
+    /// The registry that builds the control of every view model.
+    varnholm::ViewFactory& ViewFactory() { return viewFactory_; }
 
     // State
     const std::vector<PresenterRef>& PresenterStack() const { return presenterStack_; }
@@ -143,6 +153,7 @@ private:
     rx::ReactiveProperty<double> aspectRatio_{375.0 / 667.0};
     double screenWidth_ = 0;
     FrameRateGovernor governor_;
+    varnholm::ViewFactory viewFactory_;
 
     struct RunningTransition {
         std::uint64_t id = 0;
