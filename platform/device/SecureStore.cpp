@@ -1,0 +1,7 @@
+#include "platform/device/SecureStore.h"
+
+namespace varnholm::device {
+
+SecureStore::~SecureStore() = default;
+
+}  // namespace varnholm::device

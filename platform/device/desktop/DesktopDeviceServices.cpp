@@ -1,0 +1,23 @@
+#include "platform/device/desktop/DesktopDeviceServices.h"
+
+namespace varnholm::device {
+
+DesktopDeviceServices::DesktopDeviceServices(const DeviceOptions& options) {
+    push_ = std::make_unique<DesktopPush>();
+    analytics_ = std::make_unique<DesktopAnalytics>();
+    vibration_ = std::make_unique<DesktopVibration>();
+    systemBars_ = std::make_unique<DesktopSystemBars>();
+    keyboard_ = std::make_unique<DesktopKeyboard>();
+    safeArea_ = std::make_unique<DesktopSafeArea>();
+    reachability_ = std::make_unique<DesktopReachability>(options.useTheSystem);
+    compass_ = std::make_unique<DesktopCompass>();
+    addressOpener_ = std::make_unique<DesktopAddressOpener>(options.useTheSystem);
+    appLifecycle_ = std::make_unique<DesktopAppLifecycle>(options.useTheSystem);
+    appInfo_ = std::make_unique<DesktopAppInfo>();
+}
+
+std::unique_ptr<DeviceServices> CreateDeviceServices(const DeviceOptions& options) {
+    return std::make_unique<DesktopDeviceServices>(options);
+}
+
+}  // namespace varnholm::device

@@ -1,0 +1,17 @@
+#include "platform/device/desktop/DesktopPush.h"
+
+#include "platform/rx/Filter.h"
+#include "platform/rx/Map.h"
+
+namespace varnholm::device {
+
+rx::Observable<PushToken> DesktopPush::Tokens() const {
+    return token_.AsObservable() | rx::Filter([](const std::optional<PushToken>& token) { return token.has_value(); }) |
+           rx::Map([](const std::optional<PushToken>& token) { return *token; });
+}
+
+void DesktopPush::DeliverToken(const QString& provider, const QString& token) {
+    token_.OnNext(PushToken{provider, token});
+}
+
+}  // namespace varnholm::device

@@ -1,0 +1,90 @@
+#include "platform/scene/FrameLoop.h"
+
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+
+namespace varnholm::scene {
+
+FrameLoop::FrameLoop(Clock& clock, std::function<void(const FrameInfo&)> tick, std::function<bool()> wantsMore)
+    : clock_(clock), tick_(std::move(tick)), wantsMore_(std::move(wantsMore)) {}
+
+FrameLoop::~FrameLoop() {
+    pending_.Dispose();
+}
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
+    framesPerSecond_ = std::clamp(framesPerSecond, 1, 120);
+}
+
+int FrameLoop::FrameIntervalMs() const {
+    return std::max(1, (1000 + framesPerSecond_ / 2) / framesPerSecond_);
+}
+
+rx::Disposable FrameLoop::EveryFrame(std::function<void(const FrameInfo&)> callback) {
+    const std::uint64_t id = nextId_++;
+    callbacks_->push_back({id, std::make_shared<std::function<void(const FrameInfo&)>>(std::move(callback))});
+    RequestFrame();
+    return rx::Disposable([weak = std::weak_ptr(callbacks_), id] {
+        if (const auto callbacks = weak.lock()) {
+            std::erase_if(*callbacks, [id](const Callback& entry) { return entry.id == id; });
+        }
+    });
+}
+
+void FrameLoop::RequestFrame() {
+    if (inFrame_) {
+        requestedDuringFrame_ = true;
+    } else if (!scheduled_) {
+        Schedule();
+    }
+}
+
+void FrameLoop::RunFrame() {
+    pending_.Dispose();
+    scheduled_ = false;
+    Tick();
+}
+
+void FrameLoop::RunFrameCallbacks() {
+    // Over a snapshot, with each callback kept alive: a callback may end itself or others.
+    const auto callbacks = callbacks_;
+    const std::vector<Callback> snapshot = *callbacks;
+    for (const Callback& entry : snapshot) {
+        const bool stillThere = std::any_of(callbacks->begin(), callbacks->end(),
+                                            [&entry](const Callback& live) { return live.id == entry.id; });
+        if (stillThere) {
+            (*entry.function)(current_);
+        }
+    }
+}
+
+void FrameLoop::Schedule() {
+    scheduled_ = true;
+    pending_ = clock_.Schedule(Clock::Duration(FrameIntervalMs()), [this] {
+        scheduled_ = false;
+        Tick();
+    });
+}
+
+void FrameLoop::Tick() {
+    if (inFrame_) {
+        return;
+    }
+    const auto now = clock_.Elapsed();
+    // After a pause the first frame counts as one interval, so that motion starting then moves at once.
+    const double delta =
+        idleSinceLastFrame_ ? FrameIntervalMs() / 1000.0 : std::chrono::duration<double>(now - current_.time).count();
+    current_ = FrameInfo{current_.frame + 1, now, std::max(0.0, delta)};
+    inFrame_ = true;
+    requestedDuringFrame_ = false;
+    tick_(current_);
+    inFrame_ = false;
+    const bool more = requestedDuringFrame_ || wantsMore_() || HasFrameCallbacks();
+    idleSinceLastFrame_ = !more;
+    if (more && !scheduled_) {
+        Schedule();
+    }
+}
+
+}  // namespace varnholm::scene

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace varnholm::scene {
+
+class SceneObject;
+
+/// Builds scene objects from QML templates found by path ("controls/ButtonControl" is
+/// `<root>controls/ButtonControl.qml`). Each template is compiled once and then cached. A template
+/// declares the references its component needs as required properties, so a missing one fails here.
+class Templates {
+public:
+    Templates(QQmlEngine& engine, QUrl root);
+    Templates(const Templates&) = delete;
+    Templates& operator=(const Templates&) = delete;
+    ~Templates();
+
+    /// A new instance of the template under `parent` (or detached when null), or null when the
+    /// template is missing or fails; `error` then says why. The failure is also logged.
+    SceneObject* Instantiate(const QString& path, SceneObject* parent, QString* error = nullptr);
+    /// Whether a template exists at `path` and compiles.
+    bool Exists(const QString& path);
+    /// A plain Qt Quick item of a stock type ("Text", "TextInput"), for widgets that draw with one.
+    QQuickItem* CreateQtItem(const QString& typeName, QQuickItem* parent);
+    /// How many instances were built so far (tests watch recycling with it).
+    int InstanceCount() const { return instances_; }
+
+private:
+    QQmlComponent* Compile(const QString& path, QString* error);
+
+    QQmlEngine& engine_;
+    QUrl root_;
+    QHash<QString, std::shared_ptr<QQmlComponent>> cache_;
+    QHash<QString, std::shared_ptr<QQmlComponent>> stockItems_;
+    int instances_ = 0;
+};
+
+}  // namespace varnholm::scene

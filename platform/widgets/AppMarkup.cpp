@@ -1,0 +1,73 @@
+#include "platform/widgets/AppMarkup.h"
+
+#include <QRegularExpression>
+
+namespace varnholm::widgets {
+
+namespace {
+
+const QRegularExpression& Tags() {
+    static const QRegularExpression tags(QStringLiteral("<(/?[iu])>|<icon:([A-Za-z0-9_/-]+)>"));
+    return tags;
+}
+
+}  // namespace
+
+QString AppMarkup::Escape(const QString& plain) {
+    QString escaped = plain.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
+QString AppMarkup::ToStyledText(const QString& markup, const std::function<QString(const QString&)>& iconUrl,
+                                double iconSize) {
+    QString result;
+    qsizetype position = 0;
+    int openItalic = 0;
+    int openUnderline = 0;
+    auto matches = Tags().globalMatch(markup);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        result += Escape(markup.mid(position, match.capturedStart() - position));
+        position = match.capturedEnd();
+        const QString tag = match.captured(1);
+        if (tag == QLatin1String("i")) {
+            ++openItalic;
+            result += QLatin1String("<i>");
+        } else if (tag == QLatin1String("/i") && openItalic > 0) {
+            --openItalic;
+            result += QLatin1String("</i>");
+        } else if (tag == QLatin1String("u")) {
+            ++openUnderline;
+            result += QLatin1String("<u>");
+        } else if (tag == QLatin1String("/u") && openUnderline > 0) {
+            --openUnderline;
+            result += QLatin1String("</u>");
+        } else if (!match.captured(2).isEmpty()) {
+            const QString url = iconUrl ? iconUrl(match.captured(2)) : QString();
+            if (!url.isEmpty()) {
+                const int size = int(std::lround(iconSize));
+                result += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"middle\">")
+                              .arg(url.toHtmlEscaped())
+                              .arg(size);
+            }
+        }
+    }
+    result += Escape(markup.mid(position));
+    // Close what the text left open, so one text cannot style what follows it.
+    for (; openUnderline > 0; --openUnderline) {
+        result += QLatin1String("</u>");
+    }
+    for (; openItalic > 0; --openItalic) {
+        result += QLatin1String("</i>");
+    }
+    return result;
+}
+
+QString AppMarkup::VisibleText(const QString& markup) {
+    QString text = markup;
+    text.remove(Tags());
+    return text;
+}
+
+}  // namespace varnholm::widgets

@@ -1,0 +1,38 @@
+#include "services/models/ModelContext.h"
+
+namespace varnholm {
+
+namespace {
+
+const ModelContext* installed = nullptr;
+
+/// No language loaded and no texts: every key shows as itself.
+class EmptyPackage : public LocalizationPackage {
+public:
+    QString LoadedLanguageCode() const override { return {}; }
+    QString DeviceLanguageCode() const override { return {}; }
+    std::optional<QString> Text(const QString&) const override { return std::nullopt; }
+    void ChangeLanguage(const QString&) override {}
+    void AppendLanguageData(const QString&) override {}
+};
+
+}  // namespace
+
+ModelContext::ModelContext(NowSource serverUtcNow, const LocalizationPackage& package)
+    : serverUtcNow_(std::move(serverUtcNow)), package_(package), formats_(package) {}
+
+const ModelContext& ModelContext::Current() {
+    static const EmptyPackage emptyPackage;
+    static const ModelContext fallback([] { return QDateTime::currentDateTimeUtc(); }, emptyPackage);
+    return installed ? *installed : fallback;
+}
+
+ModelContext::Scope::Scope(const ModelContext& context) : previous_(installed) {
+    installed = &context;
+}
+
+ModelContext::Scope::~Scope() {
+    installed = previous_;
+}
+
+}  // namespace varnholm

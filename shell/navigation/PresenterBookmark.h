@@ -1,0 +1,24 @@
+#pragma once
+
+namespace varnholm {
+
+/// The kinds of screen a flow can return to.
+enum class PresenterBookmark {
+    CONTACT_US_BOOKMARK = 0,
+    LOGIN_BOOKMARK = 1,
+    SIGNUP_BOOKMARK = 2,
+    ADD_CARD_BOOKMARK = 3,
+    PAYMENT_BOOKMARK = 4,
+    PARKING_RECEIPT_BOOKMARK = 5,
+    CNC_RECEIPT_BOOKMARK = 6,
+    FEEDBACK_BOOKMARK = 7,
+    PREMIUM_LANE_RECEIPT_BOOKMARK = 8,
+    PRE_ORDER_RECEIPT_BOOKMARK = 9,
+    SERVICE_REVIEW_BOOKMARK = 10,
+    FORGOT_PASSWORD_BOOKMARK = 11,
+    CARD_EDITED_BOOKMARK = 12,
+    PERSONAL_DETAILS_BOOKMARK = 13,
+    PERSONAL_DETAILS_EDIT_BOOKMARK = 14,
+};
+
+}  // namespace varnholm

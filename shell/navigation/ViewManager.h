@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/rx/ReactiveCollection.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/time/Clock.h"
+#include "shell/binding/ViewFactory.h"
+#include "shell/navigation/FrameRateGovernor.h"
+#include "shell/navigation/PresenterBookmark.h"
+#include "shell/screens/IPresenter.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace varnholm {
+
+/// The one navigation manager: the back stack of screens, the current and top screen, bookmarks,
+/// Back with its overrides and the frame-rate governor. Main thread only; owned by the app object.
+class ViewManager {
+public:
+    using PresenterBookmark = varnholm::PresenterBookmark;
+
+    struct PresenterBookmarkItem {
+        PresenterRef presenter;
+        std::function<void()> callback;
+    };
+
+    /// A Back override; its identity is the pointer, so the same override cannot be added twice.
+    using BackOverride = std::shared_ptr<const std::function<void()>>;
+
+    /// What the navigation manager asks of its surroundings: the shell fills these in at start.
+    struct Environment {
+        /// Builds, or finds the existing, hand-built screen of a type; null when there is no template.
+        std::function<IPresenter*(std::type_index type)> getPresenter;
+        /// Reports a screen view to analytics.
+        std::function<void(const QString& name)> screenView;
+        /// Moves the app to the background.
+        std::function<void()> quit;
+        std::function<bool()> sideMenuVisible;
+        std::function<void()> hideSideMenu;
+        /// Brings a screen's object to the front of the content area.
+        std::function<void(IPresenter*)> bringToFront;
+        /// Whether the device can reach the network at all.
+        std::function<bool()> hasNetwork;
+        /// Opens the connection-error view with a retry action; its back button goes Back when asked.
+        std::function<void(std::function<void()> retry, bool backOnBack)> openConnectionError;
+    };
+
+    const Environment& GetEnvironment() const { return environment_; }
+
+    explicit ViewManager(varnholm::Clock& clock);
+    ~ViewManager();
+    ViewManager(const ViewManager&) = delete;
+    ViewManager& operator=(const ViewManager&) = delete;
+
+    /// The running app's navigation manager.
+    static std::shared_ptr<ViewManager> Instance();
+
+    void SetEnvironment(Environment environment) { environment_ = std::move(environment); }
+    /// The home screen's type: the root that Back falls back to.
+    void SetHomePresenterType(std::type_index type) { homeType_ = type; }
+    std::type_index HomePresenterType() const { return homeType_; }
+
+    /// The registry that builds the control of every view model.
+    varnholm::ViewFactory& ViewFactory() { return viewFactory_; }
+
+    // State
+    const std::vector<PresenterRef>& PresenterStack() const { return presenterStack_; }
+    IPresenter* TopPresenterOnStack() const;
+    IPresenter* PreviousPresenterOnStack() const;
+    /// The top of the stack, null when empty; the title bar follows it.
+    const rx::ReactiveProperty<PresenterRef>& TopPresenterObservable() const { return topPresenterObservable_; }
+    /// The screen last pushed or revealed.
+    const rx::ReactiveProperty<PresenterRef>& CurrentPresenter() const { return currentPresenter_; }
+    const rx::ReactiveProperty<double>& AspectRatio() const { return aspectRatio_; }
+
+    // Opening screens
+    IPresenter* GetPresenter(std::type_index presenterType);
+    template <class T>
+    T* GetPresenter() {
+        return dynamic_cast<T*>(GetPresenter(typeid(T)));
+    }
+    IPresenter* AddContentPresenter(std::type_index presenterType, bool asRoot);
+    template <class T>
+    T* AddContentPresenter(bool asRoot) {
+        return dynamic_cast<T*>(AddContentPresenter(typeid(T), asRoot));
+    }
+    void AddContentPresenter(IPresenter* presenter, bool asRoot);
+    /// Pushes a screen above the current one without hiding it (result and progress screens).
+    void AddTopPresenter(IPresenter* presenter, bool asRoot);
+    void AddPresenter(IPresenter* newPresenter, bool asRoot, bool isTopPresenter);
+
+    // Going back
+    void Back(bool force = false, bool skipAnalytics = false, const std::any& parameter = {});
+    PresenterRef PopBackStack(IPresenter* nonTransitionedPresenter);
+    bool BackWasOverridden(IPresenter* presenter, bool force);
+    void AddBackNavigationOverride(const BackOverride& handler);
+    void TryRemoveBackNavigationOverride(const BackOverride& handler);
+    bool HasBackNavigationOverrides() const { return !backNavigationOverrides_.empty(); }
+    bool ReturnToPresenterInternal(std::type_index presenterType);
+    void ReturnToPresenter(std::type_index presenterType) { ReturnToPresenterInternal(presenterType); }
+    template <class T>
+    void ReturnToPresenter() {
+        ReturnToPresenterInternal(typeid(T));
+    }
+    void ReturnToPresenter(std::type_index target, std::type_index fallback);
+
+    // Bookmarks
+    void SetBookmark(PresenterBookmark bookmark, IPresenter* presenter, std::function<void()> callback = {});
+    void RemoveBookmark(PresenterBookmark bookmark) { presenterBookmarks_.erase(bookmark); }
+    void ClearPresenterBookmarks(IPresenter* presenter);
+    bool HasBookmark(PresenterBookmark bookmark) const { return presenterBookmarks_.contains(bookmark); }
+    bool TraverseBackUntilFound(PresenterBookmark bookmark);
+    /// Returns to the bookmark, or pushes the screen of `fallback`, as the root when `topPresenter` is set.
+    void GoToBookmark(PresenterBookmark bookmark, std::type_index fallback, bool topPresenter);
+    template <class T>
+    void GoToBookmark(PresenterBookmark bookmark, bool topPresenter) {
+        GoToBookmark(bookmark, typeid(T), topPresenter);
+    }
+    /// Returns to the bookmark, or makes the home screen the root.
+    void GoToBookmark(PresenterBookmark bookmark) { GoToBookmark(bookmark, homeType_, true); }
+
+    // Frame rate and screen
+    void AddTransition(double finishedTime) { governor_.AddTransition(finishedTime); }
+    double GameTime() const;
+    varnholm::Clock& GetClock() const { return clock_; }
+    struct FrameInput {
+        bool backKeyReleased = false;
+        double screenWidth = 0;
+        double screenHeight = 0;
+        bool touchHeld = false;
+    };
+    /// The per-frame work: the back key, the aspect ratio and the target frame rate, which it returns.
+    int OnFrame(const FrameInput& input);
+
+private:
+    void RunTransition(IPresenter* presenter, const rx::Observable<TransitionArgs>& transition,
+                       std::function<void()> onCompleted);
+    void SetStack(std::vector<PresenterRef> stack);
+    void ReportScreenView(IPresenter* presenter);
+    bool IsHome(IPresenter* presenter) const;
+    void Prune();
+
+    varnholm::Clock& clock_;
+    Environment environment_;
+    std::type_index homeType_ = typeid(void);
+    std::vector<PresenterRef> presenterStack_;
+    std::map<PresenterBookmark, PresenterBookmarkItem> presenterBookmarks_;
+    std::vector<BackOverride> backNavigationOverrides_;
+    rx::ReactiveProperty<PresenterRef> currentPresenter_;
+    rx::ReactiveProperty<PresenterRef> topPresenterObservable_;
+    rx::ReactiveProperty<double> aspectRatio_{375.0 / 667.0};
+    double screenWidth_ = 0;
+    FrameRateGovernor governor_;
+    varnholm::ViewFactory viewFactory_;
+
+    struct RunningTransition {
+        std::uint64_t id = 0;
+        rx::Disposable handle;
+    };
+    /// At most one transition runs per screen: a new one cancels the running one with its completion steps.
+    std::map<QObject*, RunningTransition> transitions_;
+    std::uint64_t nextTransitionId_ = 0;
+};
+
+}  // namespace varnholm

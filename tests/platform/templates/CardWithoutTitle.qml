@@ -1,0 +1,7 @@
+import Varnholm.Platform
+import Varnholm.Tests
+
+SceneObject {
+    objectName: "Card"
+    TitleReference {}
+}

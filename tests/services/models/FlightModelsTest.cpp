@@ -1,0 +1,169 @@
+#include "platform/json/Json.h"
+#include "platform/time/Clock.h"
+#include "services/models/ArrivalFlight.h"
+#include "services/models/BackendFlights.h"
+#include "services/models/DepartureFlight.h"
+#include "tests/services/models/TestModelContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+namespace varnholm {
+namespace {
+
+QDateTime Utc(int y, int mo, int d, int h, int mi = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
+}
+
+using FlightList = std::vector<std::shared_ptr<Flight>>;
+
+struct SavedList {
+    FlightList flights;
+    template <class V, class Self>
+    static void Fields(V& v, Self& self) {
+        v("favoriteFlights", self.flights, FlightJsonConverter{});
+    }
+};
+
+TEST(FlightModelsTest, SavedListReadsEachObjectAsItsKind) {
+    struct Case {
+        const char* object;
+        const char* kind;  // "arrival", "departure" or "" for dropped
+    };
+    const std::vector<Case> cases = {
+        {R"({"tag": "a", "belt": 4})", "arrival"},
+        {R"({"tag": "a", "BELT": 4})", "arrival"},
+        {R"({"tag": "a", "approachTime": "2026-06-15T08:00:00Z"})", "arrival"},
+        {R"({"tag": "d", "gate": null})", "departure"},
+        {R"({"tag": "d", "Checkin_Max": 12})", "departure"},
+        // Saved without gate, terminal or desks (null members are left out of save files).
+        {R"({"tag": "d", "boardingTime": "2026-06-15T08:00:00Z", "isLocal": true})", "departure"},
+        {R"({"tag": "d", "previousGate": "12"})", "departure"},
+        {R"({"tag": "d", "gate": "3", "belt": 2})", "departure"},
+        {R"({"tag": "x", "flightNumber": "AY1"})", ""},
+        {R"(null)", ""},
+    };
+    for (const Case& item : cases) {
+        const auto list = json::FromJson<SavedList>(QByteArray(R"({"favoriteFlights": [)") + item.object + "]}");
+        const std::string kind = item.kind;
+        if (kind.empty()) {
+            EXPECT_TRUE(list.flights.empty()) << item.object;
+            continue;
+        }
+        ASSERT_EQ(list.flights.size(), 1u) << item.object;
+        EXPECT_EQ(list.flights[0]->IsDeparture(), kind == "departure") << item.object;
+    }
+    EXPECT_FALSE(json::TryFromJson<SavedList>(R"({"favoriteFlights": [3]})").has_value());
+}
+
+TEST(FlightModelsTest, SavedDepartureWithoutGateSurvivesASaveAndLoad) {
+    Departure record;
+    record.Tag = QStringLiteral("2026-06-15T10:00:00Z-VH123");
+    record.ScheduledTime = Utc(2026, 6, 15, 10);
+    record.BoardingTime = Utc(2026, 6, 15, 9, 20);
+    SavedList saved;
+    saved.flights.push_back(std::make_shared<DepartureFlight>(record, true));
+    Arrival arrival;
+    arrival.Tag = QStringLiteral("arr");
+    arrival.Belt = 3;
+    arrival.FirstBagOnBelt = Utc(2026, 6, 15, 11);
+    saved.flights.push_back(std::make_shared<ArrivalFlight>(arrival, true));
+
+    const QByteArray text = json::ToJson(saved, {.skipNulls = true});
+    EXPECT_FALSE(text.contains("\"gate\"")) << text.toStdString();
+    const auto loaded = json::FromJson<SavedList>(text);
+    ASSERT_EQ(loaded.flights.size(), 2u);
+    const auto* departure = dynamic_cast<const DepartureFlight*>(loaded.flights[0].get());
+    ASSERT_NE(departure, nullptr);
+    EXPECT_EQ(departure->BoardingTime, record.BoardingTime);
+    EXPECT_TRUE(departure->IsLocal);
+    const auto* back = dynamic_cast<const ArrivalFlight*>(loaded.flights[1].get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->FirstBagOnBelt, arrival.FirstBagOnBelt);
+    EXPECT_FALSE(back->LastBagOnBelt.has_value());
+    EXPECT_EQ(json::ToJson(loaded, {.skipNulls = true}), text);
+}
+
+TEST(FlightModelsTest, FollowedRecordBecomesItsKindAndFlightsAreTheirTag) {
+    const auto record = json::FromJson<Flights::Flight>(
+        R"({"tag": "t1", "is_departure": false, "belt": 5, "gate": "22", "checkin_min": 3, "scheduledTime": "2026-06-15T10:00:00Z"})");
+    const auto specific = record.ToSpecificFlight();
+    const auto* arrival = dynamic_cast<const ArrivalFlight*>(specific.get());
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_EQ(arrival->Belt, 5);
+    EXPECT_FALSE(arrival->IsLocal);
+
+    DepartureFlight a;
+    DepartureFlight b;
+    a.Tag = b.Tag = QStringLiteral("same");
+    a.Gate = QStringLiteral("1");
+    b.Gate = QStringLiteral("2");
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(std::hash<FlightBase>()(a), std::hash<FlightBase>()(b));
+    EXPECT_TRUE(FlightsEqual(&a, &b));
+    EXPECT_FALSE(FlightsEqual(&a, nullptr));
+    EXPECT_TRUE(FlightsEqual(nullptr, nullptr));
+    EXPECT_EQ(json::ToJson(MyFlight{QStringLiteral("t1")}), R"({"flightTag":"t1"})");
+}
+
+TEST(FlightModelsTest, LocalTimesCurrentnessAndRemarks) {
+    ManualClock clock(Utc(2026, 6, 15, 12));
+    TestModelContext context(&clock);
+
+    ArrivalFlight flight;
+    flight.ScheduledTime = Utc(2026, 6, 14, 13);  // 23 hours ago
+    EXPECT_TRUE(flight.IsCurrent());
+    flight.ScheduledTime = Utc(2026, 6, 14, 11);  // 25 hours ago
+    EXPECT_FALSE(flight.IsCurrent());
+    EXPECT_EQ(flight.ScheduledTimeVarnholm().toString("HH:mm"), "14:00");
+    EXPECT_FALSE(flight.EstimatedTimeVarnholm().has_value());
+    EXPECT_EQ(flight.BestFlightTime(), flight.ScheduledTime);
+    flight.EstimatedTime = Utc(2026, 6, 14, 12);
+    EXPECT_EQ(flight.BestFlightTime(), *flight.EstimatedTime);
+
+    for (const char* code : {"EST", "DEL", "DLU", "INF", "NDT", "ETA"}) {
+        flight.PublicRemarkCode = QString::fromLatin1(code);
+        EXPECT_TRUE(flight.IsEstimatedCode()) << code;
+        EXPECT_FALSE(flight.IsDepartedOrLandedCode()) << code;
+    }
+    flight.PublicRemarkCode = QStringLiteral("lan");
+    EXPECT_FALSE(flight.IsDepartedOrLandedCode());
+    flight.PublicRemarkCode = QStringLiteral("LAN");
+    EXPECT_TRUE(flight.IsDepartedOrLandedCode());
+}
+
+TEST(FlightModelsTest, PushTopicFollowsTheLoadedLanguage) {
+    TestModelContext context(nullptr, QStringLiteral("fi"));
+    DepartureFlight flight;
+    flight.PushTag = QStringLiteral("2026-06-15T10-00-00Z-VH1");
+    EXPECT_EQ(flight.SNSTopic(), "fi-2026-06-15T10-00-00Z-VH1");
+    flight.PushTag = QStringLiteral("changed");
+    EXPECT_EQ(flight.SNSTopic(), "fi-2026-06-15T10-00-00Z-VH1");  // cached for this language
+    context.SetLanguageCode(QStringLiteral("en"));
+    EXPECT_EQ(flight.SNSTopic(), "en-changed");
+    context.SetLanguageCode(QString());
+    EXPECT_EQ(flight.SNSTopic(), "-changed");
+}
+
+TEST(FlightModelsTest, MigrationMovesOldLocalTimesToUtc) {
+    ArrivalFlight old;
+    old.ScheduledTime = Utc(2024, 7, 15, 12);  // saved as airport-local wall time
+    old.ApproachTime = Utc(2024, 7, 15, 12);
+    old.FirstBagOnBelt = Utc(2024, 7, 15, 12);
+    old.MigrateOldCachedFlightToUtcTime();
+    EXPECT_EQ(old.ScheduledTime, Utc(2024, 7, 15, 9));
+    EXPECT_EQ(old.ApproachTime, Utc(2024, 7, 15, 9));
+    EXPECT_EQ(*old.FirstBagOnBelt, Utc(2024, 7, 15, 9));
+    EXPECT_FALSE(old.LastBagOnBelt.has_value());
+    EXPECT_FALSE(old.EstimatedTime.has_value());
+
+    DepartureFlight departure;
+    departure.BoardingTime = Utc(2024, 1, 15, 12);
+    departure.MigrateOldCachedFlightToUtcTime();
+    EXPECT_EQ(departure.BoardingTime, Utc(2024, 1, 15, 10));
+    EXPECT_EQ(departure.ScheduledTime, MinDateTime());  // the unset time stays unset
+}
+
+}  // namespace
+}  // namespace varnholm
