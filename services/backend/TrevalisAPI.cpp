@@ -15,6 +15,10 @@ void TrevalisAPI::SetAccessDataProvider(std::weak_ptr<IAccessDataProvider> provi
     core_->accessData = std::move(provider);
 }
 
+QString TrevalisAPI::SERVER_URL() const {
+    return core_->serverUrl;
+}
+
 QString TrevalisAPI::GetAPIEndpointURL(const QString& endpoint) const {
     return core_->Url(endpoint);
 }

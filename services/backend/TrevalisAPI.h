@@ -50,6 +50,9 @@ public:
     /// Where authenticated calls get fresh access data after a 401; held weakly.
     void SetAccessDataProvider(std::weak_ptr<IAccessDataProvider> provider);
 
+    /// The backend's base address, from the settings.
+    QString SERVER_URL() const;
+    /// SERVER_URL followed by the endpoint path, unchanged.
     QString GetAPIEndpointURL(const QString& endpoint) const;
     HTTPUtils::Headers GetStandardHeaders() const;
     HTTPUtils::Headers GetAuthenticationHeaders(const QString& userAccessToken) const;

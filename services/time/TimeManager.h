@@ -4,6 +4,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/time/Clock.h"
 #include "services/backend/ConfigurationModels.h"
+#include "services/time/AirportTimeZone.h"
 
 #include <QDateTime>
 
@@ -32,6 +33,8 @@ public:
     /// ServerUTCTime in airport local time.
     QDateTime ServerTime();
 
+    /// The airport's time zone: the built-in rule, as no zone database has the airport's zone.
+    static const AirportTimeZone& VarnholmTimeZone();
     static QDateTime UTCToVarnholmTime(const QDateTime& utcDateTime);
     static QDateTime VarnholmTimeToUTC(const QDateTime& varnholmDateTime);
     static bool IsDaylightSavingsTime(const QDateTime& dateTime);

@@ -1,4 +1,5 @@
 #include "services/backend/TrevalisAPI.h"
+#include "services/backend/TrevalisAPITest.h"
 
 #include "platform/json/Json.h"
 #include "platform/rx/Return.h"
@@ -38,9 +39,9 @@ public:
     }
 };
 
-class TrevalisAPITest : public HttpTestBed {
+class TrevalisAPIClientTest : public HttpTestBed {
 protected:
-    TrevalisAPITest()
+    TrevalisAPIClientTest()
         : server_(&AddServer(TestHttpServer::Https(TestPki::IssueLeaf(intermediate_, {"localhost"}), {intermediate_}))),
           http_shared_(std::shared_ptr<HTTPUtils>(std::move(http_))),
           api_(http_shared_, server_->Url("/"), [this] { return language_; }),
@@ -83,7 +84,7 @@ protected:
     std::map<std::string, std::string> locations_;
 };
 
-TEST_F(TrevalisAPITest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
+TEST_F(TrevalisAPIClientTest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
     Run(api_.GetQueues());
     EXPECT_EQ(Only().headers.Value("Accept-Language"), "en");
     EXPECT_EQ(Only().headers.Value("Content-Type"), "application/json");
@@ -102,7 +103,7 @@ TEST_F(TrevalisAPITest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
     }
 }
 
-TEST_F(TrevalisAPITest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
+TEST_F(TrevalisAPIClientTest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
     const QUuid device = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
     struct Case {
         std::function<void()> call;
@@ -141,7 +142,7 @@ TEST_F(TrevalisAPITest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
     }
 }
 
-TEST_F(TrevalisAPITest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
+TEST_F(TrevalisAPIClientTest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
     for (const char* id : {".", "..", ""}) {
         EXPECT_NE(Run(api_.GetLoungeStore(id)).error, nullptr) << id;
         EXPECT_NE(Run(api_.GetClickAndCollectStore(id)).error, nullptr) << id;
@@ -154,7 +155,7 @@ TEST_F(TrevalisAPITest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
     EXPECT_EQ(server_->Requests().back().path, "/lounges/...");
 }
 
-TEST_F(TrevalisAPITest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
+TEST_F(TrevalisAPIClientTest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
     Reply("/account/Get", 401, "{}");
     const auto outcome = Run(api_.GetUserAccount("token-1"));
     const auto requests = server_->Requests();
@@ -167,7 +168,7 @@ TEST_F(TrevalisAPITest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
     EXPECT_EQ(failure->StatusCode, 401);
 }
 
-TEST_F(TrevalisAPITest, RawBearerCallRepeatsWithTheRefreshedToken) {
+TEST_F(TrevalisAPIClientTest, RawBearerCallRepeatsWithTheRefreshedToken) {
     Reply("/payment/DeleteCard/9", 401, "");
     accessData_->token = QStringLiteral("token-2");
     rx::Disposable swap;
@@ -184,7 +185,7 @@ TEST_F(TrevalisAPITest, RawBearerCallRepeatsWithTheRefreshedToken) {
     EXPECT_EQ(requests[1].headers.Value("Authorization"), "bearer token-2");
 }
 
-TEST_F(TrevalisAPITest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoRepeat) {
+TEST_F(TrevalisAPIClientTest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoRepeat) {
     Reply("/myflights", 401, "{}");
     accessData_->fail = true;
     EXPECT_NE(Run(api_.AddMyFlight("tag", "token-1")).error, nullptr);
@@ -200,7 +201,7 @@ TEST_F(TrevalisAPITest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoR
     EXPECT_EQ(accessData_->asked, 1);
 }
 
-TEST_F(TrevalisAPITest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
+TEST_F(TrevalisAPIClientTest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
     auto order = std::make_shared<Order>();
     order->OrderId = 12;
     order->OrderStatus = Order::StatusCode::VOUCHER;
@@ -223,7 +224,7 @@ TEST_F(TrevalisAPITest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
     EXPECT_EQ(order->OrderStatus, Order::StatusCode::VOUCHER_COMPLETED);
 }
 
-TEST_F(TrevalisAPITest, AddCardGivesTheLocationOrNothing) {
+TEST_F(TrevalisAPIClientTest, AddCardGivesTheLocationOrNothing) {
     QStringList errors;
     Debug::SetErrorSink([&](const QString& line) { errors.append(line); });
     Reply("/payment/AddCard", 500, "");
@@ -242,7 +243,7 @@ TEST_F(TrevalisAPITest, AddCardGivesTheLocationOrNothing) {
     Debug::SetErrorSink(nullptr);
 }
 
-TEST_F(TrevalisAPITest, RepliesAndBodiesTravelAsTheModelsSay) {
+TEST_F(TrevalisAPIClientTest, RepliesAndBodiesTravelAsTheModelsSay) {
     Reply("/myflights", 200, "null");
     const auto none = Run(api_.GetMyFlights("t"));
     EXPECT_TRUE(none.completed);
@@ -270,6 +271,22 @@ TEST_F(TrevalisAPITest, RepliesAndBodiesTravelAsTheModelsSay) {
 
     Reply("/account/Get", 200, R"({"UserId": "not a number"})");
     EXPECT_NE(Run(api_.GetUserAccount("t")).ErrorAs<HttpResponseException>(), std::nullopt);
+}
+
+TEST_F(TrevalisAPIClientTest, DeveloperCheckTimesFiveReadsAndLogsTheOnesWithoutResult) {
+    QStringList errors;
+    Debug::SetErrorSink([&](const QString& line) { errors.append(line); });
+    Reply("/services", 200, "null");
+    Reply("/news/crisisnews", 500, "");
+    const auto shared = std::make_shared<TrevalisAPI>(http_shared_, server_->Url("/"), [] { return QString(); });
+    TrevalisAPITest check(shared, clock_);
+    check.Start();
+    EXPECT_TRUE(test::WaitFor([&] { return check.Finished() == 5; }));
+    EXPECT_EQ(check.Failed(), 2);
+    EXPECT_EQ(errors.filter("TrevalisAPITest: GetServices request failed. Request duration: 0 sec.").size(), 1);
+    EXPECT_EQ(errors.filter("TrevalisAPITest: GetNews request failed").size(), 1);
+    EXPECT_EQ(server_->RequestCount(), 5u);
+    Debug::SetErrorSink(nullptr);
 }
 
 }  // namespace
