@@ -3,6 +3,7 @@
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/time/Clock.h"
+#include "shell/binding/ViewFactory.h"
 #include "shell/navigation/FrameRateGovernor.h"
 #include "shell/navigation/PresenterBookmark.h"
 #include "shell/screens/IPresenter.h"
@@ -41,9 +42,15 @@ public:
         std::function<void()> hideSideMenu;
         /// Brings a screen's object to the front of the content area.
         std::function<void(IPresenter*)> bringToFront;
+        /// Whether the device can reach the network at all.
+        std::function<bool()> hasNetwork;
+        /// Opens the connection-error view with a retry action; its back button goes Back when asked.
+        std::function<void(std::function<void()> retry, bool backOnBack)> openConnectionError;
     };
 
-    explicit ViewManager(const Clock& clock);
+    const Environment& GetEnvironment() const { return environment_; }
+
+    explicit ViewManager(varnholm::Clock& clock);
     ~ViewManager();
     ViewManager(const ViewManager&) = delete;
     ViewManager& operator=(const ViewManager&) = delete;
@@ -55,6 +62,9 @@ public:
     /// The home screen's type: the root that Back falls back to.
     void SetHomePresenterType(std::type_index type) { homeType_ = type; }
     std::type_index HomePresenterType() const { return homeType_; }
+
+    /// The registry that builds the control of every view model.
+    varnholm::ViewFactory& ViewFactory() { return viewFactory_; }
 
     // State
     const std::vector<PresenterRef>& PresenterStack() const { return presenterStack_; }
@@ -115,6 +125,7 @@ public:
     // Frame rate and screen
     void AddTransition(double finishedTime) { governor_.AddTransition(finishedTime); }
     double GameTime() const;
+    varnholm::Clock& GetClock() const { return clock_; }
     struct FrameInput {
         bool backKeyReleased = false;
         double screenWidth = 0;
@@ -132,7 +143,7 @@ private:
     bool IsHome(IPresenter* presenter) const;
     void Prune();
 
-    const Clock& clock_;
+    varnholm::Clock& clock_;
     Environment environment_;
     std::type_index homeType_ = typeid(void);
     std::vector<PresenterRef> presenterStack_;
@@ -143,6 +154,7 @@ private:
     rx::ReactiveProperty<double> aspectRatio_{375.0 / 667.0};
     double screenWidth_ = 0;
     FrameRateGovernor governor_;
+    varnholm::ViewFactory viewFactory_;
 
     struct RunningTransition {
         std::uint64_t id = 0;
