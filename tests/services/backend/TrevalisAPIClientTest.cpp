@@ -1,9 +1,11 @@
 #include "services/backend/TrevalisAPI.h"
 #include "services/backend/TrevalisAPITest.h"
+#include "services/backend/TrevalisUserDataBackend.h"
 
 #include "platform/json/Json.h"
 #include "platform/rx/Return.h"
 #include "services/http/HttpResponseException.h"
+#include "services/session/UserAccessData.h"
 #include "shell/util/Debug.h"
 #include "tests/services/http/HttpTestBed.h"
 
@@ -19,23 +21,23 @@ using test::TestHttpServer;
 using test::TestPki;
 
 /// Access data as the session would hand it out: counts the asks and gives the token it holds.
-class FakeAccessData : public IAccessDataProvider {
+class FakeAccessData : public IUserAccessDataSource {
 public:
     QString token = QStringLiteral("token-1");
     bool fail = false;
     int asked = 0;
 
-    rx::Observable<std::shared_ptr<const LoginUserResponse>> GetUserAccessData() override {
+    rx::Observable<std::shared_ptr<UserAccessData>> GetUserAccessData() override {
         ++asked;
         if (fail) {
-            return rx::Observable<std::shared_ptr<const LoginUserResponse>>::Create([](auto emitter) {
+            return rx::Observable<std::shared_ptr<UserAccessData>>::Create([](auto emitter) {
                 emitter.OnError(std::make_exception_ptr(std::runtime_error("logged out")));
                 return rx::Disposable();
             });
         }
-        auto data = std::make_shared<LoginUserResponse>();
+        auto data = std::make_shared<UserAccessData>();
         data->accessToken = token;
-        return rx::Return<std::shared_ptr<const LoginUserResponse>>(data);
+        return rx::Return<std::shared_ptr<UserAccessData>>(data);
     }
 };
 
@@ -287,6 +289,24 @@ TEST_F(TrevalisAPIClientTest, DeveloperCheckTimesFiveReadsAndLogsTheOnesWithoutR
     EXPECT_EQ(errors.filter("TrevalisAPITest: GetNews request failed").size(), 1);
     EXPECT_EQ(server_->RequestCount(), 5u);
     Debug::SetErrorSink(nullptr);
+}
+
+TEST_F(TrevalisAPIClientTest, SessionBackendGivesStatusesAndNoListForANullReply) {
+    TrevalisUserDataBackend backend(
+        std::make_shared<TrevalisAPI>(http_shared_, server_->Url("/"), [] { return QString(); }));
+    Reply("/myflightsAnonymous/0f8fad5b-d9cb-469f-a165-70867728950e", 200, "null");
+    const QUuid device = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
+    const auto none = Run(backend.GetMyFlightsAnonymous(device));
+    EXPECT_TRUE(none.completed);
+    EXPECT_TRUE(none.values.empty());
+
+    Reply("/myflights", 200, R"([{"tag": "t", "is_departure": true}])");
+    const auto flights = Run(backend.GetMyFlights("t"));
+    ASSERT_EQ(flights.values.size(), 1u);
+    EXPECT_EQ(flights.values[0]->at(0)->Tag, "t");
+
+    Reply("/account/UpdateAnonymousUser", 409, "");
+    EXPECT_EQ(Run(backend.UpdateAnonymousUser({})).values.at(0), 409);
 }
 
 }  // namespace
