@@ -2,7 +2,6 @@
 
 #include "platform/layout/LayoutRebuilder.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/PivotTransform.h"
 #include "platform/scene/PointerDispatch.h"
 #include "platform/scene/Scene.h"
 
