@@ -13,10 +13,11 @@ namespace varnholm {
 void ShellController::Start(Environment environment) {
     environment_ = std::move(environment);
     ViewManager& manager = *environment_.viewManager;
-    environment_.presenters.emplace(typeid(FirstRunSignupLoginPresenter), QStringLiteral("FirstRunSignupLoginPresenter"));
+    environment_.presenters.emplace(&FirstRunSignupLoginPresenter::staticMetaObject,
+                                    QStringLiteral("FirstRunSignupLoginPresenter"));
     manager.SetHomePresenterType(environment_.homeType);
     ViewManager::Environment navigation = manager.GetEnvironment();
-    navigation.getPresenter = [this](std::type_index type) { return GetPresenter(type); };
+    navigation.getPresenter = [this](PresenterType type) { return GetPresenter(type); };
     navigation.quit = environment_.quit;
     navigation.sideMenuVisible = [this] { return sideMenu && sideMenu->IsVisible(); };
     navigation.hideSideMenu = [this] {
@@ -25,7 +26,8 @@ void ShellController::Start(Environment environment) {
         }
     };
     navigation.bringToFront = [](IPresenter* presenter) {
-        if (auto* component = qobject_cast<scene::Component*>(presenter->PresenterObject()); component && component->Object()) {
+        if (auto* component = qobject_cast<scene::Component*>(presenter->PresenterObject());
+            component && component->Object()) {
             component->Object()->SetAsLastSibling();
         }
     };
@@ -64,22 +66,23 @@ void ShellController::Start(Environment environment) {
     }
     if (scene::Scene* scene = GetScene()) {
         // The back key arrives as a signal, so a still screen needs no frames to hear it.
-        QObject::connect(&scene->Input(), &scene::InputState::backPressed, this, [this] {
-            environment_.viewManager->Back(false, false, {});
-        });
+        QObject::connect(&scene->Input(), &scene::InputState::backPressed, this,
+                         [this] { environment_.viewManager->Back(false, false, {}); });
     }
     if (environment_.localization) {
         environment_.localization->OnFrame();
     }
     OpenFirstScreen();
     noConnectionCheck_ = manager.GetClock().Schedule(std::chrono::seconds(2), [this] {
-        if (environment_.hasNetwork && !environment_.hasNetwork() && environment_.overlay && environment_.localization) {
-            environment_.overlay->ShowMessage(environment_.localization->Text(QStringLiteral("ViewManager.NoConnectionWarning")));
+        if (environment_.hasNetwork && !environment_.hasNetwork() && environment_.overlay &&
+            environment_.localization) {
+            environment_.overlay->ShowMessage(
+                environment_.localization->Text(QStringLiteral("ViewManager.NoConnectionWarning")));
         }
     });
 }
 
-IPresenter* ShellController::GetPresenter(std::type_index type) {
+IPresenter* ShellController::GetPresenter(PresenterType type) {
     const auto existing = presenters_.find(type);
     if (existing != presenters_.end() && existing->second) {
         return dynamic_cast<IPresenter*>(existing->second.get());
@@ -157,7 +160,7 @@ void ShellController::OpenMap(bool asRoot) {
         }
         return;
     }
-    if (environment_.mapType != typeid(void)) {
+    if (environment_.mapType != nullptr) {
         manager.AddContentPresenter(environment_.mapType, asRoot);
     }
 }
@@ -174,9 +177,7 @@ void ShellController::FollowNewsroomConfig() {
                 sideMenu->HideAction("Newsroom.Title");
             }
         },
-        [this](rx::Error) {
-            environment_.viewManager->AddContentPresenter<FirstRunSignupLoginPresenter>(false);
-        });
+        [this](rx::Error) { environment_.viewManager->AddContentPresenter<FirstRunSignupLoginPresenter>(false); });
 }
 
 void ShellController::BuildFooter() {
@@ -204,7 +205,8 @@ void ShellController::BuildFooter() {
     };
     bind(contactButton, environment_.openContactUs);
     bind(feedbackButton, page("fi/palaute/", "en/feedback/"));
-    bind(termsButton, page("fi/qev-app-kayttoehdot/yleiset-kayttoehdot", "en/qev-app-kayttoehdot/general-terms-and-conditions"));
+    bind(termsButton,
+         page("fi/qev-app-kayttoehdot/yleiset-kayttoehdot", "en/qev-app-kayttoehdot/general-terms-and-conditions"));
     bind(privacyButton, page("fi/tietosuoja", "en/data-protection"));
 }
 

@@ -58,16 +58,16 @@ public:
         std::function<void()> openNewsroom;
         std::function<void()> openContactUs;
         /// The hand-built screens by type, each with its template name in the screens folder.
-        std::map<std::type_index, QString> presenters;
-        std::type_index homeType = typeid(void);
-        std::type_index mapType = typeid(void);
+        std::map<PresenterType, QString> presenters;
+        PresenterType homeType = nullptr;
+        PresenterType mapType = nullptr;
         TitleBar::Environment titleBar;
     };
 
     void Start(Environment environment);
 
     /// The existing hand-built screen of a type, or a new one from its template; null without one.
-    IPresenter* GetPresenter(std::type_index type);
+    IPresenter* GetPresenter(PresenterType type);
     void OpenMap(bool asRoot);
 
     scene::SceneObject* contentArea = nullptr;
@@ -93,7 +93,7 @@ private:
     void OnFrame();
 
     Environment environment_;
-    std::map<std::type_index, scene::ScenePtr<scene::Component>> presenters_;
+    std::map<PresenterType, scene::ScenePtr<scene::Component>> presenters_;
     rx::CompositeDisposable life_;
     rx::Disposable newsroom_;
     rx::Disposable noConnectionCheck_;

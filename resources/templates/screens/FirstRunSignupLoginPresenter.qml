@@ -1,6 +1,7 @@
 import QtQuick
 import Varnholm.Platform
 import Varnholm.Shell
+import "../shell"
 
 // The first-run screen: a welcome over the airport's colours, the web site and a way on.
 SceneObject {

@@ -7,9 +7,9 @@ SceneObject {
     property alias button: tap
     property alias key: localizer.localizedKey
     property bool filled: true
-    property color textColor: filled ? "white" : "#0074F2"
-    property color faceColor: filled ? "#0074F2" : "#00FFFFFF"
-    property color outlineColor: "#0074F2"
+    property string textColor: filled ? "white" : "#0074F2"
+    property string faceColor: filled ? "#0074F2" : "#00FFFFFF"
+    property string outlineColor: "#0074F2"
     anchorMin: Qt.point(0, 0.5)
     anchorMax: Qt.point(1, 0.5)
     sizeDelta: Qt.point(-48, 48)
