@@ -8,8 +8,12 @@
 #include "ui/layout/ResizeTo.h"
 #include "ui/layout/ResizeToChildren.h"
 #include "ui/layout/ViewportContentReseter.h"
+#include "ui/progress/FailPresenter.h"
+#include "ui/progress/ProgressPresenter.h"
+#include "ui/progress/SuccessPresenter.h"
 #include "ui/styles/ColorDefinitionHelper.h"
 
+#include "shell/binding/ContentHostControl.h"
 #include "shell/binding/ViewFactory.h"
 
 #include <QQmlEngine>
@@ -28,6 +32,10 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<MultiHighlightButton>(uri, 1, 0, "MultiHighlightButton");
         qmlRegisterType<ButtonControl>(uri, 1, 0, "ButtonControl");
         qmlRegisterType<LabelControl>(uri, 1, 0, "LabelControl");
+        qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
+        qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
+        qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
+        qmlRegisterType<ProgressPresenter>(uri, 1, 0, "ProgressPresenter");
         return true;
     }();
     (void)registered;
