@@ -7,6 +7,7 @@
 #include "ui/layout/Fitter.h"
 #include "ui/layout/ResizeTo.h"
 #include "ui/layout/ResizeToChildren.h"
+#include "ui/layout/StackLayoutControl.h"
 #include "ui/layout/ViewportContentReseter.h"
 #include "ui/progress/FailPresenter.h"
 #include "ui/progress/ProgressPresenter.h"
@@ -32,6 +33,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<MultiHighlightButton>(uri, 1, 0, "MultiHighlightButton");
         qmlRegisterType<ButtonControl>(uri, 1, 0, "ButtonControl");
         qmlRegisterType<LabelControl>(uri, 1, 0, "LabelControl");
+        qmlRegisterType<StackLayoutControl>(uri, 1, 0, "StackLayoutControl");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
@@ -44,6 +46,7 @@ void RegisterControlKitQmlTypes() {
 void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<ButtonControlViewModel, ButtonControl>();
     factory.AddMapping<LabelControlViewModel, LabelControl>();
+    factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
 }
 
 }  // namespace varnholm
