@@ -8,7 +8,7 @@
 
 namespace varnholm {
 
-ViewManager::ViewManager(const Clock& clock) : clock_(clock) {}
+ViewManager::ViewManager(varnholm::Clock& clock) : clock_(clock) {}
 
 ViewManager::~ViewManager() {
     // Ending the running transitions drops their completion steps, which refer to this manager.

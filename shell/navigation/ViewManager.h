@@ -50,7 +50,7 @@ public:
 
     const Environment& GetEnvironment() const { return environment_; }
 
-    explicit ViewManager(const Clock& clock);
+    explicit ViewManager(varnholm::Clock& clock);
     ~ViewManager();
     ViewManager(const ViewManager&) = delete;
     ViewManager& operator=(const ViewManager&) = delete;
@@ -125,6 +125,7 @@ public:
     // Frame rate and screen
     void AddTransition(double finishedTime) { governor_.AddTransition(finishedTime); }
     double GameTime() const;
+    varnholm::Clock& GetClock() const { return clock_; }
     struct FrameInput {
         bool backKeyReleased = false;
         double screenWidth = 0;
@@ -142,7 +143,7 @@ private:
     bool IsHome(IPresenter* presenter) const;
     void Prune();
 
-    const Clock& clock_;
+    varnholm::Clock& clock_;
     Environment environment_;
     std::type_index homeType_ = typeid(void);
     std::vector<PresenterRef> presenterStack_;
