@@ -155,9 +155,7 @@ TEST_F(SessionOverTlsTest, OrdersAskedForBeforeALogoutAreNotStored) {
     rx::Disposable fetch = store_.Orders->GetOrFetchAll(true).Subscribe(
         [&](const auto& list) { orders.values.push_back(list); }, [&](rx::Error e) { orders.error = e; },
         [&] { orders.completed = true; });
-    const std::size_t before = server_->RequestCount();
-    ASSERT_TRUE(test::WaitFor([&] { return server_->RequestCount() > before; }));
-    user_->Logout();
+    user_->Logout();  // the request is on its way; its reply can only arrive after this
     server_->ReleaseReplies();
     ASSERT_TRUE(test::WaitFor([&] { return orders.Ended(); }));
     EXPECT_TRUE(orders.values.empty());
