@@ -55,6 +55,20 @@ protected:
         return values.empty() ? T{} : values.front();
     }
 
+    /// Logs the demo account in and gives its access token.
+    QString LogIn() {
+        LoginUserRequest login;
+        login.Email = QString::fromStdString(sandbox_.DemoEmail());
+        login.Password = QString::fromStdString(sandbox_.DemoPassword());
+        login.ClientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        login.AppVersion = QStringLiteral("1.0.0");
+        login.MobileDevice.UniqueDeviceToken = QUuid::createUuid();
+        login.MobileDevice.Username = login.Email;
+        login.MobileDevice.DevicePlatform = PushNotificationPlatform::Android;
+        const auto tokens = One(api_.LoginUser(login), "login");
+        return tokens ? tokens->accessToken : QString();
+    }
+
     void ExpectNoFaults() {
         for (const auto& fault : sandbox_.Faults()) {
             ADD_FAILURE() << fault.method << " " << fault.target << ": " << fault.reason;
@@ -93,20 +107,9 @@ TEST_F(TrevalisAPISandboxTest, EveryPublicReplyReads) {
 }
 
 TEST_F(TrevalisAPISandboxTest, DemoAccountsRepliesReadAndBodiesPass) {
-    LoginUserRequest login;
-    login.Email = QString::fromStdString(sandbox_.DemoEmail());
-    login.Password = QString::fromStdString(sandbox_.DemoPassword());
-    login.ClientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    login.AppVersion = QStringLiteral("1.0.0");
-    login.MobileDevice.UniqueDeviceToken = QUuid::createUuid();
-    login.MobileDevice.Username = login.Email;
-    login.MobileDevice.DevicePlatform = PushNotificationPlatform::Android;
-    const auto tokens = One(api_.LoginUser(login), "login");
-    ASSERT_NE(tokens, nullptr);
-    ASSERT_FALSE(tokens->accessToken.isEmpty());
-    const QString token = tokens->accessToken;
-
-    EXPECT_EQ(One(api_.GetUserAccount(token), "profile")->Email, login.Email);
+    const QString token = LogIn();
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(One(api_.GetUserAccount(token), "profile")->Email, QString::fromStdString(sandbox_.DemoEmail()));
     EXPECT_FALSE(One(api_.GetCardDetails(token), "cards").empty());
     const auto orders = One(api_.GetOrders(token), "orders");
     ASSERT_FALSE(orders.empty());
@@ -168,6 +171,48 @@ TEST_F(TrevalisAPISandboxTest, StoresAndTheirProductsRead) {
     if (!toGo.empty()) {
         One(api_.GetPreOrderProducts(toGo.front()->StoreId, ""), "pre-order products");
     }
+    ExpectNoFaults();
+}
+
+TEST_F(TrevalisAPISandboxTest, ParkingCheckoutWithAddOnsIsPaidAndReadBack) {
+    const QString token = LogIn();
+    ASSERT_FALSE(token.isEmpty());
+    const auto cards = One(api_.GetCardDetails(token), "cards");
+    const auto card = std::find_if(cards.begin(), cards.end(), [](const auto& each) { return each->IsDefault; });
+    ASSERT_NE(card, cards.end());
+    const auto halls = One(api_.GetParkingHalls(), "halls");
+    ASSERT_FALSE(halls.empty());
+
+    CreateOrderRequest request;
+    request.PaymentTokenId = (*card)->TokenId;
+    request.ParkingOrder = std::make_shared<ParkingOrder>();
+    request.ParkingOrder->StartTime = clock_.UtcNow().addDays(2);
+    request.ParkingOrder->EndTime = clock_.UtcNow().addDays(4);
+    request.ParkingOrder->ParkingHall = halls.front()->Name;
+    request.ParkingOrder->Price = 4200;
+    request.ParkingOrder->LicensePlate = QStringLiteral("ABC-123");
+    request.PremiumLaneOrder = std::make_shared<PremiumLaneOrder>(1500, 290);
+    request.PremiumLaneOrder->ValidFrom = request.ParkingOrder->StartTime;
+    request.PremiumLaneOrder->ValidTo = request.ParkingOrder->StartTime;
+    request.PremiumLaneOrder->PremiumLanePassengers = {{true, "Aino", "Virta", "aino@example.fi"}};
+    request.CarWashOrder = std::make_shared<CarWashOrder>();
+    request.CarWashOrder->PickupDate = request.ParkingOrder->EndTime;
+    request.CarWashOrder->WashType = CarWashType::Combined;
+    request.CarWashOrder->SetTotalPrice(3900);
+    request.TotalPrice = request.ParkingOrder->TotalPrice() + request.PremiumLaneOrder->TotalPrice() +
+                         request.CarWashOrder->TotalPrice();
+    const auto created = One(api_.CreateOrder(token, request), "create order");
+    ASSERT_NE(created, nullptr);
+    EXPECT_LT(One(api_.CompleteOrder(token, created->OrderId), "complete order").statusCode, 300);
+
+    const auto paid = One(api_.GetOrder(token, created->OrderId), "paid order");
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(paid->ParkingOrder, nullptr);
+    EXPECT_EQ(paid->ParkingOrder->LicensePlate, "ABC-123");
+    ASSERT_NE(paid->CarWashOrder, nullptr);
+    EXPECT_EQ(paid->CarWashOrder->WashType, CarWashType::Combined);
+    ASSERT_EQ(paid->Receipts().size(), 1u);
+    EXPECT_EQ(paid->Receipts()[0]->Type, Receipt::ReceiptType::PARKING_WITH_ADDON);
     ExpectNoFaults();
 }
 
