@@ -1,7 +1,7 @@
 #include "platform/device/desktop/DesktopAnalytics.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/TrevalisAPI.h"
-#include "services/session/TrevalisUserDataBackend.h"
+#include "services/backend/TrevalisUserDataBackend.h"
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
 #include "tests/services/http/HttpTestBed.h"
@@ -77,7 +77,7 @@ protected:
                                 [this] { store_.ClearAccountRepositories(); },
                                 "1.0.0",
                                 PushNotificationPlatform::Android});
-        api_.SetAccessDataProvider(user_->AccessDataProvider());
+        api_.SetAccessDataProvider(user_);
     }
     ~SessionOverTlsTest() override {
         user_.reset();
