@@ -64,6 +64,19 @@ void EndPress(PressState press, QPointF position, bool mayClick) {
             drag->OnEndDrag(event);
         }
     }
+    QList<QPointer<Component>> dragHandlers;
+    for (SceneObject* current = press.grabber; current; current = current->Parent()) {
+        for (Component* component : current->Components()) {
+            if (dynamic_cast<DragHandler*>(component) && component->IsShown()) {
+                dragHandlers.append(component);
+            }
+        }
+    }
+    for (const QPointer<Component>& component : dragHandlers) {
+        if (auto* drag = dynamic_cast<DragHandler*>(component.data())) {
+            drag->OnPotentialDragReleased(event);
+        }
+    }
     auto* handler = dynamic_cast<PointerHandler*>(press.pressTarget.data());
     if (!handler || press.pressCancelled) {
         return;
@@ -145,6 +158,11 @@ void PointerDispatch::Move(SceneObject& object, QMouseEvent* event) {
             return;
         }
         state.dragging = true;
+        // The drag's own object takes the grab: the pressed object may scroll away and be hidden.
+        if (SceneObject* dragObject = state.dragTarget->Object(); dragObject && dragObject != &object) {
+            state.grabber = dragObject;
+            dragObject->grabMouse();
+        }
         PressState press = state;
         // A drag cancels the press: the button under the finger lets go and will not be tapped.
         if (auto* handler = dynamic_cast<PointerHandler*>(press.pressTarget.data())) {

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QtGlobal>
 
 namespace varnholm::scene {
 
@@ -41,6 +42,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
+    /// The pointer that went down inside was released, whether or not it dragged.
+    virtual void OnPotentialDragReleased(const PointerEvent& event) { Q_UNUSED(event); }
 };
 
 /// Handles the mouse wheel.

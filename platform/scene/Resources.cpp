@@ -1,12 +1,26 @@
 #include "platform/scene/Resources.h"
 
+#include "platform/scene/FrameLoop.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QUrl>
 
 namespace varnholm::scene {
 
-Resources::Resources(QString pictureRoot) : root_(std::move(pictureRoot)) {}
+Resources::Resources(QString pictureRoot, FrameLoop& frames) : root_(std::move(pictureRoot)), frames_(frames) {}
+
+rx::Observable<std::optional<Texture>> Resources::LoadTextureAsync(const QString& path) {
+    return rx::Observable<std::optional<Texture>>::Create([this, path](rx::Emitter<std::optional<Texture>> emitter) {
+        auto frame = std::make_shared<rx::Disposable>();
+        *frame = frames_.EveryFrame([this, path, emitter, frame](const FrameInfo&) {
+            frame->Dispose();
+            emitter.OnNext(LoadTexture(path));
+            emitter.OnCompleted();
+        });
+        return rx::Disposable([frame] { frame->Dispose(); });
+    });
+}
 
 std::optional<Texture> Resources::LoadTexture(const QString& path) {
     if (path.trimmed().isEmpty() || path.contains(QLatin1String(".."))) {

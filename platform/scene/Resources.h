@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Observable.h"
 #include "platform/scene/Texture.h"
 
 #include <QHash>
@@ -11,12 +12,17 @@ namespace varnholm::scene {
 
 /// The app's pictures by path ("icons/search" is `<root>icons/search.svg` or `.png`), decoded
 /// once and shared.
+class FrameLoop;
+
 class Resources {
 public:
-    explicit Resources(QString pictureRoot);
+    Resources(QString pictureRoot, FrameLoop& frames);
 
     /// The texture at `path`, or nothing when there is none.
     std::optional<Texture> LoadTexture(const QString& path);
+    /// The same, delivered in the next frame and never inside Subscribe, so that building many
+    /// controls with pictures does not stall one frame. Disposing before then drops the result.
+    rx::Observable<std::optional<Texture>> LoadTextureAsync(const QString& path);
     /// The whole texture at `path` as a sprite, or nothing.
     std::optional<Sprite> LoadSprite(const QString& path);
     bool Exists(const QString& path);
@@ -25,6 +31,7 @@ public:
 
 private:
     QString root_;
+    FrameLoop& frames_;
     QHash<QString, Texture> cache_;
 };
 

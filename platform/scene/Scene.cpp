@@ -25,7 +25,7 @@ Scene::Scene(QQuickWindow& window, QQmlEngine& engine, Clock& clock, Options opt
         clock_, [this](const FrameInfo& frame) { Tick(frame); }, [this] { return WantsFrames(); });
     layout_ = std::make_unique<layout::LayoutRebuilder>();
     templates_ = std::make_unique<Templates>(engine_, options_.templateRoot);
-    resources_ = std::make_unique<Resources>(options_.pictureRoot);
+    resources_ = std::make_unique<Resources>(options_.pictureRoot, *frames_);
     selection_ = std::make_unique<Selection>();
     input_ = std::make_unique<InputState>(window_, *frames_, clock_);
     layout_->SetOnDirty([this] { frames_->RequestFrame(); });

@@ -6,8 +6,14 @@
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Dropdown.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/RecyclingList.h"
+#include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/Scrollbar.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SnappingPager.h"
 #include "platform/widgets/TextElement.h"
 #include "platform/widgets/Toggle.h"
 
@@ -43,6 +49,13 @@ void RegisterPlatformQmlTypes() {
     qmlRegisterType<widgets::Toggle>(uri, 1, 0, "Toggle");
     qmlRegisterType<widgets::ToggleGroup>(uri, 1, 0, "ToggleGroup");
     qmlRegisterType<widgets::InputField>(uri, 1, 0, "InputField");
+    qmlRegisterType<widgets::ScrollRect>(uri, 1, 0, "ScrollRect");
+    qmlRegisterType<widgets::Scrollbar>(uri, 1, 0, "Scrollbar");
+    qmlRegisterType<widgets::RecyclingList>(uri, 1, 0, "RecyclingList");
+    qmlRegisterType<widgets::SnappingPager>(uri, 1, 0, "SnappingPager");
+    qmlRegisterType<widgets::Dropdown>(uri, 1, 0, "Dropdown");
+    qmlRegisterType<widgets::Polyline>(uri, 1, 0, "Polyline");
+    qmlRegisterType<widgets::FilledShape>(uri, 1, 0, "FilledShape");
     // The typefaces are built into the resources; register every one found there.
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/AppMarkup.h"
+#include "platform/widgets/FontAssets.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -57,6 +58,19 @@ void TextElement::SetFontSize(double pixels) {
         ApplyText();
         Changed();
     }
+}
+
+void TextElement::SetFontAsset(const QString& path) {
+    const auto font = FontAssets::Load(path);
+    if (!font) {
+        return;
+    }
+    const int styles = font->italic() ? (fontStyles_ | Italic) : (fontStyles_ & ~Italic);
+    fontFamily_ = font->family();
+    fontWeight_ = font->weight();
+    fontStyles_ = styles;
+    ApplyFont();
+    Changed();
 }
 
 void TextElement::SetFontFamily(const QString& family) {

@@ -44,6 +44,9 @@ public:
 
     double FontSize() const { return fontSize_; }
     void SetFontSize(double pixels);
+    /// Takes family, weight and slant from a font asset ("fonts/Inter-SemiBold"); an unknown
+    /// path leaves the font as it is.
+    void SetFontAsset(const QString& path);
     QString FontFamily() const { return fontFamily_; }
     void SetFontFamily(const QString& family);
     /// 400 regular, 500 medium, 600 semi-bold, 700 bold.

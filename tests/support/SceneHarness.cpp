@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/QmlTypes.h"
+#include "platform/widgets/TextElement.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,39 @@ void SceneHarness::Wheel(const scene::SceneObject& object, int notches) {
     QWheelEvent event(point, window_->mapToGlobal(point), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(window_.get(), &event);
+}
+
+scene::SceneObject* SceneHarness::FindVisibleText(const QString& text) const {
+    const scene::CanvasRect canvas{0, 0, scene_->CanvasSize().width(), scene_->CanvasSize().height()};
+    for (widgets::TextElement* element : Root()->GetComponentsInChildren<widgets::TextElement>()) {
+        scene::SceneObject* object = element->Object();
+        if (!element->IsShown() || element->Text() != text || object->IsDestroyed()) {
+            continue;
+        }
+        const scene::CanvasRect rect = object->WorldRect();
+        const bool onCanvas =
+            rect.Right() > canvas.x && rect.x < canvas.Right() && rect.Top() > canvas.y && rect.y < canvas.Top();
+        double opacity = 1;
+        for (const QQuickItem* item = object; item; item = item->parentItem()) {
+            opacity *= item->opacity();
+        }
+        if (onCanvas && object->isVisible() && opacity > 0) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+bool SceneHarness::TapText(const QString& text) {
+    const scene::SceneObject* object = FindVisibleText(text);
+    if (object) {
+        Tap(*object);
+    }
+    return object != nullptr;
+}
+
+bool SceneHarness::SaveScreenshot(const QString& path) const {
+    return window_->grabWindow().save(path);
 }
 
 void SceneHarness::DrainDrawing() {

@@ -61,6 +61,14 @@ public:
     void TypeText(const QString& text);
     void PressMouseBack();
 
+    /// The object of the first shown text element whose visible text is `text` and which lies at
+    /// least partly on the canvas, or null.
+    scene::SceneObject* FindVisibleText(const QString& text) const;
+    /// Taps the visible text `text`; false when no such text is on screen.
+    bool TapText(const QString& text);
+    /// Saves what the window shows (for a failing journey).
+    bool SaveScreenshot(const QString& path) const;
+
     /// Lets Qt finish the drawing it has scheduled; Qt paces drawing on real time, not our clock.
     void DrainDrawing();
     /// Frames Qt rendered (drew) so far.

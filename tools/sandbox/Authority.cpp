@@ -7,6 +7,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace varnholm::sandbox {
@@ -14,17 +15,12 @@ namespace {
 
 // Validity is generous on both sides so that tests may set the sandbox clock far from today.
 constexpr long kValidityMargin = 3L * 365 * 24 * 3600;
+constexpr long kDay = 24 * 3600;
 
 void Check(bool ok, const char* what) {
     if (!ok) {
         throw std::runtime_error(std::string("sandbox authority: ") + what);
     }
-}
-
-EVP_PKEY* NewKey() {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    Check(key != nullptr, "cannot generate a key");
-    return key;
 }
 
 long RandomSerial() {
@@ -33,33 +29,14 @@ long RandomSerial() {
     return 1 + ((static_cast<long>(bytes[0] & 0x7f) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
 }
 
-void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
-    X509V3_CTX context;
-    X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-    Check(extension != nullptr, "bad extension");
-    X509_add_ext(cert, extension, -1);
-    X509_EXTENSION_free(extension);
-}
-
-void SetName(X509_NAME* name, const char* commonName) {
-    X509_NAME_add_entry_by_txt(name, "C", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("FI"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>("Varnholm Airport Sandbox"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
-}
-
-X509* NewCertificate(long serial, EVP_PKEY* key, const QDateTime& now) {
-    X509* cert = X509_new();
-    Check(cert != nullptr, "no certificate");
-    X509_set_version(cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
-    time_t anchor = static_cast<time_t>(now.toSecsSinceEpoch());
-    X509_time_adj_ex(X509_getm_notBefore(cert), 0, -kValidityMargin, &anchor);
-    X509_time_adj_ex(X509_getm_notAfter(cert), 0, kValidityMargin, &anchor);
-    X509_set_pubkey(cert, key);
-    return cert;
+void SetName(X509_NAME* name, const std::string& commonName) {
+    const auto add = [name](const char* field, const std::string& value) {
+        X509_NAME_add_entry_by_txt(name, field, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(value.c_str()),
+                                   -1, -1, 0);
+    };
+    add("C", "FI");
+    add("O", "Varnholm Airport Sandbox");
+    add("CN", commonName);
 }
 
 QByteArray ToPem(X509* cert) {
@@ -72,90 +49,241 @@ QByteArray ToPem(X509* cert) {
     return pem;
 }
 
+// What one certificate is: its names, validity and extensions, and who signs it.
+struct Spec {
+    std::string commonName;
+    std::string extensions;  // "name=value" lines for X509V3_EXT_conf_nid, in order
+    long notBefore = -kValidityMargin;
+    long notAfter = kValidityMargin;
+};
+
 }  // namespace
 
-void Authority::KeyDeleter::operator()(EVP_PKEY* key) const {
-    EVP_PKEY_free(key);
+struct Authority::Issued {
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    long serial = 0;
+    ~Issued() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+};
+
+namespace {
+
+void AddExtensions(X509* cert, X509* issuer, const std::string& lines) {
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        const std::size_t end = lines.find('\n', start);
+        const std::string line = lines.substr(start, end - start);
+        start = end == std::string::npos ? lines.size() : end + 1;
+        const std::size_t equals = line.find('=');
+        const int nid = OBJ_sn2nid(line.substr(0, equals).c_str());
+        X509V3_CTX context;
+        X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, line.substr(equals + 1).c_str());
+        Check(extension != nullptr, "bad extension");
+        X509_add_ext(cert, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
 }
 
-void Authority::CertDeleter::operator()(X509* cert) const {
-    X509_free(cert);
-}
+}  // namespace
 
-Authority::Authority(const QString& crlUrl, const QDateTime& now) {
+Authority::Authority(const std::string& crlBase, const QDateTime& now, ServerIdentity identity) {
     // Anchor validity on the earlier of the two clocks so both the sandbox's and the machine's "now" fit.
     const QDateTime system = QDateTime::currentDateTimeUtc();
-    const QDateTime anchor = now.isValid() && now < system ? now : system;
+    const QDateTime sandboxNow = now.isValid() ? now : system;
+    time_t anchor = static_cast<time_t>(std::min(sandboxNow, system).toSecsSinceEpoch());
+    // Not yet valid is judged from the later clock, expired from the earlier: so by either clock.
+    time_t later = static_cast<time_t>(std::max(sandboxNow, system).toSecsSinceEpoch());
 
-    caKey_.reset(NewKey());
-    caCert_.reset(NewCertificate(RandomSerial(), caKey_.get(), anchor));
-    SetName(X509_get_subject_name(caCert_.get()), "Varnholm Sandbox Authority");
-    X509_set_issuer_name(caCert_.get(), X509_get_subject_name(caCert_.get()));
-    AddExtension(caCert_.get(), caCert_.get(), NID_basic_constraints, "critical,CA:TRUE,pathlen:0");
-    AddExtension(caCert_.get(), caCert_.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
-    AddExtension(caCert_.get(), caCert_.get(), NID_subject_key_identifier, "hash");
-    Check(X509_sign(caCert_.get(), caKey_.get(), EVP_sha256()) > 0, "cannot sign the authority");
+    // Issues a certificate; a null `issuer` makes it self-signed, `signer` overrides the signing key.
+    const auto issue = [&](const Spec& spec, const Issued* issuer, EVP_PKEY* signer = nullptr,
+                           bool fromLaterClock = false) {
+        auto made = std::make_unique<Issued>();
+        made->key = EVP_EC_gen("P-256");
+        Check(made->key != nullptr, "cannot generate a key");
+        made->cert = X509_new();
+        made->serial = RandomSerial();
+        X509* cert = made->cert;
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), made->serial);
+        time_t* base = fromLaterClock ? &later : &anchor;
+        X509_time_adj_ex(X509_getm_notBefore(cert), 0, spec.notBefore, base);
+        X509_time_adj_ex(X509_getm_notAfter(cert), 0, spec.notAfter, base);
+        X509_set_pubkey(cert, made->key);
+        SetName(X509_get_subject_name(cert), spec.commonName);
+        X509* issuerCert = issuer ? issuer->cert : cert;
+        X509_set_issuer_name(cert, X509_get_subject_name(issuerCert));
+        AddExtensions(cert, issuerCert, spec.extensions);
+        EVP_PKEY* key = signer ? signer : (issuer ? issuer->key : made->key);
+        Check(X509_sign(cert, key, EVP_sha256()) > 0, "cannot sign");
+        certificates_.push_back(std::move(made));
+        return certificates_.back().get();
+    };
+    const std::string authorityUsage = "keyUsage=critical,keyCertSign,cRLSign\nsubjectKeyIdentifier=hash";
+    const auto serverSpec = [&](const std::string& crlName, const std::string& host = "localhost") {
+        const std::string names = host == "localhost" ? "IP:127.0.0.1,DNS:localhost" : "DNS:" + host;
+        return Spec{host,
+                    "basicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\n"
+                    "extendedKeyUsage=serverAuth\nsubjectAltName=" +
+                        names +
+                        "\nsubjectKeyIdentifier=hash\nauthorityKeyIdentifier=keyid:always\n"
+                        "crlDistributionPoints=URI:" +
+                        crlBase + crlName + ".crl"};
+    };
 
-    serverKey_.reset(NewKey());
-    serverSerial_ = RandomSerial();
-    serverCert_.reset(NewCertificate(serverSerial_, serverKey_.get(), anchor));
-    SetName(X509_get_subject_name(serverCert_.get()), "localhost");
-    X509_set_issuer_name(serverCert_.get(), X509_get_subject_name(caCert_.get()));
-    AddExtension(serverCert_.get(), caCert_.get(), NID_basic_constraints, "critical,CA:FALSE");
-    AddExtension(serverCert_.get(), caCert_.get(), NID_key_usage, "critical,digitalSignature");
-    AddExtension(serverCert_.get(), caCert_.get(), NID_ext_key_usage, "serverAuth");
-    AddExtension(serverCert_.get(), caCert_.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-    AddExtension(serverCert_.get(), caCert_.get(), NID_subject_key_identifier, "hash");
-    AddExtension(serverCert_.get(), caCert_.get(), NID_authority_key_identifier, "keyid:always");
-    const QByteArray distribution = "URI:" + crlUrl.toUtf8();
-    AddExtension(serverCert_.get(), caCert_.get(), NID_crl_distribution_points, distribution.constData());
-    Check(X509_sign(serverCert_.get(), caKey_.get(), EVP_sha256()) > 0, "cannot sign the server certificate");
+    // One level of intermediates is allowed below the authority.
+    const Issued* root = issue(
+        {"Varnholm Sandbox Authority", "basicConstraints=critical,CA:TRUE,pathlen:1\n" + authorityUsage}, nullptr);
+    issuers_["sandbox-authority"] = root;
+    const auto intermediate = [&](const std::string& name, const std::string& constraints, const std::string& usage,
+                                  const Issued* issuer) {
+        const Issued* made =
+            issue({name, constraints + "\n" + usage + "\nauthorityKeyIdentifier=keyid:always"}, issuer);
+        chain_.insert(chain_.begin(), made);
+        return made;
+    };
+
+    switch (identity) {
+    case ServerIdentity::Valid: server_ = issue(serverSpec("sandbox-authority"), root); break;
+    case ServerIdentity::Revoked:
+        server_ = issue(serverSpec("sandbox-authority"), root);
+        revoked_["sandbox-authority"].push_back({server_->serial, now.addDays(-1)});
+        break;
+    case ServerIdentity::Expired: {
+        Spec spec = serverSpec("sandbox-authority");
+        spec.notBefore = -30 * kDay;
+        spec.notAfter = -kDay;
+        server_ = issue(spec, root);
+        break;
+    }
+    case ServerIdentity::NotYetValid: {
+        Spec spec = serverSpec("sandbox-authority");
+        spec.notBefore = kDay;
+        spec.notAfter = 30 * kDay;
+        server_ = issue(spec, root, nullptr, true);
+        break;
+    }
+    case ServerIdentity::WrongHost:
+        server_ = issue(serverSpec("sandbox-authority", "www.example.invalid"), root);
+        break;
+    case ServerIdentity::UnknownAuthority: {
+        const Issued* stranger =
+            issue({"Unknown Authority", "basicConstraints=critical,CA:TRUE\n" + authorityUsage}, nullptr);
+        issuers_["unknown-authority"] = stranger;
+        server_ = issue(serverSpec("unknown-authority"), stranger);
+        break;
+    }
+    case ServerIdentity::ForgedIssuer: {
+        // Same issuer name as the trusted authority; the signature is another key's.
+        EVP_PKEY* forger = EVP_EC_gen("P-256");
+        Spec spec = serverSpec("sandbox-authority");
+        spec.extensions.erase(spec.extensions.find("\nauthorityKeyIdentifier"),
+                              std::string("\nauthorityKeyIdentifier=keyid:always").size());
+        server_ = issue(spec, root, forger);
+        EVP_PKEY_free(forger);
+        break;
+    }
+    case ServerIdentity::IntermediateChain: {
+        const Issued* middle = intermediate("Varnholm Sandbox Intermediate",
+                                            "basicConstraints=critical,CA:TRUE,pathlen:0", authorityUsage, root);
+        issuers_["sandbox-intermediate"] = middle;
+        server_ = issue(serverSpec("sandbox-intermediate"), middle);
+        break;
+    }
+    case ServerIdentity::IssuedByNonAuthority: {
+        const Issued* middle = intermediate("Ordinary Certificate", "basicConstraints=critical,CA:FALSE",
+                                            "keyUsage=critical,digitalSignature\nsubjectKeyIdentifier=hash", root);
+        server_ = issue(serverSpec("sandbox-authority"), middle);
+        break;
+    }
+    case ServerIdentity::IssuerWithoutCertSign: {
+        const Issued* middle = intermediate("Signing-less Authority", "basicConstraints=critical,CA:TRUE",
+                                            "keyUsage=critical,digitalSignature\nsubjectKeyIdentifier=hash", root);
+        server_ = issue(serverSpec("sandbox-authority"), middle);
+        break;
+    }
+    case ServerIdentity::PathTooLong: {
+        const Issued* first = intermediate("Sandbox Intermediate One", "basicConstraints=critical,CA:TRUE,pathlen:0",
+                                           authorityUsage, root);
+        const Issued* second =
+            intermediate("Sandbox Intermediate Two", "basicConstraints=critical,CA:TRUE", authorityUsage, first);
+        server_ = issue(serverSpec("sandbox-authority"), second);
+        break;
+    }
+    }
 }
 
 Authority::~Authority() = default;
 
 QByteArray Authority::CertificatePem() const {
-    return ToPem(caCert_.get());
+    return ToPem(certificates_.front()->cert);
 }
 
-QByteArray Authority::ServerCertificatePem() const {
-    return ToPem(serverCert_.get());
+X509* Authority::ServerCertificate() const {
+    return server_->cert;
+}
+
+EVP_PKEY* Authority::ServerKey() const {
+    return server_->key;
+}
+
+std::vector<X509*> Authority::ServerChain() const {
+    std::vector<X509*> chain;
+    for (const Issued* issued : chain_) {
+        chain.push_back(issued->cert);
+    }
+    return chain;
 }
 
 void Authority::RevokeServerCertificate(const QDateTime& when) {
     std::lock_guard lock(mutex_);
-    revoked_.push_back({serverSerial_, when});
+    for (const auto& [name, issuer] : issuers_) {
+        if (X509_check_issued(issuer->cert, server_->cert) == X509_V_OK) {
+            revoked_[name].push_back({server_->serial, when});
+            return;
+        }
+    }
+    revoked_["sandbox-authority"].push_back({server_->serial, when});
 }
 
-QByteArray Authority::RevocationListDer(const QDateTime& now) const {
+std::optional<QByteArray> Authority::RevocationListDer(const std::string& name, const QDateTime& now) const {
+    const auto issuer = issuers_.find(name);
+    if (issuer == issuers_.end()) {
+        return std::nullopt;
+    }
     std::lock_guard lock(mutex_);
+    X509* issuerCert = issuer->second->cert;
     X509_CRL* crl = X509_CRL_new();
     X509_CRL_set_version(crl, 1);
-    X509_CRL_set_issuer_name(crl, X509_get_subject_name(caCert_.get()));
+    X509_CRL_set_issuer_name(crl, X509_get_subject_name(issuerCert));
     ASN1_TIME* lastUpdate = ASN1_TIME_set(nullptr, static_cast<time_t>(now.addSecs(-3600).toSecsSinceEpoch()));
     ASN1_TIME* nextUpdate = ASN1_TIME_set(nullptr, static_cast<time_t>(now.addDays(7).toSecsSinceEpoch()));
     X509_CRL_set1_lastUpdate(crl, lastUpdate);
     X509_CRL_set1_nextUpdate(crl, nextUpdate);
-    for (const Revoked& entry : revoked_) {
-        X509_REVOKED* revoked = X509_REVOKED_new();
+    const auto revoked = revoked_.find(name);
+    for (const Revoked& entry : revoked == revoked_.end() ? std::vector<Revoked>{} : revoked->second) {
+        X509_REVOKED* item = X509_REVOKED_new();
         ASN1_INTEGER* serial = ASN1_INTEGER_new();
         ASN1_INTEGER_set(serial, entry.serial);
-        X509_REVOKED_set_serialNumber(revoked, serial);
+        X509_REVOKED_set_serialNumber(item, serial);
         ASN1_TIME* date = ASN1_TIME_set(nullptr, static_cast<time_t>(entry.when.toSecsSinceEpoch()));
-        X509_REVOKED_set_revocationDate(revoked, date);
-        X509_CRL_add0_revoked(crl, revoked);
+        X509_REVOKED_set_revocationDate(item, date);
+        X509_CRL_add0_revoked(crl, item);
         ASN1_TIME_free(date);
         ASN1_INTEGER_free(serial);
     }
     X509_CRL_sort(crl);
     X509V3_CTX context;
-    X509V3_set_ctx(&context, caCert_.get(), nullptr, nullptr, crl, 0);
+    X509V3_set_ctx(&context, issuerCert, nullptr, nullptr, crl, 0);
     X509_EXTENSION* keyId = X509V3_EXT_conf_nid(nullptr, &context, NID_authority_key_identifier, "keyid:always");
     if (keyId != nullptr) {
         X509_CRL_add_ext(crl, keyId, -1);
         X509_EXTENSION_free(keyId);
     }
-    X509_CRL_sign(crl, caKey_.get(), EVP_sha256());
+    X509_CRL_sign(crl, issuer->second->key, EVP_sha256());
     unsigned char* der = nullptr;
     const int size = i2d_X509_CRL(crl, &der);
     QByteArray bytes(reinterpret_cast<const char*>(der), size);

@@ -1,5 +1,7 @@
 #include "tools/sandbox/FlightBoard.h"
 
+#include "tools/sandbox/Json.h"
+
 #include <QString>
 #include <QTimeZone>
 
@@ -95,12 +97,8 @@ std::uint32_t Mix(std::uint32_t value) {
     return value;
 }
 
-QString Iso(const QDateTime& time) {
-    return time.toUTC().toString(Qt::ISODate);
-}
-
 nlohmann::json IsoOrNull(const std::optional<QDateTime>& time) {
-    return time ? nlohmann::json(Iso(*time).toStdString()) : nlohmann::json(nullptr);
+    return time ? nlohmann::json(IsoTime(*time)) : nlohmann::json(nullptr);
 }
 
 struct Slot {
@@ -143,7 +141,7 @@ std::vector<Slot> Schedule(bool departures, const QDateTime& now, int count) {
 }
 
 std::string Tag(const Slot& slot) {
-    return Iso(slot.scheduled).toStdString() + "-" + slot.flightNumber;
+    return IsoTime(slot.scheduled) + "-" + slot.flightNumber;
 }
 
 std::string PushTag(const std::string& tag) {
@@ -247,7 +245,7 @@ nlohmann::json FlightBoard::Build(bool departures, const QDateTime& now, bool fi
                                      ? nlohmann::json(nullptr)
                                      : nlohmann::json(finnish ? text->second.finnish : text->second.english)},
             {"codeShareFlights", slot.codeShare.empty() ? nlohmann::json(nullptr) : nlohmann::json(slot.codeShare)},
-            {"scheduledTime", Iso(slot.scheduled).toStdString()},
+            {"scheduledTime", IsoTime(slot.scheduled)},
             {"estimatedTime", IsoOrNull(estimated)},
             {"touchdownTime", IsoOrNull(touchdown)},
         };
@@ -259,7 +257,7 @@ nlohmann::json FlightBoard::Build(bool departures, const QDateTime& now, bool fi
             flight["gate"] = code == "CLD" ? nlohmann::json(nullptr) : nlohmann::json(std::to_string(gate));
             flight["checkin_min"] = selfService ? nlohmann::json(nullptr) : nlohmann::json(firstDesk);
             flight["checkin_max"] = selfService ? nlohmann::json(nullptr) : nlohmann::json(firstDesk + 5);
-            flight["boardingTime"] = Iso(estimated.value_or(slot.scheduled).addSecs(-35 * 60)).toStdString();
+            flight["boardingTime"] = IsoTime(estimated.value_or(slot.scheduled).addSecs(-35 * 60));
             flight["previousGate"] = (code == "GTO" || slot.seed % 13 == 0) && code != "CLD"
                                          ? nlohmann::json(std::to_string(gate + 2))
                                          : nlohmann::json(nullptr);
@@ -268,7 +266,7 @@ nlohmann::json FlightBoard::Build(bool departures, const QDateTime& now, bool fi
             const bool landed = code == "LAN";
             const qint64 sinceLanding = landed ? touchdown->secsTo(now) : 0;
             flight["belt"] = landed ? 1 + static_cast<int>(slot.seed % 9) : 0;
-            flight["approachTime"] = Iso(estimated.value_or(slot.scheduled).addSecs(-25 * 60)).toStdString();
+            flight["approachTime"] = IsoTime(estimated.value_or(slot.scheduled).addSecs(-25 * 60));
             flight["firstBagOnBelt"] =
                 landed && sinceLanding > 12 * 60 ? IsoOrNull(touchdown->addSecs(12 * 60)) : nlohmann::json(nullptr);
             flight["lastBagOnBelt"] =
@@ -281,9 +279,18 @@ nlohmann::json FlightBoard::Build(bool departures, const QDateTime& now, bool fi
 }
 
 std::optional<nlohmann::json> FlightBoard::Followed(const std::string& tag, const QDateTime& now, bool finnish) const {
+    nlohmann::json found = Followed(std::set<std::string>{tag}, now, finnish);
+    return found.empty() ? std::nullopt : std::optional(found[0]);
+}
+
+nlohmann::json FlightBoard::Followed(const std::set<std::string>& tags, const QDateTime& now, bool finnish) const {
+    nlohmann::json list = nlohmann::json::array();
+    if (tags.empty()) {
+        return list;
+    }
     for (const bool departures : {true, false}) {
         for (const nlohmann::json& flight : Build(departures, now, finnish)) {
-            if (flight["tag"] != tag) {
+            if (!tags.count(flight["tag"].get<std::string>())) {
                 continue;
             }
             // The followed-flights list carries both kinds' members and says which kind it is.
@@ -302,10 +309,10 @@ std::optional<nlohmann::json> FlightBoard::Followed(const std::string& tag, cons
             };
             combined.update(flight);
             combined["is_departure"] = departures;
-            return combined;
+            list.push_back(std::move(combined));
         }
     }
-    return std::nullopt;
+    return list;
 }
 
 }  // namespace varnholm::sandbox

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace varnholm::sandbox {
@@ -24,6 +25,8 @@ public:
     nlohmann::json Arrivals(const QDateTime& now, bool finnish) const;
     /// A followed flight in the combined form of "myflights", or nothing when no flight has the tag.
     std::optional<nlohmann::json> Followed(const std::string& tag, const QDateTime& now, bool finnish) const;
+    /// The followed flights of these tags that are on the boards, departures first.
+    nlohmann::json Followed(const std::set<std::string>& tags, const QDateTime& now, bool finnish) const;
 
     /// The remark codes the boards use; every one of them appears on a default board.
     static const std::vector<std::string>& RemarkCodes();

@@ -10,13 +10,7 @@ namespace varnholm::sandbox {
 namespace {
 
 nlohmann::json FollowedList(const Backend& backend, const std::set<std::string>& tags, const Call& call) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const std::string& tag : tags) {
-        if (auto flight = backend.flights.Followed(tag, call.now, call.Finnish())) {
-            list.push_back(std::move(*flight));
-        }
-    }
-    return list;
+    return backend.flights.Followed(tags, call.now, call.Finnish());
 }
 
 bool IsDeviceId(const std::string& text) {

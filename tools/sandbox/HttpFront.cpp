@@ -59,12 +59,11 @@ struct HttpFront::Impl {
         Call call;
         call.method = request.method;
         // The target keeps the path as sent, so that an escaped "/" stays inside its segment.
-        const std::string target = request.target.empty() ? request.path : request.target;
-        const std::size_t question = target.find('?');
-        call.path = target.substr(0, question);
-        if (!call.path.empty() && call.path.front() == '/') {
-            call.path.erase(0, 1);
+        std::string target = request.target.empty() ? request.path : request.target;
+        if (!target.empty() && target.front() == '/') {
+            target.erase(0, 1);
         }
+        call.path = target.substr(0, target.find('?'));
         for (const auto& [name, value] : request.params) {
             call.query.emplace(name, value);
         }
@@ -75,10 +74,19 @@ struct HttpFront::Impl {
         call.now = clock.Now();
 
         const bool control = port == Port::Plain && call.path.rfind(kControlPrefix, 0) == 0;
+        const auto route = [&] {
+            try {
+                return router->Handle(port, call);
+            } catch (const std::exception& error) {
+                // A slip of the sandbox itself: answered as a server error and recorded, so a test sees it.
+                log.AddFault({call.method, call.path, std::string("the sandbox failed: ") + error.what()});
+                return Reply::Error(500, "The sandbox failed on this request.");
+            }
+        };
         Reply reply;
         bool dropped = false;
         if (control) {
-            reply = router->Handle(port, call);
+            reply = route();
         } else if (auto injection = plan.Take(call.method, call.path)) {
             if (injection->delay.count() > 0) {
                 std::this_thread::sleep_for(injection->delay);
@@ -95,10 +103,10 @@ struct HttpFront::Impl {
                     injection->body.empty() ? nlohmann::json{{"Message", "injected failure"}}.dump() : injection->body;
                 reply.contentType = injection->contentType;
             } else {
-                reply = router->Handle(port, call);
+                reply = route();
             }
         } else {
-            reply = router->Handle(port, call);
+            reply = route();
         }
 
         if (!control) {
@@ -147,8 +155,17 @@ int HttpFront::BindPlain() {
     return port;
 }
 
-int HttpFront::BindSecure(X509* certificate, EVP_PKEY* key) {
-    impl_->secure = std::make_unique<httplib::SSLServer>(certificate, key);
+int HttpFront::BindSecure(X509* certificate, EVP_PKEY* key, const std::vector<X509*>& chain) {
+    impl_->secure = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
+        SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
+        SSL_CTX_set_options(&context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
+        bool ready = SSL_CTX_use_certificate(&context, certificate) == 1 &&
+                     SSL_CTX_use_PrivateKey(&context, key) == 1 && SSL_CTX_check_private_key(&context) == 1;
+        for (X509* link : chain) {
+            ready = ready && SSL_CTX_add1_chain_cert(&context, link) == 1;
+        }
+        return ready;
+    });
     if (!impl_->secure->is_valid()) {
         throw std::runtime_error("sandbox: cannot set up TLS");
     }

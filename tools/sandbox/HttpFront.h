@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using X509 = struct x509_st;
 using EVP_PKEY = struct evp_pkey_st;
@@ -26,8 +27,9 @@ public:
 
     /// Binds the plain port on 127.0.0.1; returns it.
     int BindPlain();
-    /// Binds the TLS port on 127.0.0.1 with this certificate and key; returns it.
-    int BindSecure(X509* certificate, EVP_PKEY* key);
+    /// Binds the TLS port on 127.0.0.1 with this certificate, key and the certificates sent after
+    /// it; returns the port.
+    int BindSecure(X509* certificate, EVP_PKEY* key, const std::vector<X509*>& chain);
     /// Starts serving both ports through `router`, which must outlive Stop.
     void Start(Router& router);
     /// Stops both ports and waits for their threads.

@@ -4,14 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace varnholm::sandbox {
 
-/// A date-time as the backend writes it: ISO 8601 in UTC with a "Z".
+/// A date-time as the backend writes it: ISO 8601 in UTC with a "Z", to the second.
 inline std::string IsoTime(const QDateTime& time) {
-    return time.toUTC().toString(Qt::ISODate).toStdString();
+    // Formatted by hand from Qt's calendar fields: boards of many thousand flights call this a lot.
+    const QDateTime utc = time.toUTC();
+    const QDate date = utc.date();
+    const QTime clock = utc.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", date.year(), date.month(), date.day(),
+                  clock.hour(), clock.minute(), clock.second());
+    return text;
 }
 
 /// The English or Finnish text, by the language of the call.

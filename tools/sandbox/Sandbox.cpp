@@ -89,9 +89,9 @@ Sandbox::Sandbox(Options options) : impl_(std::make_unique<Impl>()) {
     d.front = std::make_unique<HttpFront>(d.log, d.plan, d.clock);
     const int plainPort = d.front->BindPlain();
     const std::string plainBase = "http://127.0.0.1:" + std::to_string(plainPort) + "/";
-    d.authority =
-        std::make_unique<Authority>(QString::fromStdString(plainBase + "crl/sandbox-authority.crl"), d.clock.Now());
-    const int securePort = d.front->BindSecure(d.authority->ServerCertificate(), d.authority->ServerKey());
+    d.authority = std::make_unique<Authority>(plainBase + "crl/", d.clock.Now(), d.options.serverIdentity);
+    const int securePort =
+        d.front->BindSecure(d.authority->ServerCertificate(), d.authority->ServerKey(), d.authority->ServerChain());
     d.backend = std::make_unique<Backend>(d.clock, *d.authority, d.push,
                                           "https://127.0.0.1:" + std::to_string(securePort) + "/", plainBase);
 

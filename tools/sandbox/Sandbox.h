@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/sandbox/Authority.h"
 #include "tools/sandbox/FaultPlan.h"
 #include "tools/sandbox/PushHub.h"
 #include "tools/sandbox/RequestLog.h"
@@ -33,6 +34,8 @@ public:
         QDateTime now;
         /// The app's language written into the settings file.
         QString language = QStringLiteral("en");
+        /// The chain the HTTPS port presents; the others let tests prove that a client refuses them.
+        ServerIdentity serverIdentity = ServerIdentity::Valid;
     };
 
     explicit Sandbox(Options options);
@@ -83,7 +86,7 @@ public:
     void SetTokenLifetime(std::chrono::seconds lifetime);
     /// Ends every access token handed out so far.
     void ExpireTokens();
-    /// Lists the server certificate as revoked in the revocation list.
+    /// Lists the server certificate as revoked in its issuer's revocation list.
     void RevokeServerCertificate();
 
 private:

@@ -92,10 +92,16 @@ Reply SubmitCard(Backend& backend, Call& call, const std::string& session, bool 
 // files that the backend's data points at.
 void AddWebRoutes(Router& router, Backend& backend) {
     // Fetched with a plain GET and no headers; its signature is the authority's.
-    router.Add(
-        Port::Plain, "GET", "crl/sandbox-authority.crl", HeaderRule::Open, BodyRule::Empty, [&backend](Call& call) {
-            return Reply::Bytes(backend.authority.RevocationListDer(call.now).toStdString(), "application/pkix-crl");
-        });
+    router.Add(Port::Plain, "GET", "crl/{file}", HeaderRule::Open, BodyRule::Empty, [&backend](Call& call) {
+        const std::string file = call.captures["file"];
+        const bool der = file.size() > 4 && file.compare(file.size() - 4, 4, ".crl") == 0;
+        const auto list =
+            der ? backend.authority.RevocationListDer(file.substr(0, file.size() - 4), call.now) : std::nullopt;
+        if (!list) {
+            return call.Reject(404, "no revocation list is named " + file);
+        }
+        return Reply::Bytes(list->toStdString(), "application/pkix-crl");
+    });
 
     auto pictures = std::make_shared<Pictures>();
     for (const Port port : {Port::Secure, Port::Plain}) {

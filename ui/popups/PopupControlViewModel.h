@@ -51,12 +51,12 @@ class PopupControlViewModel : public PopupControlViewModelBase<IPopupViewModel> 
 
 /// A popup that closes with a result. Only the typed closing closes it in the host; the
 /// inherited result-less `Close` does not.
-template <class TResult>
-class ResultPopupControlViewModel : public PopupControlViewModelBase<IResultPopupViewModel<TResult>> {
+template <class TResult, class Interface = IResultPopupViewModel<TResult>>
+class ResultPopupControlViewModel : public PopupControlViewModelBase<Interface> {
 public:
     /// Raises the typed `Closed` with the result; it does not run `OnClosed`.
     void Close(const TResult& result) { closedWithResult_.OnNext(result); }
-    using PopupControlViewModelBase<IResultPopupViewModel<TResult>>::Close;
+    using PopupControlViewModelBase<Interface>::Close;
 
     /// Closes with the default result (`PopupResult::Indeterminate`) when dismissal is allowed.
     void OnBackPressed() override {

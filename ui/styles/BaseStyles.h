@@ -25,10 +25,11 @@ struct ITextBaseStyle {
     QString FontFamilyPath;
     float FontSize = 0;
     float LineSpacing = 0;
-    varnholm::TextAlignment TextAlignment;
+    /// Absent leaves the control's own alignment.
+    std::optional<TextAlignmentOptions> TextAlignment;
     varnholm::FontStyles FontStyles = varnholm::FontStyles::Normal;
     varnholm::Margins Margins;
-    varnholm::TextOverflowMode TextOverflowMode = varnholm::TextOverflowMode::Overflow;
+    TextOverflowModes TextOverflowMode = TextOverflowModes::Overflow;
     FitMode HorizontalFitMode = FitMode::Unconstrained;
     FitMode VerticalFitMode = FitMode::Unconstrained;
 };

@@ -21,11 +21,11 @@ void ApplyButtonDefaults(IButtonStyle& style) {
     style.VerticalAlignment = VerticalAlignment::Top;
     style.FontFamilyPath = Fonts::Medium;
     style.FontSize = 16;
-    style.TextAlignment = TextAlignment::MiddleCenter();
+    style.TextAlignment = TextAlignmentOptions::Midline;
     style.FontStyles = FontStyles::UpperCase;
     style.LineSpacing = 0;
     style.Margins = {};
-    style.TextOverflowMode = TextOverflowMode::Overflow;
+    style.TextOverflowMode = TextOverflowModes::Overflow;
     style.HorizontalFitMode = FitMode::Unconstrained;
     style.VerticalFitMode = FitMode::Unconstrained;
 }

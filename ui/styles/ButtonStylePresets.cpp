@@ -11,7 +11,7 @@ FooterButtonStyle::FooterButtonStyle() {
     ForegroundColor = ColorName::MainText;
     HorizontalAlignment = HorizontalAlignment::Stretch;
     VerticalAlignment = VerticalAlignment::Stretch;
-    TextAlignment = TextAlignment::TopCenter();
+    TextAlignment = TextAlignmentOptions::Top;
     Margins = {12, 18, 12, 6};
 }
 
@@ -97,10 +97,10 @@ ClickableInfoLabelStyle::ClickableInfoLabelStyle() {
     VerticalAlignment = VerticalAlignment::Center;
     FontFamilyPath = Fonts::Regular;
     FontSize = 20;
-    TextAlignment = TextAlignment::MidlineLeft();
+    TextAlignment = TextAlignmentOptions::MidlineLeft;
     FontStyles = FontStyles::Normal;
     LineSpacing = 24;
-    TextOverflowMode = TextOverflowMode::Ellipsis;
+    TextOverflowMode = TextOverflowModes::Ellipsis;
 }
 
 ClickableInfoLabelStyle::ClickableInfoLabelStyle(QString textKey) : ClickableInfoLabelStyle() {

@@ -7,14 +7,14 @@ LabelStyle::LabelStyle() {
     FontSize = 12;
     FontFamilyPath = Fonts::Default;
     FontStyles = FontStyles::Normal;
-    TextAlignment = TextAlignment::BaselineLeft();
+    TextAlignment = TextAlignmentOptions::BottomLeft;
     HorizontalFitMode = FitMode::Unconstrained;
     VerticalFitMode = FitMode::PreferredSize;
     HorizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment = VerticalAlignment::Top;
     LineSpacing = 0;
     Margins = {};
-    TextOverflowMode = TextOverflowMode::Overflow;
+    TextOverflowMode = TextOverflowModes::Overflow;
     IsVisible = true;
 }
 
@@ -53,7 +53,7 @@ FormTitleLabelStyle::FormTitleLabelStyle(QString textKey, QStringList textParame
     TextParameters = std::move(textParameters);
 }
 
-ShoppingCartLabelStyle::ShoppingCartLabelStyle(QString text, varnholm::TextAlignment textAlignment,
+ShoppingCartLabelStyle::ShoppingCartLabelStyle(QString text, TextAlignmentOptions textAlignment,
                                                varnholm::HorizontalAlignment horizontalAlignment, float size,
                                                QString fontPath) {
     ColorName = ColorName::QuendraDarkBlue;

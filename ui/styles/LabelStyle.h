@@ -31,7 +31,7 @@ struct FormTitleLabelStyle : LabelStyle {
 
 /// A cart line's literal text (never a key), sized to its text.
 struct ShoppingCartLabelStyle : LabelStyle {
-    ShoppingCartLabelStyle(QString text, varnholm::TextAlignment textAlignment,
+    ShoppingCartLabelStyle(QString text, TextAlignmentOptions textAlignment,
                            varnholm::HorizontalAlignment horizontalAlignment, float size, QString fontPath);
 };
 

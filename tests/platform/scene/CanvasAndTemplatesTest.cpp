@@ -123,6 +123,15 @@ TEST(Resources, PicturesByPathAndSpritesCutWithYUp) {
     EXPECT_EQ(upperRight->Render(QSize(2, 1)).pixelColor(1, 0), QColor(Qt::blue));
     EXPECT_FALSE(Sprite::Cut(*sheet, QRectF(3, 0, 2, 1)));
     EXPECT_FALSE(Sprite::Cut(*sheet, QRectF(0, 0, 0, 1)));
+
+    // The asynchronous load answers in the next frame, never inside Subscribe.
+    std::optional<std::optional<Texture>> delivered;
+    rx::Disposable load = resources.LoadTextureAsync(QStringLiteral("square"))
+                              .Subscribe([&delivered](const std::optional<Texture>& texture) { delivered = texture; });
+    EXPECT_FALSE(delivered);
+    harness.RunFrames(1);
+    ASSERT_TRUE(delivered);
+    EXPECT_TRUE(delivered->has_value());
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ TEST(StylePresetsTest, LabelPresetsAndTheLiteralCartLabel) {
 
     const TitleLabelStyle title(QStringLiteral("Home.Title"), {QStringLiteral("x")});
     EXPECT_EQ(title.ColorName, ColorName::MainText);
-    EXPECT_EQ(title.TextAlignment, TextAlignment::BaselineLeft());
+    EXPECT_EQ(title.TextAlignment, TextAlignmentOptions::BottomLeft);
     EXPECT_EQ(title.TextParameters, QStringList{QStringLiteral("x")});
 
-    const ShoppingCartLabelStyle cart(QStringLiteral("Cart.Total"), TextAlignment::MidlineLeft(),
+    const ShoppingCartLabelStyle cart(QStringLiteral("Cart.Total"), TextAlignmentOptions::MidlineLeft,
                                       HorizontalAlignment::Right, 14, Fonts::Medium);
     EXPECT_EQ(cart.Text, QStringLiteral("Cart.Total"));
     EXPECT_FALSE(cart.TextKey.has_value());

@@ -1,0 +1,170 @@
+#include "platform/layout/LayoutElement.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/AppMarkup.h"
+#include "platform/widgets/FontAssets.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/TextElement.h"
+#include "tests/support/SceneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace varnholm::widgets {
+namespace {
+
+using scene::SceneObject;
+using testing::SceneHarness;
+
+SceneObject* MakeLabel(SceneHarness& harness, const QString& name, double fontSize) {
+    SceneObject* object = harness.NewObject(name);
+    auto* fitter = object->AddComponent<layout::ContentSizeFitter>();
+    fitter->SetHorizontalFit(layout::ContentSizeFitter::PreferredSize);
+    fitter->SetVerticalFit(layout::ContentSizeFitter::PreferredSize);
+    object->AddComponent<TextElement>()->SetFontSize(fontSize);
+    return object;
+}
+
+TEST(AppMarkup, OnlyTheAppsOwnTagsBecomeMarkup) {
+    const auto iconUrl = [](const QString& path) {
+        return path == QStringLiteral("icons/plane") ? QStringLiteral("qrc:/pictures/icons/plane.svg") : QString();
+    };
+    struct Case {
+        QString markup;
+        QString styled;
+    };
+    const Case cases[] = {
+        {"Gate <i>B12</i>", "Gate <i>B12</i>"},
+        {"<u>Terms</u> & <b>bold</b>", "<u>Terms</u> &amp; &lt;b&gt;bold&lt;/b&gt;"},
+        {"<a href=\"x\">link</a>", "&lt;a href=&quot;x&quot;&gt;link&lt;/a&gt;"},
+        {"<icon:icons/plane> QEV",
+         "<img src=\"qrc:/pictures/icons/plane.svg\" width=\"19\" height=\"19\" align=\"middle\"> QEV"},
+        {"<icon:icons/missing>left", "left"},
+        {"<i>open", "<i>open</i>"},
+        {"</i>stray", "stray"},
+        {"two\nlines", "two<br>lines"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppMarkup::ToStyledText(c.markup, iconUrl, 19), c.styled) << c.markup.toStdString();
+    }
+    EXPECT_EQ(AppMarkup::VisibleText(QStringLiteral("<i>Gate</i> <icon:icons/plane>B12")), QStringLiteral("Gate B12"));
+}
+
+TEST(TextElement, PlainTextIsNeverReadAsMarkup) {
+    SceneHarness harness;
+    SceneObject* object = MakeLabel(harness, QStringLiteral("Label"), 16);
+    auto* text = object->GetComponent<TextElement>();
+    text->SetText(QStringLiteral("<b>Gate</b> &amp; <img src=x>"));
+    EXPECT_EQ(text->Item()->property("text").toString(), QStringLiteral("<b>Gate</b> &amp; <img src=x>"));
+    EXPECT_EQ(text->Item()->property("textFormat").toInt(), 0);
+    text->SetMarkup(QStringLiteral("<i>Gate</i> <icon:square>"));
+    EXPECT_EQ(text->Item()->property("textFormat").toInt(), 4);
+    EXPECT_TRUE(text->Item()->property("text").toString().contains(QStringLiteral("qrc:/test-pictures/square.svg")));
+    EXPECT_EQ(text->Text(), QStringLiteral("Gate "));
+}
+
+TEST(TextElement, PreferredSizeFollowsTextFontSizeAndLineSpacing) {
+    SceneHarness harness;
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Inter")));
+    SceneObject* small = MakeLabel(harness, QStringLiteral("Small"), 16);
+    SceneObject* large = MakeLabel(harness, QStringLiteral("Large"), 32);
+    small->GetComponent<TextElement>()->SetText(QStringLiteral("Departures"));
+    large->GetComponent<TextElement>()->SetText(QStringLiteral("Departures"));
+    harness.RunFrames(1);
+    EXPECT_GT(small->Size().x(), 50);
+    EXPECT_NEAR(large->Size().x() / small->Size().x(), 2.0, 0.15);
+    EXPECT_NEAR(large->Size().y() / small->Size().y(), 2.0, 0.15);
+
+    // A longer text grows the label from the next frame on.
+    const double before = small->Size().x();
+    small->GetComponent<TextElement>()->SetText(QStringLiteral("Departures and arrivals"));
+    harness.RunFrames(1);
+    EXPECT_GT(small->Size().x(), before * 1.8);
+
+    // Wrapped at a fixed width, the height counts the lines; line spacing adds to each gap.
+    SceneObject* paragraph = harness.NewObject(QStringLiteral("Paragraph"));
+    paragraph->SetSizeDelta({120, 10});
+    paragraph->AddComponent<layout::ContentSizeFitter>()->SetVerticalFit(layout::ContentSizeFitter::PreferredSize);
+    auto* text = paragraph->AddComponent<TextElement>();
+    text->SetFontSize(16);
+    text->SetText(QStringLiteral("Security waiting time at terminal two is about five minutes"));
+    harness.RunFrames(1);
+    const double plain = paragraph->Size().y();
+    EXPECT_GT(plain, 3 * 16);
+    text->SetLineSpacing(50);
+    harness.RunFrames(1);
+    EXPECT_GT(paragraph->Size().y(), plain + 2 * 8 - 1);
+}
+
+TEST(TextElement, HarnessFindsAndTapsOnlyVisibleText) {
+    SceneHarness harness;
+    SceneObject* shown = MakeLabel(harness, QStringLiteral("Shown"), 16);
+    shown->GetComponent<TextElement>()->SetText(QStringLiteral("Flights"));
+    SceneObject* hidden = MakeLabel(harness, QStringLiteral("Hidden"), 16);
+    hidden->GetComponent<TextElement>()->SetText(QStringLiteral("Parking"));
+    hidden->SetActive(false);
+    SceneObject* away = MakeLabel(harness, QStringLiteral("Away"), 16);
+    away->GetComponent<TextElement>()->SetText(QStringLiteral("Map"));
+    away->SetAnchoredPosition({0, 2000});
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Flights")), shown);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Parking")), nullptr);
+    EXPECT_EQ(harness.FindVisibleText(QStringLiteral("Map")), nullptr);
+    EXPECT_TRUE(harness.TapText(QStringLiteral("Flights")));
+    EXPECT_FALSE(harness.TapText(QStringLiteral("Map")));
+}
+
+TEST(TextElement, FontAssetsByPathCarryTheirWeight) {
+    const auto semiBold = FontAssets::Load(QStringLiteral("fonts/Inter-SemiBold"));
+    ASSERT_TRUE(semiBold);
+    EXPECT_EQ(semiBold->family(), QStringLiteral("Inter"));
+    EXPECT_EQ(semiBold->weight(), QFont::DemiBold);
+    const auto italic = FontAssets::Load(QStringLiteral("fonts/Inter-Italic"));
+    ASSERT_TRUE(italic);
+    EXPECT_TRUE(italic->italic());
+    EXPECT_FALSE(FontAssets::Load(QStringLiteral("fonts/Missing")));
+}
+
+TEST(Drawing, SoftwareRendererShowsTintsShapesAndClipping) {
+    SceneHarness harness;
+    const auto place = [&harness](const QString& name, QPointF lowerLeft, QPointF size, SceneObject* parent = nullptr) {
+        SceneObject* object = harness.NewObject(name, parent);
+        object->SetAnchors({0, 0}, {0, 0});
+        object->SetPivot({0, 0});
+        object->SetAnchoredPosition(lowerLeft);
+        object->SetSizeDelta(size);
+        return object;
+    };
+    place(QStringLiteral("Plain"), {10, 10}, {40, 40})->AddComponent<Picture>()->SetColor(QColor(200, 0, 0));
+    auto* icon = place(QStringLiteral("Icon"), {60, 10}, {40, 40})->AddComponent<Picture>();
+    icon->SetSource(QStringLiteral("square"));
+    icon->SetColor(QColor(0, 0, 255));
+    auto* line = place(QStringLiteral("Line"), {110, 10}, {100, 20})->AddComponent<Polyline>();
+    line->SetPoints({{0, 10}, {100, 10}});
+    line->SetThickness(4);
+    line->SetColor(QColor(0, 160, 0));
+    SceneObject* mask = place(QStringLiteral("Mask"), {220, 10}, {40, 40});
+    mask->AddComponent<scene::RectMask>();
+    place(QStringLiteral("Big"), {-40, -40}, {120, 120}, mask)->AddComponent<Picture>()->SetColor(QColor(200, 0, 0));
+    harness.RunFrames(1);
+    harness.DrainDrawing();
+    EXPECT_TRUE(icon->HasSprite());
+
+    const QImage image = harness.Window().grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const auto pixel = [&image](double x, double y) { return image.pixelColor(int(x), int(667 - y)); };
+    EXPECT_EQ(pixel(30, 30), QColor(200, 0, 0));
+    EXPECT_EQ(pixel(80, 30), QColor(0, 0, 255)) << "a white picture tinted blue";
+    EXPECT_EQ(pixel(160, 20), QColor(0, 160, 0));
+    EXPECT_NE(pixel(160, 26), QColor(0, 160, 0));
+    EXPECT_EQ(pixel(240, 30), QColor(200, 0, 0));
+    EXPECT_NE(pixel(240, 55), QColor(200, 0, 0)) << "clipped to the mask";
+}
+
+}  // namespace
+}  // namespace varnholm::widgets

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/layout/StackLayoutViewModel.h"
+#include "ui/popups/PopupControlViewModel.h"
+
+#include <memory>
+
+namespace varnholm {
+
+/// A full-screen text over a dimmed background.
+class TextPopupControlViewModel : public PopupControlViewModel {
+public:
+    std::optional<QString> Text;
+};
+
+}  // namespace varnholm
