@@ -65,3 +65,28 @@ TEST(ShellJourney, ContinuingFromTheFirstRunScreenOverHomeRevealsHome) {
 
 }  // namespace
 }  // namespace varnholm
+
+namespace varnholm {
+namespace {
+
+TEST(ShellJourney, AViewModelScreenShowsBackAndIsDestroyedOnceBackRevealsHome) {
+    App::Options options;
+    options.language = "en";
+    testing::RegisterJourneyHome(options);
+    options.services.isFirstRun = [] { return false; };
+    QStringList views;
+    options.services.screenView = [&views](const QString& name) { views << name; };
+    AppDriver app(options);
+    app.GetApp().Navigation().AddContentPresenter(std::make_shared<testing::JourneyDetailsVM>());
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Details stand-in"));
+    EXPECT_TRUE(app.Shows("Flights"));  // its title
+    ASSERT_TRUE(app.TapNamed("BackButton"));
+    EXPECT_TRUE(app.Shows("Home stand-in"));
+    EXPECT_FALSE(app.Shows("Details stand-in"));
+    EXPECT_EQ(testing::JourneyDetailsPresenter::alive, 0);
+    EXPECT_EQ(views, (QStringList{"Home", "Journey details", "Home"}));
+}
+
+}  // namespace
+}  // namespace varnholm
