@@ -3,6 +3,9 @@
 #include "ui/controls/ButtonControl.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/MultiHighlightButton.h"
+#include "ui/forms/FormFieldErrorView.h"
+#include "ui/forms/FormPageView.h"
+#include "ui/forms/FormTextInputController.h"
 #include "ui/layout/DimensionChangedEvent.h"
 #include "ui/layout/Fitter.h"
 #include "ui/layout/ResizeTo.h"
@@ -34,6 +37,10 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<ButtonControl>(uri, 1, 0, "ButtonControl");
         qmlRegisterType<LabelControl>(uri, 1, 0, "LabelControl");
         qmlRegisterType<StackLayoutControl>(uri, 1, 0, "StackLayoutControl");
+        qmlRegisterType<FormFieldErrorView>(uri, 1, 0, "FormFieldErrorView");
+        qmlRegisterType<FormPageView>(uri, 1, 0, "FormPageView");
+        qmlRegisterType<FormTextInputController>(uri, 1, 0, "FormTextInputController");
+        qmlRegisterType<FormPasswordInputController>(uri, 1, 0, "FormPasswordInputController");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
