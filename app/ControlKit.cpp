@@ -1,8 +1,10 @@
 #include "app/ControlKit.h"
 
 #include "ui/controls/ButtonControl.h"
+#include "ui/controls/GraphicAspectRatioFitter.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/MultiHighlightButton.h"
+#include "ui/controls/NetworkImageView.h"
 #include "ui/forms/FormFieldErrorView.h"
 #include "ui/forms/FormPageView.h"
 #include "ui/forms/FormTextInputController.h"
@@ -41,6 +43,8 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<FormPageView>(uri, 1, 0, "FormPageView");
         qmlRegisterType<FormTextInputController>(uri, 1, 0, "FormTextInputController");
         qmlRegisterType<FormPasswordInputController>(uri, 1, 0, "FormPasswordInputController");
+        qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
+        qmlRegisterType<NetworkImageView>(uri, 1, 0, "NetworkImageView");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
