@@ -5,6 +5,7 @@
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/MultiHighlightButton.h"
 #include "ui/controls/NetworkImageView.h"
+#include "ui/controls/WebViewControl.h"
 #include "ui/forms/FormFieldErrorView.h"
 #include "ui/forms/FormPageView.h"
 #include "ui/forms/FormTextInputController.h"
@@ -45,6 +46,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<FormPasswordInputController>(uri, 1, 0, "FormPasswordInputController");
         qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
         qmlRegisterType<NetworkImageView>(uri, 1, 0, "NetworkImageView");
+        qmlRegisterType<WebViewControl>(uri, 1, 0, "WebViewControl");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
@@ -58,6 +60,7 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<ButtonControlViewModel, ButtonControl>();
     factory.AddMapping<LabelControlViewModel, LabelControl>();
     factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
+    factory.AddMapping<WebViewVM, WebViewControl>();
 }
 
 }  // namespace varnholm
