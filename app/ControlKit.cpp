@@ -2,6 +2,7 @@
 
 #include "ui/controls/ButtonControl.h"
 #include "ui/controls/GraphicAspectRatioFitter.h"
+#include "ui/controls/InputFieldControl.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/MultiHighlightButton.h"
 #include "ui/controls/NetworkImageView.h"
@@ -47,6 +48,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
         qmlRegisterType<NetworkImageView>(uri, 1, 0, "NetworkImageView");
         qmlRegisterType<WebViewControl>(uri, 1, 0, "WebViewControl");
+        qmlRegisterType<InputFieldControl>(uri, 1, 0, "InputFieldControl");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
@@ -61,6 +63,7 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<LabelControlViewModel, LabelControl>();
     factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
     factory.AddMapping<WebViewVM, WebViewControl>();
+    factory.AddMapping<InputFieldControlViewModel, InputFieldControl>();
 }
 
 }  // namespace varnholm
