@@ -74,10 +74,19 @@ struct HttpFront::Impl {
         call.now = clock.Now();
 
         const bool control = port == Port::Plain && call.path.rfind(kControlPrefix, 0) == 0;
+        const auto route = [&] {
+            try {
+                return router->Handle(port, call);
+            } catch (const std::exception& error) {
+                // A slip of the sandbox itself: answered as a server error and recorded, so a test sees it.
+                log.AddFault({call.method, call.path, std::string("the sandbox failed: ") + error.what()});
+                return Reply::Error(500, "The sandbox failed on this request.");
+            }
+        };
         Reply reply;
         bool dropped = false;
         if (control) {
-            reply = router->Handle(port, call);
+            reply = route();
         } else if (auto injection = plan.Take(call.method, call.path)) {
             if (injection->delay.count() > 0) {
                 std::this_thread::sleep_for(injection->delay);
@@ -94,10 +103,10 @@ struct HttpFront::Impl {
                     injection->body.empty() ? nlohmann::json{{"Message", "injected failure"}}.dump() : injection->body;
                 reply.contentType = injection->contentType;
             } else {
-                reply = router->Handle(port, call);
+                reply = route();
             }
         } else {
-            reply = router->Handle(port, call);
+            reply = route();
         }
 
         if (!control) {

@@ -1,0 +1,52 @@
+#include "app/ControlKit.h"
+
+#include "ui/controls/ButtonControl.h"
+#include "ui/controls/LabelControl.h"
+#include "ui/controls/MultiHighlightButton.h"
+#include "ui/layout/DimensionChangedEvent.h"
+#include "ui/layout/Fitter.h"
+#include "ui/layout/ResizeTo.h"
+#include "ui/layout/ResizeToChildren.h"
+#include "ui/layout/StackLayoutControl.h"
+#include "ui/layout/ViewportContentReseter.h"
+#include "ui/progress/FailPresenter.h"
+#include "ui/progress/ProgressPresenter.h"
+#include "ui/progress/SuccessPresenter.h"
+#include "ui/styles/ColorDefinitionHelper.h"
+
+#include "shell/binding/ContentHostControl.h"
+#include "shell/binding/ViewFactory.h"
+
+#include <QQmlEngine>
+
+namespace varnholm {
+
+void RegisterControlKitQmlTypes() {
+    static const bool registered = [] {
+        constexpr const char* uri = "Varnholm.Controls";
+        qmlRegisterType<ColorDefinitionHelper>(uri, 1, 0, "ColorDefinitionHelper");
+        qmlRegisterType<ResizeToChildren>(uri, 1, 0, "ResizeToChildren");
+        qmlRegisterType<ResizeTo>(uri, 1, 0, "ResizeTo");
+        qmlRegisterType<Fitter>(uri, 1, 0, "Fitter");
+        qmlRegisterType<ViewportContentReseter>(uri, 1, 0, "ViewportContentReseter");
+        qmlRegisterType<DimensionChangedEvent>(uri, 1, 0, "DimensionChangedEvent");
+        qmlRegisterType<MultiHighlightButton>(uri, 1, 0, "MultiHighlightButton");
+        qmlRegisterType<ButtonControl>(uri, 1, 0, "ButtonControl");
+        qmlRegisterType<LabelControl>(uri, 1, 0, "LabelControl");
+        qmlRegisterType<StackLayoutControl>(uri, 1, 0, "StackLayoutControl");
+        qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
+        qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
+        qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
+        qmlRegisterType<ProgressPresenter>(uri, 1, 0, "ProgressPresenter");
+        return true;
+    }();
+    (void)registered;
+}
+
+void RegisterControlKitMappings(ViewFactory& factory) {
+    factory.AddMapping<ButtonControlViewModel, ButtonControl>();
+    factory.AddMapping<LabelControlViewModel, LabelControl>();
+    factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
+}
+
+}  // namespace varnholm
