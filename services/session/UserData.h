@@ -6,8 +6,8 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 #include "platform/time/Clock.h"
-#include "services/backend/IAccessDataProvider.h"
 #include "services/backend/PushNotificationPlatform.h"
+#include "services/session/IUserAccessDataSource.h"
 #include "services/session/RequestSet.h"
 #include "services/session/UserDataBackend.h"
 #include "services/session/UserDataRecord.h"
@@ -29,7 +29,7 @@ class PushNotificationManager;
 /// followed flights kept in step with the backend, and a few saved flags. One per running app,
 /// loaded from the user file. Work begun for one login never lands in another: a refresh or fetch
 /// that was running when the user logged out or in stores nothing. Main thread only.
-class UserData final : public std::enable_shared_from_this<UserData> {
+class UserData final : public IUserAccessDataSource, public std::enable_shared_from_this<UserData> {
 public:
     using FlightList = std::vector<std::shared_ptr<Flight>>;
     using AccessDataPtr = std::shared_ptr<varnholm::UserAccessData>;
@@ -55,7 +55,7 @@ public:
 
     /// Reads the user file, or starts a new user when there is none or it cannot be read, then starts.
     static std::shared_ptr<UserData> Load(Dependencies dependencies);
-    ~UserData();
+    ~UserData() override;
 
     QUuid UniqueDeviceToken() const { return record_.uniqueDeviceToken; }
     void SetUniqueDeviceToken(const QUuid& token) { record_.uniqueDeviceToken = token; }
@@ -89,9 +89,7 @@ public:
     /// Valid access data for an authenticated call: the current tokens while they are valid by the
     /// server clock, else refreshed ones (one refresh shared by every caller); fails when nobody is
     /// logged in or the refresh fails.
-    rx::Observable<AccessDataPtr> GetUserAccessData();
-    /// The same for the backend client, which holds it weakly.
-    std::shared_ptr<IAccessDataProvider> AccessDataProvider();
+    rx::Observable<AccessDataPtr> GetUserAccessData() override;
 
     /// Fetches the followed flights once and stores them; yields one value when done.
     rx::Observable<rx::Unit> UpdateMyFlights();
@@ -138,7 +136,6 @@ private:
     rx::SerialDisposable flightSync_;
     RequestSet requests_;
     RequestSet profileFetches_;
-    std::shared_ptr<IAccessDataProvider> accessDataProvider_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -153,40 +153,6 @@ rx::Observable<UserData::AccessDataPtr> UserData::GetUserAccessData() {
     });
 }
 
-namespace {
-
-/// Hands the backend client the session's tokens; it holds the session weakly.
-class UserAccessDataProvider final : public IAccessDataProvider {
-public:
-    explicit UserAccessDataProvider(std::weak_ptr<UserData> user) : user_(std::move(user)) {}
-
-    rx::Observable<std::shared_ptr<const LoginUserResponse>> GetUserAccessData() override {
-        return rx::Observable<std::shared_ptr<const LoginUserResponse>>::Create(
-            [user = user_](rx::Emitter<std::shared_ptr<const LoginUserResponse>> out) -> rx::Disposable {
-                const auto session = user.lock();
-                if (!session) {
-                    out.OnError(std::make_exception_ptr(std::runtime_error("The session has ended")));
-                    return {};
-                }
-                return session->GetUserAccessData().Subscribe(
-                    [out](const UserData::AccessDataPtr& data) { out.OnNext(data); },
-                    [out](rx::Error error) { out.OnError(error); }, [out] { out.OnCompleted(); });
-            });
-    }
-
-private:
-    std::weak_ptr<UserData> user_;
-};
-
-}  // namespace
-
-std::shared_ptr<IAccessDataProvider> UserData::AccessDataProvider() {
-    if (!accessDataProvider_) {
-        accessDataProvider_ = std::make_shared<UserAccessDataProvider>(weak_from_this());
-    }
-    return accessDataProvider_;
-}
-
 rx::Observable<UserData::AccessDataPtr> UserData::RefreshUserAccessData() {
     const AccessDataPtr current = userAccessData_.Value();
     if (!current || current->refreshToken.isEmpty()) {
