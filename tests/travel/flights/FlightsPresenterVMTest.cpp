@@ -1,4 +1,4 @@
-#include "tests/travel/support/TravelFakes.h"
+#include "tests/travel/fixtures/TravelFakes.h"
 #include "travel/common/FlightUtils.h"
 #include "travel/flights/FlightsPollingService.h"
 #include "travel/flights/FlightsPresenterVM.h"
