@@ -90,3 +90,38 @@ TEST(ShellJourney, AViewModelScreenShowsBackAndIsDestroyedOnceBackRevealsHome) {
 
 }  // namespace
 }  // namespace varnholm
+
+#include "shell/chrome/ActionBar.h"
+
+namespace varnholm {
+namespace {
+
+TEST(ShellJourney, AnActionBarSelectsTheTappedItemOnce) {
+    App::Options options;
+    options.language = "en";
+    testing::RegisterJourneyHome(options);
+    options.services.isFirstRun = [] { return false; };
+    AppDriver app(options);
+    scene::SceneObject* page = app.GetApp().Shell().contentArea;
+    ActionBar* bar = ActionBar::AddTopBar(page, QColor(12, 38, 69), QColor(0, 116, 242));
+    ASSERT_NE(bar, nullptr);
+    int flights = 0;
+    auto a = bar->AddActionBarItemAsObservable("flights", "Flights.Title", false, "").Subscribe([&](const rx::Unit&) {
+        ++flights;
+    });
+    auto b = bar->AddActionBarItemAsObservable("map", "Map.Title", false, "").Subscribe([](const rx::Unit&) {});
+    bar->Select(bar->Count());  // out of range: nothing
+    EXPECT_EQ(bar->Selected(), nullptr);
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Flights"));
+    EXPECT_EQ(flights, 1);
+    ASSERT_NE(bar->Selected(), nullptr);
+    EXPECT_EQ(bar->Selected()->Id(), "flights");
+    ASSERT_TRUE(app.TapText("Airport map"));
+    EXPECT_EQ(bar->Selected()->Id(), "map");
+    bar->Clear();
+    EXPECT_EQ(bar->Count(), 0);
+}
+
+}  // namespace
+}  // namespace varnholm
