@@ -2,8 +2,6 @@
 
 #include "services/session/UserDataBackend.h"
 
-#include <memory>
-
 namespace varnholm {
 
 class TrevalisAPI;
@@ -11,7 +9,8 @@ class TrevalisAPI;
 /// The user session's backend calls, made through the backend client.
 class TrevalisUserDataBackend final : public UserDataBackend {
 public:
-    explicit TrevalisUserDataBackend(std::shared_ptr<const TrevalisAPI> api);
+    /// `api` outlives this object.
+    explicit TrevalisUserDataBackend(const TrevalisAPI& api) : api_(api) {}
 
     rx::Observable<std::shared_ptr<LoginRefreshResponse>> LoginRefresh(const LoginRefreshRequest& request) override;
     rx::Observable<std::shared_ptr<UserAccount>> GetUserAccount(const QString& userAccessToken) override;
@@ -25,7 +24,7 @@ public:
     rx::Observable<int> RemoveMyFlightAnonymous(const QString& flightTag, const QUuid& uniqueDeviceToken) override;
 
 private:
-    std::shared_ptr<const TrevalisAPI> api_;
+    const TrevalisAPI& api_;
 };
 
 }  // namespace varnholm

@@ -292,8 +292,8 @@ TEST_F(TrevalisAPIClientTest, DeveloperCheckTimesFiveReadsAndLogsTheOnesWithoutR
 }
 
 TEST_F(TrevalisAPIClientTest, SessionBackendGivesStatusesAndNoListForANullReply) {
-    TrevalisUserDataBackend backend(
-        std::make_shared<TrevalisAPI>(http_shared_, server_->Url("/"), [] { return QString(); }));
+    const TrevalisAPI api(http_shared_, server_->Url("/"), [] { return QString(); });
+    TrevalisUserDataBackend backend(api);
     Reply("/myflightsAnonymous/0f8fad5b-d9cb-469f-a165-70867728950e", 200, "null");
     const QUuid device = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
     const auto none = Run(backend.GetMyFlightsAnonymous(device));

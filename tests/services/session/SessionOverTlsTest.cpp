@@ -109,7 +109,7 @@ protected:
     QTemporaryDir folder_;
     DataStoreManager store_{clock_, folder_.path(), *api_, [this] { return user_; }};
     MemorySecureStore secrets_;
-    TrevalisUserDataBackend backend_{api_};
+    TrevalisUserDataBackend backend_{*api_};
     device::DesktopAnalytics sdk_;
     AnalyticsManager analytics_{clock_, sdk_};
     std::shared_ptr<UserData> user_;

@@ -28,7 +28,7 @@ TEST_F(ButtonControlTest, TapsRunTheActionAndADisabledTapRunsTheDisabledAction) 
         FooterButtonStyle(QStringLiteral("Generic.Button.Next"), [&] { ++clicks; }));
     vm->OnDisabledClickAction = [&] { ++disabledClicks; };
     scene::SceneObject* button = Build(vm);
-    EXPECT_EQ(Label(button)->Text(), QStringLiteral("Generic.Button.Next"));
+    EXPECT_EQ(Label(button)->Text(), QStringLiteral("Next"));
     harness_.Tap(*button);
     EXPECT_EQ(clicks, 1);
 
