@@ -1,12 +1,19 @@
 #include "app/App.h"
 #include "app/AppSettings.h"
+#include "app/BackendServices.h"
+#include "app/ServiceQmlTypes.h"
+#include "platform/time/Clock.h"
+#include "services/models/ModelContext.h"
+#include "services/time/TimeManager.h"
+#include "shell/localisation/LocalizationManager.h"
 
 #include <QCommandLineParser>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -52,10 +59,42 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // The services outlive the app object, whose screens and managers still reach them while they end;
+    // their destructor then flushes the save files.
+    varnholm::SystemClock clock;
+    varnholm::App* running = nullptr;
+    std::unique_ptr<varnholm::BackendServices> services;
+    try {
+        services = std::make_unique<varnholm::BackendServices>(varnholm::BackendServices::Options{
+            .settings = *settings,
+            .clock = clock,
+            .languageCode =
+                [&running] { return running ? running->Localization().Package().LoadedLanguageCode() : QString(); },
+            .device = nullptr,
+            .secureStore = nullptr,
+        });
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "varnholm: %s\n", error.what());
+        return 2;
+    }
+    varnholm::RegisterServiceQmlTypes();
+
     varnholm::App::Options options;
     options.settings = *settings;
-    options.services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    varnholm::App airport(std::move(options));
-    airport.Window().show();
-    return app.exec();
+    options.clock = &clock;
+    options.services = services->AppServices();
+    options.registerFeatures = [&services](varnholm::App&) { services->PublishManagers(); };
+    int result = 0;
+    {
+        varnholm::App airport(std::move(options));
+        running = &airport;
+        const varnholm::ModelContext models([time = services->Time()] { return time->ServerUTCTime(); },
+                                            airport.Localization().Package());
+        const varnholm::ModelContext::Scope modelScope(models);
+        airport.Window().show();
+        result = app.exec();
+        running = nullptr;
+    }
+    services.reset();
+    return result;
 }
