@@ -121,6 +121,7 @@ void BackendServices::SetShowBanner(
 QString BackendServices::LanguageCode() const {
     const QString loaded = options_.languageCode ? options_.languageCode() : QString();
     const QString code = loaded.isEmpty() ? options_.settings.language : loaded;
+    using namespace SupportedAppLanguageExtensions;
     return To2LetterCode(ToSupportedAppLanguage(code)).value_or(QString());
 }
 
