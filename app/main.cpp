@@ -2,10 +2,17 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "app/ServiceQmlTypes.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/time/Clock.h"
 #include "services/models/ModelContext.h"
+#include "services/push/NotificationDisplay.h"
+#include "services/push/NotificationView.h"
 #include "services/time/TimeManager.h"
 #include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ShellController.h"
+#include "shell/navigation/ViewManager.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -23,6 +30,23 @@ bool HasDisplay() {
         return true;
     }
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+/// Received notifications as banners over the screens, one at a time; a banner vibrates once.
+std::unique_ptr<varnholm::NotificationDisplay> MakeBanners(varnholm::App& airport,
+                                                           varnholm::BackendServices& services) {
+    varnholm::scene::SceneObject* host = airport.Shell().overlayHost;
+    return std::make_unique<varnholm::NotificationDisplay>(
+        airport.GetClock(),
+        [&airport, host]() -> std::shared_ptr<varnholm::INotificationBanner> {
+            varnholm::scene::SceneObject* banner =
+                airport.GetScene().GetTemplates().Instantiate(QStringLiteral("controls/NotificationView"), host);
+            return banner ? varnholm::NotificationView::AsBanner(banner->GetComponent<varnholm::NotificationView>())
+                          : nullptr;
+        },
+        &services.Device().Vibration(),
+        varnholm::NotificationDisplay::Settings{
+            .notificationDuration = 5, .vibrate = true, .closeAutomatically = true});
 }
 
 }  // namespace
@@ -91,8 +115,20 @@ int main(int argc, char* argv[]) {
         const varnholm::ModelContext models([time = services->Time()] { return time->ServerUTCTime(); },
                                             airport.Localization().Package());
         const varnholm::ModelContext::Scope modelScope(models);
+        const auto banners = MakeBanners(airport, *services);
+        services->SetShowBanner([&banners](const QString& title, const QString& text, std::function<void()> onClick) {
+            banners->Show(title, text, std::move(onClick));
+        });
+        services->SetOpenHome([&airport] {
+            varnholm::ViewManager& navigation = airport.Navigation();
+            if (navigation.HomePresenterType()) {
+                navigation.AddContentPresenter(navigation.HomePresenterType(), true);
+            }
+        });
         airport.Window().show();
         result = app.exec();
+        services->SetShowBanner({});
+        services->SetOpenHome({});
         running = nullptr;
     }
     services.reset();
