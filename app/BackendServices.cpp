@@ -15,6 +15,7 @@
 #include "services/push/TrevalisPushBackend.h"
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
+#include "services/storage/DataStoreManagerJson.h"
 #include "services/time/TimeManager.h"
 #include "shell/util/ManagerRegistry.h"
 
@@ -25,6 +26,13 @@
 #include <stdexcept>
 
 namespace varnholm {
+
+// The stored minimum version's save-file name.
+template <>
+struct json::TypeName<AppUpdate> {
+    static constexpr std::string_view value = "Assets.Scripts.Models.AppUpdate";
+};
+
 namespace {
 
 QByteArray ReadAuthorityBundle(const QString& path) {
