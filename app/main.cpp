@@ -1,6 +1,8 @@
+#include "app/App.h"
 #include "app/AppSettings.h"
 
 #include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -50,9 +52,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Varnholm Airport"));
-    window.resize(375, 667);
-    window.show();
+    varnholm::App::Options options;
+    options.settings = *settings;
+    options.services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    varnholm::App airport(std::move(options));
+    airport.Window().show();
     return app.exec();
 }

@@ -7,7 +7,14 @@ namespace varnholm::json {
 
 namespace {
 
-QJsonValue ToQt(ConstNode node) {
+// Any JSON value is read into Qt's own value; nesting deeper than this is refused, so that text
+// from outside cannot run the reader out of stack.
+constexpr int kMaxDepth = 200;
+
+QJsonValue ToQt(ConstNode node, ReadContext& context, int depth = 0) {
+    if (depth > kMaxDepth) {
+        context.Fail("nested too deeply");
+    }
     switch (node.GetKind()) {
     case ConstNode::Kind::Bool: return node.AsBool();
     case ConstNode::Kind::Integer: return qint64(node.AsInt64());
@@ -17,14 +24,14 @@ QJsonValue ToQt(ConstNode node) {
     case ConstNode::Kind::Array: {
         QJsonArray array;
         for (std::size_t i = 0; i < node.Size(); ++i) {
-            array.append(ToQt(node.At(i)));
+            array.append(ToQt(node.At(i), context, depth + 1));
         }
         return array;
     }
     case ConstNode::Kind::Object: {
         QJsonObject object;
         node.ForEachMember([&](std::string_view key, ConstNode member) {
-            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), ToQt(member));
+            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), ToQt(member, context, depth + 1));
         });
         return object;
     }
@@ -66,8 +73,8 @@ void FromQt(Node node, const QJsonValue& value) {
 
 }  // namespace
 
-void Codec<QJsonValue>::Read(ConstNode node, QJsonValue& value, ReadContext&) {
-    value = ToQt(node);
+void Codec<QJsonValue>::Read(ConstNode node, QJsonValue& value, ReadContext& context) {
+    value = ToQt(node, context);
 }
 
 void Codec<QJsonValue>::Write(Node node, const QJsonValue& value, const WriteOptions&) {

@@ -77,9 +77,15 @@ void Component::Sync() {
             }
         }
         OnShown();
+        if (guard) {
+            emit shown();
+        }
     } else if (!show && shown_) {
         shown_ = false;
         OnHidden();
+        if (guard) {
+            emit hidden();
+        }
     }
 }
 
@@ -94,7 +100,11 @@ void Component::RunStart() {
 void Component::RunDestroying() {
     if (created_ && !destroyingCalled_) {
         destroyingCalled_ = true;
+        const QPointer<Component> guard(this);
         OnDestroying();
+        if (guard) {
+            emit destroying();
+        }
     }
 }
 

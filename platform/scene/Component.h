@@ -39,6 +39,11 @@ public:
 
 signals:
     void enabledChanged();
+    /// Emitted after OnShown, OnHidden and OnDestroying ran, for code that follows a component
+    /// from outside (subscriptions that end when it hides or goes).
+    void shown();
+    void hidden();
+    void destroying();
 
 protected:
     virtual void OnCreated() {}

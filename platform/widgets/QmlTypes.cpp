@@ -11,6 +11,7 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RecyclingList.h"
 #include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/Scrollbar.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SnappingPager.h"
 #include "platform/widgets/TextElement.h"
@@ -49,6 +50,7 @@ void RegisterPlatformQmlTypes() {
     qmlRegisterType<widgets::ToggleGroup>(uri, 1, 0, "ToggleGroup");
     qmlRegisterType<widgets::InputField>(uri, 1, 0, "InputField");
     qmlRegisterType<widgets::ScrollRect>(uri, 1, 0, "ScrollRect");
+    qmlRegisterType<widgets::Scrollbar>(uri, 1, 0, "Scrollbar");
     qmlRegisterType<widgets::RecyclingList>(uri, 1, 0, "RecyclingList");
     qmlRegisterType<widgets::SnappingPager>(uri, 1, 0, "SnappingPager");
     qmlRegisterType<widgets::Dropdown>(uri, 1, 0, "Dropdown");

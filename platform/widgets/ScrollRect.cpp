@@ -54,6 +54,24 @@ void ScrollRect::SetContent(SceneObject* content) {
     emit changed();
 }
 
+void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
+    scrollbar_ = scrollbar;
+    UpdateScrollbar();
+    emit changed();
+}
+
+void ScrollRect::UpdateScrollbar() {
+    Scrollbar* scrollbar = scrollbar_.get();
+    if (!scrollbar) {
+        return;
+    }
+    const Bounds view = ViewBounds();
+    const Bounds content = ContentBounds();
+    const double contentHeight = content.max.y() - content.min.y();
+    const double size = contentHeight > 0 ? std::clamp(view.max.y() / contentHeight, 0.0, 1.0) : 1.0;
+    scrollbar->Set(1 - std::clamp(NormalizedPosition().y(), 0.0, 1.0), size);
+}
+
 void ScrollRect::SetHorizontal(bool value) {
     horizontal_ = value;
     emit changed();
@@ -221,6 +239,7 @@ void ScrollRect::Move(QPointF position) {
         position.setY(current.y());
     }
     content->SetAnchoredPosition(position);
+    UpdateScrollbar();
     const QPointF normalized = NormalizedPosition();
     if (normalized != lastReported_) {
         lastReported_ = normalized;

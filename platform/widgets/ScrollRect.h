@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/PointerHandler.h"
 #include "platform/scene/ScenePtr.h"
+#include "platform/widgets/Scrollbar.h"
 
 #include <QPointF>
 
@@ -23,6 +24,8 @@ class ScrollRect : public scene::Component, public scene::DragHandler, public sc
     Q_PROPERTY(double decelerationRate READ DecelerationRate WRITE SetDecelerationRate NOTIFY changed)
     Q_PROPERTY(double elasticity READ Elasticity WRITE SetElasticity NOTIFY changed)
     Q_PROPERTY(double scrollSensitivity READ ScrollSensitivity WRITE SetScrollSensitivity NOTIFY changed)
+    Q_PROPERTY(varnholm::widgets::Scrollbar* verticalScrollbar READ VerticalScrollbar WRITE SetVerticalScrollbar NOTIFY
+                   changed)
 
 public:
     enum MovementType { Unrestricted, Elastic, Clamped };
@@ -47,6 +50,10 @@ public:
     /// Canvas units per wheel notch.
     double ScrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(double units);
+
+    /// Kept showing the vertical position: value 0 at the top, size the visible share.
+    Scrollbar* VerticalScrollbar() const { return scrollbar_.get(); }
+    void SetVerticalScrollbar(Scrollbar* scrollbar);
 
     /// 0..1 per axis: x 0 is the left end, y 1 the top end.
     QPointF NormalizedPosition() const;
@@ -98,7 +105,10 @@ private:
     void Move(QPointF position);
     void Wake();
 
+    void UpdateScrollbar();
+
     scene::ScenePtr<scene::SceneObject> content_;
+    scene::ScenePtr<Scrollbar> scrollbar_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = Elastic;

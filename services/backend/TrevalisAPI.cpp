@@ -11,8 +11,12 @@ TrevalisAPI::TrevalisAPI(std::shared_ptr<HTTPUtils> http, QString serverUrl, std
     core_->languageCode = std::move(languageCode);
 }
 
-void TrevalisAPI::SetAccessDataProvider(std::weak_ptr<IAccessDataProvider> provider) {
+void TrevalisAPI::SetAccessDataProvider(std::weak_ptr<IUserAccessDataSource> provider) {
     core_->accessData = std::move(provider);
+}
+
+QString TrevalisAPI::SERVER_URL() const {
+    return core_->serverUrl;
 }
 
 QString TrevalisAPI::GetAPIEndpointURL(const QString& endpoint) const {

@@ -5,7 +5,6 @@
 #include "services/backend/AccountModels.h"
 #include "services/backend/AirportService.h"
 #include "services/backend/ConfigurationModels.h"
-#include "services/backend/IAccessDataProvider.h"
 #include "services/backend/MapEndpoints.h"
 #include "services/backend/ParkingModels.h"
 #include "services/backend/PaymentCardModels.h"
@@ -17,6 +16,7 @@
 #include "services/models/Offer.h"
 #include "services/models/Order.h"
 #include "services/models/StoreModels.h"
+#include "services/session/IUserAccessDataSource.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,8 +48,11 @@ public:
     TrevalisAPI(std::shared_ptr<HTTPUtils> http, QString serverUrl, std::function<QString()> languageCode);
 
     /// Where authenticated calls get fresh access data after a 401; held weakly.
-    void SetAccessDataProvider(std::weak_ptr<IAccessDataProvider> provider);
+    void SetAccessDataProvider(std::weak_ptr<IUserAccessDataSource> provider);
 
+    /// The backend's base address, from the settings.
+    QString SERVER_URL() const;
+    /// SERVER_URL followed by the endpoint path, unchanged.
     QString GetAPIEndpointURL(const QString& endpoint) const;
     HTTPUtils::Headers GetStandardHeaders() const;
     HTTPUtils::Headers GetAuthenticationHeaders(const QString& userAccessToken) const;

@@ -89,9 +89,8 @@ TrevalisAPI::List<ParkingHall> TrevalisAPI::GetParkingHalls() const {
 }
 
 TrevalisAPI::List<ParkingPrice> TrevalisAPI::GetParkingPrices(const QDateTime& startTime) const {
-    const QDateTime utc = startTime.toUTC();
-    const QString start = utc.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') +
-                          utc.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('Z');
+    // Qt formats with the C locale; "T" and "Z" are not format letters and stand as written.
+    const QString start = startTime.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
     return GetList<ParkingPrice>(QStringLiteral("parking/details?startTime=") + start);
 }
 

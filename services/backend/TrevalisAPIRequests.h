@@ -8,6 +8,7 @@
 #include "services/backend/JsonReply.h"
 #include "services/backend/TrevalisAPI.h"
 #include "services/http/HttpResponseException.h"
+#include "services/session/UserAccessData.h"
 #include "shell/util/Debug.h"
 
 #include <stdexcept>
@@ -53,7 +54,7 @@ struct TrevalisAPI::Core {
     std::shared_ptr<HTTPUtils> http;
     QString serverUrl;
     std::function<QString()> languageCode;
-    std::weak_ptr<IAccessDataProvider> accessData;
+    std::weak_ptr<IUserAccessDataSource> accessData;
 
     QString Url(const QString& endpoint) const { return serverUrl + endpoint; }
     HTTPUtils::Headers StandardHeaders() const;
@@ -107,7 +108,7 @@ rx::Observable<R> TrevalisAPI::Core::RepeatAfterUnauthorized(std::shared_ptr<con
         };
 
         // The repeat is not watched for a 401 again: its outcome is the call's outcome.
-        const auto sendAgain = [=](const std::shared_ptr<const LoginUserResponse>& data) {
+        const auto sendAgain = [=](const std::shared_ptr<UserAccessData>& data) {
             const auto alive = weakCall.lock();
             if (!alive) {
                 return;

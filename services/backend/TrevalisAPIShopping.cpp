@@ -61,8 +61,10 @@ TrevalisAPI::List<Order> TrevalisAPI::GetOrders(const QString& userAccessToken) 
 rx::Observable<std::optional<QUrl>> TrevalisAPI::AddCard(const QString& userAccessToken) const {
     const Raw reply = AuthenticatedRequest(HttpMethod::Post, userAccessToken, QStringLiteral("payment/AddCard"), {});
     return rx::Observable<std::optional<QUrl>>::Create([reply](rx::Emitter<std::optional<QUrl>> emitter) {
+        auto answered = std::make_shared<bool>(false);
         return reply.Subscribe(
-            [emitter](const net::HttpResponse& response) {
+            [emitter, answered](const net::HttpResponse& response) {
+                *answered = true;
                 // The status is not tested: the gateway's form address is all that counts.
                 const QStringList locations = response.headers.Values(QStringLiteral("location"));
                 if (locations.isEmpty()) {
@@ -72,7 +74,14 @@ rx::Observable<std::optional<QUrl>> TrevalisAPI::AddCard(const QString& userAcce
                 }
                 emitter.OnNext(QUrl(locations.first()));
             },
-            [emitter](rx::Error error) { emitter.OnError(error); }, [emitter] { emitter.OnCompleted(); });
+            [emitter](rx::Error error) { emitter.OnError(error); },
+            [emitter, answered] {
+                if (!*answered) {
+                    Debug::LogError(QStringLiteral("TrevalisAPI AddCard: Response was null"));
+                    emitter.OnNext(std::nullopt);
+                }
+                emitter.OnCompleted();
+            });
     });
 }
 

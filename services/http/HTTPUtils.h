@@ -22,7 +22,7 @@ namespace varnholm {
 /// The one way the app sends HTTP requests to its backend and other JSON endpoints. Every request
 /// operation returns a cold observable: each subscription sends one request, and disposing it
 /// stops delivery while the request runs to its end. Values and errors reach subscribers on the
-/// main thread, never inside Subscribe. Subscribe on the main thread.
+/// main thread, never inside Subscribe. Construct, subscribe and destroy it on the main thread.
 class HTTPUtils {
 public:
     enum class RequestSecurityLevel : std::int32_t {

@@ -55,6 +55,9 @@ public:
     }
 };
 
+/// The read interface of every flight record is the base itself: every record derives from it.
+using IFlightBase = FlightBase;
+
 /// Equality of possibly absent flights: the same object, or both present with equal tags.
 bool FlightsEqual(const FlightBase* a, const FlightBase* b);
 

@@ -1,5 +1,8 @@
 #include "services/models/ModelContext.h"
 
+#include "services/time/TimeManager.h"
+#include "shell/util/ManagerRegistry.h"
+
 namespace varnholm {
 
 namespace {
@@ -23,7 +26,14 @@ ModelContext::ModelContext(NowSource serverUtcNow, const LocalizationPackage& pa
 
 const ModelContext& ModelContext::Current() {
     static const EmptyPackage emptyPackage;
-    static const ModelContext fallback([] { return QDateTime::currentDateTimeUtc(); }, emptyPackage);
+    // Without an installed context the running app's time manager still corrects the clock.
+    static const ModelContext fallback(
+        [] {
+            ManagerRegistry* registry = ManagerRegistry::Current();
+            const std::shared_ptr<TimeManager> time = registry ? registry->Find<TimeManager>() : nullptr;
+            return time ? time->ServerUTCTime() : QDateTime::currentDateTimeUtc();
+        },
+        emptyPackage);
     return installed ? *installed : fallback;
 }
 

@@ -86,6 +86,9 @@ public:
 
     void Login(AccessDataPtr value, bool rememberMe);
     void Logout();
+    /// Valid access data for an authenticated call: the current tokens while they are valid by the
+    /// server clock, else refreshed ones (one refresh shared by every caller); fails when nobody is
+    /// logged in or the refresh fails.
     rx::Observable<AccessDataPtr> GetUserAccessData() override;
 
     /// Fetches the followed flights once and stores them; yields one value when done.

@@ -19,6 +19,14 @@ DataStoreManager::DataStoreManager(const Clock& clock, QString dataFolder)
           }
       }) {}
 
+DataStoreManager::DataStoreManager(const Clock& clock, QString dataFolder, const TrevalisAPI& api,
+                                   std::function<std::shared_ptr<UserData>()> user)
+    : DataStoreManager(clock, std::move(dataFolder)) {
+    api_ = &api;
+    user_ = std::move(user);
+    BuildRepositories();
+}
+
 // The writer is the last member, so it is destroyed first: it writes what is pending before it goes.
 DataStoreManager::~DataStoreManager() = default;
 

@@ -40,6 +40,11 @@ QDateTime TimeManager::CorrectedUtc(const char* warning) {
     return deviceUtc.addMSecs(-deviceOffset_.count());
 }
 
+const AirportTimeZone& TimeManager::VarnholmTimeZone() {
+    static const AirportTimeZone zone;
+    return zone;
+}
+
 QDateTime TimeManager::UTCToVarnholmTime(const QDateTime& utcDateTime) {
     return AirportTimeZone::UTCToVarnholmTime(utcDateTime);
 }

@@ -4,6 +4,8 @@
 #include "platform/rx/Observable.h"
 #include "platform/time/Clock.h"
 #include "services/backend/ConfigurationModels.h"
+#include "services/time/AirportTimeZone.h"
+#include "shell/util/ManagerRegistry.h"
 
 #include <QDateTime>
 
@@ -14,8 +16,9 @@
 namespace varnholm {
 
 /// The app's idea of "now": the device clock corrected by the backend's UTC time, fetched at once
-/// and then every hour. Main thread only.
-class TimeManager {
+/// and then every hour. One per app (`Instance()`, built by the factory the app registers). Main
+/// thread only.
+class TimeManager : public Singleton<TimeManager> {
 public:
     using ServerTimeSource = std::function<rx::Observable<std::shared_ptr<varnholm::ServerTime>>()>;
 
@@ -32,12 +35,16 @@ public:
     /// ServerUTCTime in airport local time.
     QDateTime ServerTime();
 
+    /// The airport's time zone: the built-in rule, as no zone database has the airport's zone.
+    static const AirportTimeZone& VarnholmTimeZone();
     static QDateTime UTCToVarnholmTime(const QDateTime& utcDateTime);
     static QDateTime VarnholmTimeToUTC(const QDateTime& varnholmDateTime);
     static bool IsDaylightSavingsTime(const QDateTime& dateTime);
 
     /// Starts the hourly refresh, once; later calls do nothing.
     void Init();
+    /// The registry's call when it has built the manager: the manager starts at once.
+    void OnCreated() { Init(); }
     /// One fetch of the server time; a failure keeps the previous offset and is logged as unhandled.
     void UpdateServerTime();
 

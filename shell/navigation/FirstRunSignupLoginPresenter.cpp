@@ -47,18 +47,20 @@ void FirstRunSignupLoginPresenter::SetOverride(bool inForce) {
 }
 
 void FirstRunSignupLoginPresenter::RequestNewsroomConfig() {
+    const auto ready = [this] {
+        waiting_ = false;
+        retry_.Dispose();
+        if (_skipButton) {
+            _skipButton->Object()->SetActive(true);
+        }
+        SetOverride(false);
+    };
     if (!environment_.newsroomConfig) {
+        ready();  // nothing to wait for
         return;
     }
     _newsroomConfigDisposable = environment_.newsroomConfig().Subscribe(
-        [this](const std::shared_ptr<NewsroomConfiguration>&) {
-            waiting_ = false;
-            retry_.Dispose();
-            if (_skipButton) {
-                _skipButton->Object()->SetActive(true);
-            }
-            SetOverride(false);
-        },
+        [ready](const std::shared_ptr<NewsroomConfiguration>&) { ready(); },
         [this](rx::Error) {
             // One offline start must not lock the app: ask again until the backend answers.
             if (manager_) {

@@ -1,5 +1,7 @@
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/SceneObject.h"
+#include "shell/binding/TypeName.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
 
@@ -47,16 +49,17 @@ void ViewManager::SetStack(std::vector<PresenterRef> stack) {
     topPresenterObservable_.SetValue(Ref(TopPresenterOnStack()));
 }
 
-IPresenter* ViewManager::GetPresenter(std::type_index presenterType) {
+IPresenter* ViewManager::GetPresenter(PresenterType presenterType) {
     IPresenter* presenter = environment_.getPresenter ? environment_.getPresenter(presenterType) : nullptr;
     if (!presenter) {
-        Debug::LogErrorFormat(QStringLiteral("ViewManager GetPresenter: No template found for {0}"),
-                              {QString::fromLatin1(presenterType.name())});
+        Debug::LogErrorFormat(
+            QStringLiteral("ViewManager GetPresenter: No template found for {0}"),
+            {presenterType ? QString::fromLatin1(presenterType->className()) : QStringLiteral("no type")});
     }
     return presenter;
 }
 
-IPresenter* ViewManager::AddContentPresenter(std::type_index presenterType, bool asRoot) {
+IPresenter* ViewManager::AddContentPresenter(PresenterType presenterType, bool asRoot) {
     IPresenter* presenter = GetPresenter(presenterType);
     if (presenter) {
         AddContentPresenter(presenter, asRoot);
@@ -69,6 +72,24 @@ void ViewManager::AddContentPresenter(IPresenter* presenter, bool asRoot) {
         environment_.bringToFront(presenter);
     }
     AddPresenter(presenter, asRoot, false);
+}
+
+IPresenter* ViewManager::AddContentPresenter(const ViewModelPtr& viewModel) {
+    scene::SceneObject* object = viewFactory_.Instantiate(viewModel, contentArea_.get());
+    IPresenter* presenter = nullptr;
+    for (scene::Component* component : object->Components()) {
+        if ((presenter = dynamic_cast<IPresenter*>(component))) {
+            break;
+        }
+    }
+    if (!presenter) {
+        object->Destroy();
+        throw std::invalid_argument("ViewManager AddContentPresenter: the view model's control is not a screen");
+    }
+    object->FillParent();
+    object->SetAsLastSibling();
+    AddPresenter(presenter, false, false);
+    return presenter;
 }
 
 void ViewManager::AddTopPresenter(IPresenter* presenter, bool asRoot) {
@@ -88,7 +109,7 @@ void ViewManager::ReportScreenView(IPresenter* presenter) {
 }
 
 bool ViewManager::IsHome(IPresenter* presenter) const {
-    return presenter && std::type_index(typeid(*presenter)) == homeType_;
+    return presenter && TypeOf(presenter) == homeType_;
 }
 
 void ViewManager::RunTransition(IPresenter* presenter, const rx::Observable<TransitionArgs>& transition,
@@ -226,11 +247,11 @@ void ViewManager::Back(bool force, bool skipAnalytics, const std::any& parameter
     }
 }
 
-bool ViewManager::ReturnToPresenterInternal(std::type_index presenterType) {
+bool ViewManager::ReturnToPresenterInternal(PresenterType presenterType) {
     Prune();
     while (presenterStack_.size() >= 2) {
         IPresenter* top = TopPresenterOnStack();
-        if (std::type_index(typeid(*top)) == presenterType) {
+        if (TypeOf(top) == presenterType) {
             ReportScreenView(top);
             return true;
         }
@@ -247,7 +268,7 @@ bool ViewManager::ReturnToPresenterInternal(std::type_index presenterType) {
     return false;
 }
 
-void ViewManager::ReturnToPresenter(std::type_index target, std::type_index fallback) {
+void ViewManager::ReturnToPresenter(PresenterType target, PresenterType fallback) {
     if (!ReturnToPresenterInternal(target)) {
         if (IPresenter* presenter = GetPresenter(fallback)) {
             AddPresenter(presenter, true, false);
@@ -299,11 +320,17 @@ bool ViewManager::TraverseBackUntilFound(PresenterBookmark bookmark) {
     return reached;
 }
 
-void ViewManager::GoToBookmark(PresenterBookmark bookmark, std::type_index fallback, bool topPresenter) {
+void ViewManager::GoToBookmark(PresenterBookmark bookmark, PresenterType fallback, bool topPresenter) {
     if (!TraverseBackUntilFound(bookmark)) {
         if (IPresenter* presenter = GetPresenter(fallback)) {
             AddContentPresenter(presenter, topPresenter);
         }
+    }
+}
+
+void ViewManager::GoToBookmark(PresenterBookmark bookmark, const ViewModelPtr& defaultViewModel) {
+    if (!TraverseBackUntilFound(bookmark) && defaultViewModel) {
+        AddContentPresenter(defaultViewModel);
     }
 }
 

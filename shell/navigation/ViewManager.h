@@ -2,6 +2,7 @@
 
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/scene/ScenePtr.h"
 #include "platform/time/Clock.h"
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/FrameRateGovernor.h"
@@ -33,7 +34,7 @@ public:
     /// What the navigation manager asks of its surroundings: the shell fills these in at start.
     struct Environment {
         /// Builds, or finds the existing, hand-built screen of a type; null when there is no template.
-        std::function<IPresenter*(std::type_index type)> getPresenter;
+        std::function<IPresenter*(PresenterType type)> getPresenter;
         /// Reports a screen view to analytics.
         std::function<void(const QString& name)> screenView;
         /// Moves the app to the background.
@@ -60,8 +61,8 @@ public:
 
     void SetEnvironment(Environment environment) { environment_ = std::move(environment); }
     /// The home screen's type: the root that Back falls back to.
-    void SetHomePresenterType(std::type_index type) { homeType_ = type; }
-    std::type_index HomePresenterType() const { return homeType_; }
+    void SetHomePresenterType(PresenterType type) { homeType_ = type; }
+    PresenterType HomePresenterType() const { return homeType_; }
 
     /// The registry that builds the control of every view model.
     varnholm::ViewFactory& ViewFactory() { return viewFactory_; }
@@ -77,17 +78,21 @@ public:
     const rx::ReactiveProperty<double>& AspectRatio() const { return aspectRatio_; }
 
     // Opening screens
-    IPresenter* GetPresenter(std::type_index presenterType);
+    IPresenter* GetPresenter(PresenterType presenterType);
     template <class T>
     T* GetPresenter() {
-        return dynamic_cast<T*>(GetPresenter(typeid(T)));
+        return dynamic_cast<T*>(GetPresenter(&T::staticMetaObject));
     }
-    IPresenter* AddContentPresenter(std::type_index presenterType, bool asRoot);
+    IPresenter* AddContentPresenter(PresenterType presenterType, bool asRoot);
     template <class T>
     T* AddContentPresenter(bool asRoot) {
-        return dynamic_cast<T*>(AddContentPresenter(typeid(T), asRoot));
+        return dynamic_cast<T*>(AddContentPresenter(&T::staticMetaObject, asRoot));
     }
     void AddContentPresenter(IPresenter* presenter, bool asRoot);
+    /// Builds the screen of a view model in the content area and pushes it; returns it.
+    IPresenter* AddContentPresenter(const ViewModelPtr& viewModel);
+    /// The rectangle under which screens are built.
+    void SetContentArea(scene::SceneObject* contentArea) { contentArea_ = contentArea; }
     /// Pushes a screen above the current one without hiding it (result and progress screens).
     void AddTopPresenter(IPresenter* presenter, bool asRoot);
     void AddPresenter(IPresenter* newPresenter, bool asRoot, bool isTopPresenter);
@@ -99,13 +104,13 @@ public:
     void AddBackNavigationOverride(const BackOverride& handler);
     void TryRemoveBackNavigationOverride(const BackOverride& handler);
     bool HasBackNavigationOverrides() const { return !backNavigationOverrides_.empty(); }
-    bool ReturnToPresenterInternal(std::type_index presenterType);
-    void ReturnToPresenter(std::type_index presenterType) { ReturnToPresenterInternal(presenterType); }
+    bool ReturnToPresenterInternal(PresenterType presenterType);
+    void ReturnToPresenter(PresenterType presenterType) { ReturnToPresenterInternal(presenterType); }
     template <class T>
     void ReturnToPresenter() {
-        ReturnToPresenterInternal(typeid(T));
+        ReturnToPresenterInternal(&T::staticMetaObject);
     }
-    void ReturnToPresenter(std::type_index target, std::type_index fallback);
+    void ReturnToPresenter(PresenterType target, PresenterType fallback);
 
     // Bookmarks
     void SetBookmark(PresenterBookmark bookmark, IPresenter* presenter, std::function<void()> callback = {});
@@ -114,11 +119,13 @@ public:
     bool HasBookmark(PresenterBookmark bookmark) const { return presenterBookmarks_.contains(bookmark); }
     bool TraverseBackUntilFound(PresenterBookmark bookmark);
     /// Returns to the bookmark, or pushes the screen of `fallback`, as the root when `topPresenter` is set.
-    void GoToBookmark(PresenterBookmark bookmark, std::type_index fallback, bool topPresenter);
+    void GoToBookmark(PresenterBookmark bookmark, PresenterType fallback, bool topPresenter);
     template <class T>
     void GoToBookmark(PresenterBookmark bookmark, bool topPresenter) {
-        GoToBookmark(bookmark, typeid(T), topPresenter);
+        GoToBookmark(bookmark, &T::staticMetaObject, topPresenter);
     }
+    /// Returns to the bookmark, or opens the screen of `defaultViewModel`.
+    void GoToBookmark(PresenterBookmark bookmark, const ViewModelPtr& defaultViewModel);
     /// Returns to the bookmark, or makes the home screen the root.
     void GoToBookmark(PresenterBookmark bookmark) { GoToBookmark(bookmark, homeType_, true); }
 
@@ -145,7 +152,7 @@ private:
 
     varnholm::Clock& clock_;
     Environment environment_;
-    std::type_index homeType_ = typeid(void);
+    PresenterType homeType_ = nullptr;
     std::vector<PresenterRef> presenterStack_;
     std::map<PresenterBookmark, PresenterBookmarkItem> presenterBookmarks_;
     std::vector<BackOverride> backNavigationOverrides_;
@@ -155,6 +162,7 @@ private:
     double screenWidth_ = 0;
     FrameRateGovernor governor_;
     varnholm::ViewFactory viewFactory_;
+    scene::ScenePtr<scene::SceneObject> contentArea_;
 
     struct RunningTransition {
         std::uint64_t id = 0;

@@ -64,6 +64,14 @@ public:
 
 using PresenterRef = Guarded<IPresenter>;
 
+/// A screen's exact type, as its meta-object: screens made from templates are wrapped by the QML
+/// engine in a subclass of their own, which the meta-object sees through.
+using PresenterType = const QMetaObject*;
+
+inline PresenterType TypeOf(IPresenter* presenter) {
+    return presenter && presenter->PresenterObject() ? presenter->PresenterObject()->metaObject() : nullptr;
+}
+
 inline PresenterRef Ref(IPresenter* presenter) {
     return presenter ? PresenterRef(presenter, presenter->PresenterObject()) : PresenterRef();
 }

@@ -77,6 +77,10 @@ void TestHttpServer::Start() {
         throw std::runtime_error("test server cannot bind");
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the accept loop runs would be lost, and the loop would never end.
+    while (!server_->is_running()) {
+        std::this_thread::yield();
+    }
 }
 
 void TestHttpServer::Handle(Handler handler) {
@@ -166,22 +170,40 @@ void TestHttpServer::OnTlsInfo(const SSL* ssl, int where, int) {
     }
 }
 
-SilentListener::SilentListener() {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// A loopback TCP socket on a free port; listening when asked.
+int BindLoopback(bool listening, int& port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(socket_, 16) != 0) {
-        throw std::runtime_error("silent listener cannot bind");
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        (listening && ::listen(socket, 16) != 0)) {
+        throw std::runtime_error("cannot bind a loopback port");
     }
     socklen_t length = sizeof address;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return socket;
+}
+
+}  // namespace
+
+SilentListener::SilentListener() {
+    socket_ = BindLoopback(true, port_);
 }
 
 SilentListener::~SilentListener() {
+    ::close(socket_);
+}
+
+RefusingPort::RefusingPort() {
+    socket_ = BindLoopback(false, port_);
+}
+
+RefusingPort::~RefusingPort() {
     ::close(socket_);
 }
 

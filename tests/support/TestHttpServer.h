@@ -82,4 +82,17 @@ private:
     int port_ = 0;
 };
 
+/// A loopback port held without listening: every connection to it is refused, and no other
+/// server can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    int Port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
 }  // namespace varnholm::test

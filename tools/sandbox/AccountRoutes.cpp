@@ -10,12 +10,13 @@
 namespace varnholm::sandbox {
 namespace {
 
-// The backend's password rule: eight characters or more, with a letter and a digit.
+// The backend's password rule, looser than both of the app's: eight characters or more, with a
+// letter and something that is not a letter.
 bool IsStrongPassword(const std::string& password) {
     const QString text = QString::fromStdString(password);
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return text.size() >= 8 && text.contains(letter) && text.contains(digit);
+    static const QRegularExpression other(QStringLiteral("[^\\p{L}]"));
+    return text.size() >= 8 && text.contains(letter) && text.contains(other);
 }
 
 bool IsEmail(const std::string& email) {
@@ -61,8 +62,9 @@ void AddAccountRoutes(Router& router, Backend& backend) {
                 400, Pick(call.Finnish(), "The e-mail address is not valid.", "Sähköpostiosoite ei kelpaa."));
         }
         if (!IsStrongPassword(password)) {
-            return Reply::Error(400, Pick(call.Finnish(), "The password needs 8 characters, a letter and a number.",
-                                          "Salasanassa on oltava 8 merkkiä, kirjain ja numero."));
+            return Reply::Error(
+                400, Pick(call.Finnish(), "The password needs 8 characters, a letter and a number or symbol.",
+                          "Salasanassa on oltava 8 merkkiä, kirjain ja numero tai erikoismerkki."));
         }
         Account account;
         account.firstNames = TextOf(call.json, "FirstNames").value_or("");
@@ -152,8 +154,9 @@ void AddAccountRoutes(Router& router, Backend& backend) {
             }
             const std::string next = TextOf(call.json, "NewPassword").value_or("");
             if (!IsStrongPassword(next)) {
-                return Reply::Error(400, Pick(call.Finnish(), "The password needs 8 characters, a letter and a number.",
-                                              "Salasanassa on oltava 8 merkkiä, kirjain ja numero."));
+                return Reply::Error(
+                    400, Pick(call.Finnish(), "The password needs 8 characters, a letter and a number or symbol.",
+                              "Salasanassa on oltava 8 merkkiä, kirjain ja numero tai erikoismerkki."));
             }
             backend.accounts.SetPassword(*call.userId, next);
             return Reply::Empty();

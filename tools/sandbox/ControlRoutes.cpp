@@ -48,6 +48,24 @@ void AddControlRoutes(Router& router, Backend& backend, RequestLog& log, FaultPl
                    std::move(handler), locked);
     };
 
+    add("GET", "", [](Call&) {
+        return Reply::Json(
+            {{"log", "GET _sandbox/log"},
+             {"faults", "GET _sandbox/faults"},
+             {"clearLog", "POST _sandbox/log/clear"},
+             {"fail", "POST _sandbox/fail {path, method, status, body, contentType, delayMs, hold, drop, times}"},
+             {"clearFailures", "POST _sandbox/fail/clear"},
+             {"release", "POST _sandbox/release {path}"},
+             {"push", "POST _sandbox/push {topic | deviceToken, title, text, data, badge}"},
+             {"pushToken", "POST _sandbox/push/token"},
+             {"pushNext", "GET _sandbox/push/next?token=T&waitMs=N"},
+             {"pushTopics", "GET _sandbox/push/topics?user=U"},
+             {"clock", "GET | POST _sandbox/clock {now | advanceSeconds | follow}"},
+             {"flights", "POST _sandbox/flights {count}"},
+             {"tokens", "POST _sandbox/tokens {lifetimeSeconds}"},
+             {"expireTokens", "POST _sandbox/tokens/expire"},
+             {"revoke", "POST _sandbox/certificate/revoke"}});
+    });
     add("GET", "log", [&log](Call&) {
         nlohmann::json list = nlohmann::json::array();
         for (const LoggedRequest& request : log.Requests()) {

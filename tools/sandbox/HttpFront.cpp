@@ -27,6 +27,8 @@ std::string Lower(std::string text) {
 void Configure(httplib::Server& server) {
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     server.set_keep_alive_timeout(5);
+    // Headers and body go out in separate writes; without this each reply waits for a delayed ack.
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(8 * 1024 * 1024);
 }
 
@@ -74,10 +76,19 @@ struct HttpFront::Impl {
         call.now = clock.Now();
 
         const bool control = port == Port::Plain && call.path.rfind(kControlPrefix, 0) == 0;
+        const auto route = [&] {
+            try {
+                return router->Handle(port, call);
+            } catch (const std::exception& error) {
+                // A slip of the sandbox itself: answered as a server error and recorded, so a test sees it.
+                log.AddFault({call.method, call.path, std::string("the sandbox failed: ") + error.what()});
+                return Reply::Error(500, "The sandbox failed on this request.");
+            }
+        };
         Reply reply;
         bool dropped = false;
         if (control) {
-            reply = router->Handle(port, call);
+            reply = route();
         } else if (auto injection = plan.Take(call.method, call.path)) {
             if (injection->delay.count() > 0) {
                 std::this_thread::sleep_for(injection->delay);
@@ -94,10 +105,10 @@ struct HttpFront::Impl {
                     injection->body.empty() ? nlohmann::json{{"Message", "injected failure"}}.dump() : injection->body;
                 reply.contentType = injection->contentType;
             } else {
-                reply = router->Handle(port, call);
+                reply = route();
             }
         } else {
-            reply = router->Handle(port, call);
+            reply = route();
         }
 
         if (!control) {

@@ -62,6 +62,9 @@ std::optional<std::string> WrongPrice(const Backend& backend, const nlohmann::js
             continue;
         }
         for (const nlohmann::json& line : (*part)["orderedProducts"]) {
+            if (!line["product"].is_object()) {
+                return "an order line has no product";
+            }
             const nlohmann::json& product = line["product"];
             const auto known = backend.catalogue.Product(product.value("productId", 0), false);
             if (!known) {
@@ -95,11 +98,11 @@ void AddOrderRoutes(Router& router, Backend& backend) {
         if (!problems.empty()) {
             return call.Reject(400, "CreateOrderRequest: " + problems.front());
         }
-        if (PartsTotal(call.json) == 0 && !call.json.contains("PremiumLaneOrder")) {
-            return call.Reject(400, "CreateOrderRequest: the order has no parts");
-        }
         if (auto wrong = WrongPrice(backend, call.json)) {
             return call.Reject(400, "CreateOrderRequest: " + *wrong);
+        }
+        if (PartsTotal(call.json) == 0 && !call.json.contains("PremiumLaneOrder")) {
+            return call.Reject(400, "CreateOrderRequest: the order has no parts");
         }
         if (PartsTotal(call.json) != call.json.value("TotalPrice", 0LL)) {
             return call.Reject(400, "CreateOrderRequest: TotalPrice is not the sum of its parts");
@@ -112,7 +115,7 @@ void AddOrderRoutes(Router& router, Backend& backend) {
         if (card->declines) {
             return PaymentFailure(402, Pick(call.Finnish(), "The card was declined.", "Kortti hylättiin."), "Unknown");
         }
-        if (const auto lounge = call.json.find("LoungeOrder"); lounge != call.json.end()) {
+        if (const auto lounge = call.json.find("LoungeOrder"); lounge != call.json.end() && lounge->is_object()) {
             const QDate day = Parse((*lounge)["visitStartTime"]).date();
             const std::string storeId = (*lounge)["orderedProducts"].empty()
                                             ? ""

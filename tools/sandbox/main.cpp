@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 
 #ifndef VARNHOLM_SANDBOX_CONFIG
@@ -19,7 +21,28 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: varnholm-sandbox [--state DIR] [--config FILE] [--now ISO-8601] [--flights N]\n"
-                 "                        [--token-lifetime SECONDS] [--language en|fi]\n";
+                 "                        [--token-lifetime SECONDS] [--language en|fi] [--server-identity NAME]\n"
+                 "NAME: valid, intermediate, expired, not-yet-valid, wrong-host, unknown-authority, forged-issuer,\n"
+                 "      revoked, non-authority-issuer, issuer-without-cert-sign, path-too-long\n";
+}
+
+std::optional<varnholm::sandbox::ServerIdentity> IdentityNamed(const std::string& name) {
+    using varnholm::sandbox::ServerIdentity;
+    static const std::map<std::string, ServerIdentity> names = {
+        {"valid", ServerIdentity::Valid},
+        {"intermediate", ServerIdentity::IntermediateChain},
+        {"expired", ServerIdentity::Expired},
+        {"not-yet-valid", ServerIdentity::NotYetValid},
+        {"wrong-host", ServerIdentity::WrongHost},
+        {"unknown-authority", ServerIdentity::UnknownAuthority},
+        {"forged-issuer", ServerIdentity::ForgedIssuer},
+        {"revoked", ServerIdentity::Revoked},
+        {"non-authority-issuer", ServerIdentity::IssuedByNonAuthority},
+        {"issuer-without-cert-sign", ServerIdentity::IssuerWithoutCertSign},
+        {"path-too-long", ServerIdentity::PathTooLong},
+    };
+    const auto found = names.find(name);
+    return found == names.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
@@ -49,6 +72,13 @@ int main(int argc, char* argv[]) {
             tokenLifetime = std::atoi(argv[++i]);
         } else if (arg == "--language" && hasValue) {
             options.language = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--server-identity" && hasValue) {
+            const auto identity = IdentityNamed(argv[++i]);
+            if (!identity) {
+                Usage();
+                return 2;
+            }
+            options.serverIdentity = *identity;
         } else {
             Usage();
             return 2;

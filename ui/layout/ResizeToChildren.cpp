@@ -15,6 +15,17 @@
 namespace varnholm {
 namespace {
 
+/// The row or column arrangement in force on the object; a template may carry both, one enabled.
+layout::HorizontalOrVerticalLayoutGroup* ActiveGroup(scene::SceneObject* object) {
+    for (scene::Component* component : object->Components()) {
+        auto* group = dynamic_cast<layout::HorizontalOrVerticalLayoutGroup*>(component);
+        if (group && group->IsEnabled()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 // 30 frames at the fast rate; counted in time, since a still screen runs no frames to count.
 constexpr std::chrono::milliseconds kTimeBeforeAnimating{500};
 
@@ -44,7 +55,7 @@ void ResizeToChildren::OnHidden() {
 void ResizeToChildren::Init() {
     initialised_ = false;
     const QString name = Object()->Name();
-    if (!Object()->GetComponent<layout::HorizontalOrVerticalLayoutGroup>()) {
+    if (!ActiveGroup(Object())) {
         Debug::LogErrorFormat(
             QStringLiteral("ResizeToChildren on {0} - You need a layout group for this script to make sense"), {name});
         return;
@@ -97,7 +108,7 @@ void ResizeToChildren::ScanChildren() {
 }
 
 void ResizeToChildren::ComputeSize() {
-    const auto* group = Object()->GetComponent<layout::HorizontalOrVerticalLayoutGroup>();
+    const auto* group = ActiveGroup(Object());
     if (!group) {
         return;
     }

@@ -182,5 +182,12 @@ TEST(JsonBindingTest, AnyJsonValueSurvives) {
     EXPECT_EQ(json::ToJson(value), R"({"a":true,"b":3,"c":"t","d":null})");
 }
 
+TEST(JsonBindingTest, DeeplyNestedTextIsRefusedNotACrash) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_FALSE(json::TryFromJson<QJsonValue>(deep).has_value());
+    EXPECT_FALSE(json::TryFromJson<Sample>(deep).has_value());
+    EXPECT_FALSE(json::TryFromJson<std::vector<std::vector<int>>>(deep).has_value());
+}
+
 }  // namespace
 }  // namespace varnholm

@@ -66,7 +66,9 @@ TEST(SceneLifetime, CallsRunInOrderAndActivationHidesAndShows) {
     QStringList log;  // outlives the harness, whose shutdown still writes to it
     SceneHarness harness;
     SceneObject* object = harness.NewObject(QStringLiteral("A"));
-    object->AddComponent<Recorder>(log, QStringLiteral("a"), true);
+    auto* recorder = object->AddComponent<Recorder>(log, QStringLiteral("a"), true);
+    int hiddenSignals = 0;
+    QObject::connect(recorder, &Component::hidden, [&hiddenSignals] { ++hiddenSignals; });
     EXPECT_EQ(log, QStringList({"a:created", "a:shown"}));
     harness.RunFrames(1);
     EXPECT_EQ(log, QStringList({"a:created", "a:shown", "a:started", "a:frame"}));
@@ -78,6 +80,7 @@ TEST(SceneLifetime, CallsRunInOrderAndActivationHidesAndShows) {
     harness.RunFrames(1);
     // Hidden objects get no frames, and a second showing does not start again.
     EXPECT_EQ(log, QStringList({"a:hidden", "a:shown", "a:frame"}));
+    EXPECT_EQ(hiddenSignals, 1);
 
     log.clear();
     object->Destroy();

@@ -7,6 +7,7 @@
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/Scrollbar.h"
 #include "platform/widgets/SnappingPager.h"
 #include "platform/widgets/Toggle.h"
 #include "tests/support/SceneHarness.h"
@@ -126,6 +127,10 @@ TEST(Button, TapThatDestroysItsScreenAndADragThatScrollsInstead) {
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
+    SceneObject* bar = harness.NewObject(QStringLiteral("Bar"), view);
+    auto* scrollbar = bar->AddComponent<Scrollbar>();
+    scrollbar->SetHandle(harness.NewObject(QStringLiteral("Handle"), bar));
+    scroll->SetVerticalScrollbar(scrollbar);
     auto inside = MakeButton(harness, content, {0, 0});
     inside->object->SetAnchors({0.5, 1}, {0.5, 1});
     inside->object->SetAnchoredPosition({0, -300});
@@ -134,6 +139,8 @@ TEST(Button, TapThatDestroysItsScreenAndADragThatScrollsInstead) {
     harness.Settle();
     EXPECT_EQ(inside->clicks, 0);
     EXPECT_GT(content->AnchoredPosition().y(), 140);
+    EXPECT_NEAR(scrollbar->Size(), 667.0 / 2000, 0.001);
+    EXPECT_NEAR(scrollbar->Value(), content->AnchoredPosition().y() / (2000 - 667), 0.001);
     EXPECT_NE(inside->button->CurrentState(), Selectable::State::Pressed);
 }
 

@@ -133,12 +133,8 @@ TEST_F(HTTPUtilsTest, DeleteSendsNoBody) {
 }
 
 TEST_F(HTTPUtilsTest, FailuresBelowHttpArriveAsRequestExceptions) {
-    // A port with nobody behind it.
-    int closedPort = 0;
-    {
-        const test::SilentListener listener;
-        closedPort = listener.Port();
-    }
+    const test::RefusingPort closed;
+    const int closedPort = closed.Port();
     const auto refused =
         Get(QStringLiteral("https://localhost:%1/ping").arg(closedPort)).ErrorAs<HttpRequestException>();
     ASSERT_TRUE(refused.has_value());

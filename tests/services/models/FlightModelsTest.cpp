@@ -3,6 +3,7 @@
 #include "services/models/ArrivalFlight.h"
 #include "services/models/BackendFlights.h"
 #include "services/models/DepartureFlight.h"
+#include "services/models/LegacyLocalFlights.h"
 #include "tests/services/models/TestModelContext.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,25 @@ TEST(FlightModelsTest, MigrationMovesOldLocalTimesToUtc) {
     departure.MigrateOldCachedFlightToUtcTime();
     EXPECT_EQ(departure.BoardingTime, Utc(2024, 1, 15, 10));
     EXPECT_EQ(departure.ScheduledTime, MinDateTime());  // the unset time stays unset
+}
+
+TEST(FlightModelsTest, LegacyLocalFlightComputesItsTagFromTheUtcTime) {
+    Departure record;
+    record.FlightNumber = QStringLiteral("VH12");
+    record.ScheduledTime = Utc(2024, 7, 15, 9);
+    record.Gate = QStringLiteral("4");
+    const DepartureFlightLocal local(record, record);
+    EXPECT_EQ(local.ScheduledTimeVarnholm.toString("HH:mm"), "12:00");
+    EXPECT_EQ(local.BoardingTimeVarnholm, MinDateTime());
+    EXPECT_EQ(local.Tag(), "2024-07-15T09:00:00Z-VH12");
+    EXPECT_EQ(local.PushTag(), "2024-07-15T09-00-00Z-VH12");
+    EXPECT_FALSE(local.EstimatedTime().has_value());
+
+    const auto saved =
+        json::FromJson<ArrivalFlightLocal>(R"({"flightNumber": "VH3", "scheduledTime": "2024-01-15T12:00:00"})");
+    EXPECT_TRUE(saved.IsLocal);
+    EXPECT_EQ(saved.ScheduledTime(), Utc(2024, 1, 15, 10));
+    EXPECT_TRUE(saved.Equals(&saved));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <map>
 
@@ -226,7 +228,8 @@ TEST_F(UserDataTest, ThreeFailedRefreshesLogOutAndEmptyTheAccountCaches) {
         EXPECT_FALSE(line.contains(device, Qt::CaseInsensitive)) << line.toStdString();
         EXPECT_FALSE(line.contains("old")) << line.toStdString();
     }
-    EXPECT_TRUE(errors.back().endsWith("****" + device.right(4) + " - logging out"));
+    EXPECT_TRUE(errors.back().contains("no route to myflightsAnonymous/")) << errors.back().toStdString();
+    EXPECT_TRUE(errors.back().endsWith(" - logging out"));
 }
 
 TEST_F(UserDataTest, WorkBegunBeforeLogoutStoresNothingAndLogsNobodyInOrOut) {
@@ -288,6 +291,37 @@ TEST_F(UserDataTest, FollowedFlightsFromTheListsStayUntilTheBackendListsThem) {
     rx::Disposable none = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
     backend.flights.Answer(backend.flights.pending.size() - 1, nullptr);
     EXPECT_EQ(user->Favorites().Value().size(), 1u) << "an absent list cleared the followed flights";
+}
+
+TEST_F(UserDataTest, AnOldFileMovesItsLoginToProtectedStorageAndItsFlightsToUtc) {
+    QFile file(QDir(folder.path()).filePath("Assets.Scripts.Models.UserData"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"uniqueDeviceToken":"6f1c2a9e-3b7d-4e8f-9a01-23456789abcd","clientId":"client-1",
+        "rememberUserAccessData":true,
+        "persistentUserAccessData":{"access_token":"legacy-access-token","refresh_token":"legacy-refresh",
+                                    "expires_in":3600,"_expireDateTime":"2026-06-15T10:00:00Z"},
+        "favoritesArrivals":[{"tag":"AY1-arr","belt":3,"scheduledTime":"2026-06-15T12:00:00Z"}],
+        "favoritesDepartures":[{"tag":"AY2-dep","gate":"12","scheduledTime":"2026-06-15T12:00:00Z",
+                                "boardingTime":"2026-06-15T11:30:00Z"}]})");
+    file.close();
+
+    Start();
+    ASSERT_TRUE(user->IsLoggedIn().Value());
+    EXPECT_EQ(user->UserAccessData().Value()->accessToken, "legacy-access-token");
+    EXPECT_TRUE(secrets.records.at(UserData::RememberedLoginKey).contains("legacy-access-token"));
+    store->Flush();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    EXPECT_FALSE(saved.contains("legacy-access-token"));
+    EXPECT_FALSE(saved.contains("favoritesArrivals"));
+
+    const auto favorites = user->Favorites().Value();
+    ASSERT_EQ(favorites.size(), 2u);
+    EXPECT_EQ(favorites[0]->Tag, "AY1-arr");  // arrivals first, then departures
+    // 12:00 airport time in summer is 09:00 UTC.
+    EXPECT_EQ(favorites[0]->ScheduledTime, QDateTime(QDate(2026, 6, 15), QTime(9, 0), QTimeZone::utc()));
+    EXPECT_TRUE(favorites[1]->IsDeparture());
 }
 
 TEST_F(UserDataTest, ApplicationDataSurvivesAReloadAndAnEmptyKeyChangesNothing) {

@@ -12,6 +12,8 @@ namespace varnholm::testing {
 
 /// A screen whose transitions the test finishes by hand, recording what the manager asked of it.
 class FakePresenter : public QObject, public IPresenter {
+    Q_OBJECT
+
 public:
     explicit FakePresenter(QString name, bool immediate = true) : name(std::move(name)), immediate(immediate) {}
 
@@ -67,6 +69,8 @@ private:
 
 /// A screen that destroys itself when it leaves the stack.
 class FakeViewModelPresenter : public FakePresenter, public IBackStackLifecycleListener {
+    Q_OBJECT
+
 public:
     using FakePresenter::FakePresenter;
     void OnRemovedFromBackStack() override { deleteLater(); }
@@ -74,6 +78,8 @@ public:
 
 /// A screen that keeps Back for itself until told otherwise.
 class FakePagedPresenter : public FakePresenter, public IBackNavigationHandler {
+    Q_OBJECT
+
 public:
     using FakePresenter::FakePresenter;
     bool OverrideBack(bool force) override { return !force && pages-- > 1; }
@@ -81,6 +87,8 @@ public:
 };
 
 class HomePresenter : public FakePresenter {
+    Q_OBJECT
+
 public:
     HomePresenter() : FakePresenter("Home") {}
 };

@@ -18,10 +18,10 @@ class ViewManagerTest : public ::testing::Test {
 protected:
     ViewManagerTest() {
         registry.Place(manager);
-        manager->SetHomePresenterType(typeid(HomePresenter));
+        manager->SetHomePresenterType(&HomePresenter::staticMetaObject);
         manager->SetEnvironment({
-            .getPresenter = [this](std::type_index type) -> IPresenter* {
-                return type == typeid(HomePresenter) ? &home : nullptr;
+            .getPresenter = [this](PresenterType type) -> IPresenter* {
+                return type == &HomePresenter::staticMetaObject ? &home : nullptr;
             },
             .screenView = [this](const QString& name) { screenViews << name; },
             .quit = [this] { ++quits; },
@@ -153,7 +153,7 @@ TEST_F(ViewManagerTest, ReturnToPresenterPopsDownForcedAndPageStacksDoNotStopIt)
     screenViews.clear();
     manager->ReturnToPresenter<FakePresenter>();  // B itself is a FakePresenter: found at once
     EXPECT_EQ(Stack().size(), 4);
-    EXPECT_FALSE(manager->ReturnToPresenterInternal(typeid(HomePresenter)));  // the root is never examined
+    EXPECT_FALSE(manager->ReturnToPresenterInternal(&HomePresenter::staticMetaObject));  // the root is never examined
     EXPECT_EQ(Stack(), (QStringList{"Home"}));
     EXPECT_EQ(screenViews, (QStringList{"B"}));
 }
@@ -174,7 +174,7 @@ TEST_F(ViewManagerTest, ReturnLoopStopsWhenAPopupRefusesToClose) {
     manager->AddContentPresenter(&a, false);
     const auto stubborn = std::make_shared<const std::function<void()>>([] {});
     manager->AddBackNavigationOverride(stubborn);
-    EXPECT_FALSE(manager->ReturnToPresenterInternal(typeid(HomePresenter)));
+    EXPECT_FALSE(manager->ReturnToPresenterInternal(&HomePresenter::staticMetaObject));
     EXPECT_EQ(Stack(), (QStringList{"Home", "A"}));
 }
 

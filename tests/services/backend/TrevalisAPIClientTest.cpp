@@ -1,8 +1,11 @@
 #include "services/backend/TrevalisAPI.h"
+#include "services/backend/TrevalisAPITest.h"
+#include "services/backend/TrevalisUserDataBackend.h"
 
 #include "platform/json/Json.h"
 #include "platform/rx/Return.h"
 #include "services/http/HttpResponseException.h"
+#include "services/session/UserAccessData.h"
 #include "shell/util/Debug.h"
 #include "tests/services/http/HttpTestBed.h"
 
@@ -18,29 +21,29 @@ using test::TestHttpServer;
 using test::TestPki;
 
 /// Access data as the session would hand it out: counts the asks and gives the token it holds.
-class FakeAccessData : public IAccessDataProvider {
+class FakeAccessData : public IUserAccessDataSource {
 public:
     QString token = QStringLiteral("token-1");
     bool fail = false;
     int asked = 0;
 
-    rx::Observable<std::shared_ptr<const LoginUserResponse>> GetUserAccessData() override {
+    rx::Observable<std::shared_ptr<UserAccessData>> GetUserAccessData() override {
         ++asked;
         if (fail) {
-            return rx::Observable<std::shared_ptr<const LoginUserResponse>>::Create([](auto emitter) {
+            return rx::Observable<std::shared_ptr<UserAccessData>>::Create([](auto emitter) {
                 emitter.OnError(std::make_exception_ptr(std::runtime_error("logged out")));
                 return rx::Disposable();
             });
         }
-        auto data = std::make_shared<LoginUserResponse>();
+        auto data = std::make_shared<UserAccessData>();
         data->accessToken = token;
-        return rx::Return<std::shared_ptr<const LoginUserResponse>>(data);
+        return rx::Return<std::shared_ptr<UserAccessData>>(data);
     }
 };
 
-class TrevalisAPITest : public HttpTestBed {
+class TrevalisAPIClientTest : public HttpTestBed {
 protected:
-    TrevalisAPITest()
+    TrevalisAPIClientTest()
         : server_(&AddServer(TestHttpServer::Https(TestPki::IssueLeaf(intermediate_, {"localhost"}), {intermediate_}))),
           http_shared_(std::shared_ptr<HTTPUtils>(std::move(http_))),
           api_(http_shared_, server_->Url("/"), [this] { return language_; }),
@@ -83,7 +86,7 @@ protected:
     std::map<std::string, std::string> locations_;
 };
 
-TEST_F(TrevalisAPITest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
+TEST_F(TrevalisAPIClientTest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
     Run(api_.GetQueues());
     EXPECT_EQ(Only().headers.Value("Accept-Language"), "en");
     EXPECT_EQ(Only().headers.Value("Content-Type"), "application/json");
@@ -102,7 +105,7 @@ TEST_F(TrevalisAPITest, StandardHeadersCarryTheLoadedLanguageOrEnglish) {
     }
 }
 
-TEST_F(TrevalisAPITest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
+TEST_F(TrevalisAPIClientTest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
     const QUuid device = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
     struct Case {
         std::function<void()> call;
@@ -141,7 +144,7 @@ TEST_F(TrevalisAPITest, PathsAndQueriesEscapeWhatTheCallerPassesIn) {
     }
 }
 
-TEST_F(TrevalisAPITest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
+TEST_F(TrevalisAPIClientTest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
     for (const char* id : {".", "..", ""}) {
         EXPECT_NE(Run(api_.GetLoungeStore(id)).error, nullptr) << id;
         EXPECT_NE(Run(api_.GetClickAndCollectStore(id)).error, nullptr) << id;
@@ -154,7 +157,7 @@ TEST_F(TrevalisAPITest, IdsThatWouldNameAnotherResourceFailWithoutARequest) {
     EXPECT_EQ(server_->Requests().back().path, "/lounges/...");
 }
 
-TEST_F(TrevalisAPITest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
+TEST_F(TrevalisAPIClientTest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
     Reply("/account/Get", 401, "{}");
     const auto outcome = Run(api_.GetUserAccount("token-1"));
     const auto requests = server_->Requests();
@@ -167,7 +170,7 @@ TEST_F(TrevalisAPITest, TypedBearerCallRepeatsOnceAfter401AndThenFails) {
     EXPECT_EQ(failure->StatusCode, 401);
 }
 
-TEST_F(TrevalisAPITest, RawBearerCallRepeatsWithTheRefreshedToken) {
+TEST_F(TrevalisAPIClientTest, RawBearerCallRepeatsWithTheRefreshedToken) {
     Reply("/payment/DeleteCard/9", 401, "");
     accessData_->token = QStringLiteral("token-2");
     rx::Disposable swap;
@@ -184,7 +187,7 @@ TEST_F(TrevalisAPITest, RawBearerCallRepeatsWithTheRefreshedToken) {
     EXPECT_EQ(requests[1].headers.Value("Authorization"), "bearer token-2");
 }
 
-TEST_F(TrevalisAPITest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoRepeat) {
+TEST_F(TrevalisAPIClientTest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoRepeat) {
     Reply("/myflights", 401, "{}");
     accessData_->fail = true;
     EXPECT_NE(Run(api_.AddMyFlight("tag", "token-1")).error, nullptr);
@@ -200,7 +203,7 @@ TEST_F(TrevalisAPITest, FailedAccessDataIsTheCallsFailureAndOptionalTokensGetNoR
     EXPECT_EQ(accessData_->asked, 1);
 }
 
-TEST_F(TrevalisAPITest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
+TEST_F(TrevalisAPIClientTest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
     auto order = std::make_shared<Order>();
     order->OrderId = 12;
     order->OrderStatus = Order::StatusCode::VOUCHER;
@@ -223,7 +226,7 @@ TEST_F(TrevalisAPITest, ConfrimPromocodeRestoresTheFormerStatusWhenItFails) {
     EXPECT_EQ(order->OrderStatus, Order::StatusCode::VOUCHER_COMPLETED);
 }
 
-TEST_F(TrevalisAPITest, AddCardGivesTheLocationOrNothing) {
+TEST_F(TrevalisAPIClientTest, AddCardGivesTheLocationOrNothing) {
     QStringList errors;
     Debug::SetErrorSink([&](const QString& line) { errors.append(line); });
     Reply("/payment/AddCard", 500, "");
@@ -242,7 +245,7 @@ TEST_F(TrevalisAPITest, AddCardGivesTheLocationOrNothing) {
     Debug::SetErrorSink(nullptr);
 }
 
-TEST_F(TrevalisAPITest, RepliesAndBodiesTravelAsTheModelsSay) {
+TEST_F(TrevalisAPIClientTest, RepliesAndBodiesTravelAsTheModelsSay) {
     Reply("/myflights", 200, "null");
     const auto none = Run(api_.GetMyFlights("t"));
     EXPECT_TRUE(none.completed);
@@ -270,6 +273,40 @@ TEST_F(TrevalisAPITest, RepliesAndBodiesTravelAsTheModelsSay) {
 
     Reply("/account/Get", 200, R"({"UserId": "not a number"})");
     EXPECT_NE(Run(api_.GetUserAccount("t")).ErrorAs<HttpResponseException>(), std::nullopt);
+}
+
+TEST_F(TrevalisAPIClientTest, DeveloperCheckTimesFiveReadsAndLogsTheOnesWithoutResult) {
+    QStringList errors;
+    Debug::SetErrorSink([&](const QString& line) { errors.append(line); });
+    Reply("/services", 200, "null");
+    Reply("/news/crisisnews", 500, "");
+    const auto shared = std::make_shared<TrevalisAPI>(http_shared_, server_->Url("/"), [] { return QString(); });
+    TrevalisAPITest check(shared, clock_);
+    check.Start();
+    EXPECT_TRUE(test::WaitFor([&] { return check.Finished() == 5; }));
+    EXPECT_EQ(check.Failed(), 2);
+    EXPECT_EQ(errors.filter("TrevalisAPITest: GetServices request failed. Request duration: 0 sec.").size(), 1);
+    EXPECT_EQ(errors.filter("TrevalisAPITest: GetNews request failed").size(), 1);
+    EXPECT_EQ(server_->RequestCount(), 5u);
+    Debug::SetErrorSink(nullptr);
+}
+
+TEST_F(TrevalisAPIClientTest, SessionBackendGivesStatusesAndNoListForANullReply) {
+    const TrevalisAPI api(http_shared_, server_->Url("/"), [] { return QString(); });
+    TrevalisUserDataBackend backend(api);
+    Reply("/myflightsAnonymous/0f8fad5b-d9cb-469f-a165-70867728950e", 200, "null");
+    const QUuid device = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
+    const auto none = Run(backend.GetMyFlightsAnonymous(device));
+    EXPECT_TRUE(none.completed);
+    EXPECT_TRUE(none.values.empty());
+
+    Reply("/myflights", 200, R"([{"tag": "t", "is_departure": true}])");
+    const auto flights = Run(backend.GetMyFlights("t"));
+    ASSERT_EQ(flights.values.size(), 1u);
+    EXPECT_EQ(flights.values[0]->at(0)->Tag, "t");
+
+    Reply("/account/UpdateAnonymousUser", 409, "");
+    EXPECT_EQ(Run(backend.UpdateAnonymousUser({})).values.at(0), 409);
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "app/App.h"
+
+#include "app/ShellQmlTypes.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/text/LanguageDatabase.h"
+#include "platform/time/Clock.h"
+#include "platform/time/FrameSource.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/widgets/QmlTypes.h"
+#include "shell/chrome/ColorName.h"
+#include "shell/localisation/FormatManager.h"
+#include "shell/localisation/LanguageDatabasePackage.h"
+#include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ApplicationManager.h"
+#include "shell/navigation/ShellController.h"
+#include "shell/navigation/ViewManager.h"
+#include "shell/popups/OverlayManager.h"
+#include "shell/util/EventBroker.h"
+#include "shell/util/ManagerRegistry.h"
+#include "ui/styles/ColorDefinitions.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <map>
+#include <stdexcept>
+
+namespace varnholm {
+namespace {
+
+void LoadFonts() {
+    static const bool loaded = [] {
+        for (const char* name : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
+                                 "Inter-Italic.otf", "MaterialIcons-Regular.ttf"}) {
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QString::fromLatin1(name));
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+
+/// Frames for the tweens: the scene's loop runs them only while a tween wants them.
+class SceneFrames final : public FrameSource {
+public:
+    explicit SceneFrames(scene::FrameLoop& loop) : loop_(loop) {}
+    ~SceneFrames() override { subscription_.Dispose(); }
+
+protected:
+    void OnFrameHandlersChanged() override {
+        if (HasFrameHandlers() && subscription_.IsDisposed()) {
+            subscription_ = loop_.EveryFrame([this](const scene::FrameInfo&) { RunFrame(); });
+        } else if (!HasFrameHandlers()) {
+            subscription_.Dispose();
+        }
+    }
+
+private:
+    scene::FrameLoop& loop_;
+    rx::Disposable subscription_;
+};
+
+}  // namespace
+
+struct App::Parts {
+    std::unique_ptr<SystemClock> ownClock;
+    Clock* clock = nullptr;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<scene::Scene> scene;
+    std::unique_ptr<ManagerRegistry> registry;
+    std::unique_ptr<text::LanguageDatabase> texts;
+    std::unique_ptr<LanguageDatabasePackage> package;
+    std::unique_ptr<SceneFrames> frames;
+    std::shared_ptr<ViewManager> navigation;
+    std::shared_ptr<OverlayManager> overlay;
+    std::shared_ptr<LocalizationManager> localization;
+    std::shared_ptr<ApplicationManager> application;
+    std::map<PresenterType, QString> presenters;
+    ShellController* shell = nullptr;
+};
+
+App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {
+    Parts& p = *parts_;
+    LoadFonts();
+    RegisterPlatformQmlTypes();
+    RegisterShellQmlTypes();
+    if (!options_.clock) {
+        p.ownClock = std::make_unique<SystemClock>();
+    }
+    p.clock = options_.clock ? options_.clock : p.ownClock.get();
+    p.registry = std::make_unique<ManagerRegistry>(*p.clock);
+    p.engine = std::make_unique<QQmlEngine>();
+    p.window = std::make_unique<QQuickWindow>();
+    p.window->setTitle(QStringLiteral("Varnholm Airport"));
+    p.window->resize(options_.windowSize);
+    scene::Scene::Options sceneOptions;
+    sceneOptions.matchWidthOrHeight = options_.windowSize.width() * 667 < options_.windowSize.height() * 375 ? 0 : 1;
+    p.scene = std::make_unique<scene::Scene>(*p.window, *p.engine, *p.clock, sceneOptions);
+
+    QString language = options_.language.isEmpty() ? options_.settings.language : options_.language;
+    p.texts = std::make_unique<text::LanguageDatabase>(QStringLiteral(":/texts"), QStringLiteral("en"),
+                                                       language == "fi"   ? QStringLiteral("fi-FI")
+                                                       : language == "en" ? QStringLiteral("en-GB")
+                                                                          : QString());
+    p.package = std::make_unique<LanguageDatabasePackage>(*p.texts);
+
+    auto tweens =
+        std::make_shared<tween::TweenManager>(*p.clock, *(p.frames = std::make_unique<SceneFrames>(p.scene->Frames())));
+    p.registry->Place(tweens);
+    p.navigation = std::make_shared<ViewManager>(*p.clock);
+    p.registry->Place(p.navigation);
+    p.overlay = std::make_shared<OverlayManager>(p.navigation);
+    p.registry->Place(p.overlay);
+    p.localization = std::make_shared<LocalizationManager>(*p.package);
+    p.registry->Place(p.localization);
+    p.registry->Place(std::make_shared<FormatManager>(*p.package));
+    p.registry->Place(std::make_shared<EventBroker>());
+
+    const Services& services = options_.services;
+    p.application = std::make_shared<ApplicationManager>(
+        *p.clock,
+        QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0.0")
+                                                         : QCoreApplication::applicationVersion(),
+        p.overlay,
+        ApplicationManager::Environment{
+            .loadStored = services.loadStoredMinimumVersion,
+            .store = services.storeMinimumVersion,
+            .fetchMinimumVersion = services.minimumVersion,
+            .makeUpdateDialog = {},
+            .openUrl = services.openUrl,
+            .moveTaskToBack = services.moveTaskToBack,
+            .text = [this](const QString& key) { return parts_->localization->Text(key); },
+        });
+    p.registry->Place(p.application);
+    p.navigation->SetEnvironment({.screenView = services.screenView});
+    p.navigation->ViewFactory().SetTemplates(&p.scene->GetTemplates());
+
+    p.overlay->SetEnvironment({
+        .buildView = [this](const ViewModelPtr& viewModel) -> QObject* {
+            scene::SceneObject* host = parts_->shell ? parts_->shell->overlayHost : nullptr;
+            return parts_->navigation->ViewFactory().Instantiate(viewModel, host);
+        },
+        .popupControlOf = [](QObject* view) -> IPopupControl* {
+            auto* object = qobject_cast<scene::SceneObject*>(view);
+            if (!object) {
+                return nullptr;
+            }
+            for (scene::Component* component : object->Components()) {
+                if (auto* control = dynamic_cast<IPopupControl*>(component)) {
+                    return control;
+                }
+            }
+            return nullptr;
+        },
+        .destroyView =
+            [](QObject* view) {
+                if (auto* object = qobject_cast<scene::SceneObject*>(view)) {
+                    object->Destroy();
+                }
+            },
+        .makeMessagePopup = {},
+    });
+
+    if (options_.registerFeatures) {
+        options_.registerFeatures(*this);
+    }
+
+    QString error;
+    scene::SceneObject* shellObject =
+        p.scene->GetTemplates().Instantiate(QStringLiteral("shell/Shell"), p.scene->Root(), &error);
+    p.shell = shellObject ? shellObject->GetComponent<ShellController>() : nullptr;
+    if (!p.shell) {
+        throw std::runtime_error(("The shell template failed to load: " + error).toStdString());
+    }
+    ShellController::Environment environment;
+    environment.viewManager = p.navigation.get();
+    environment.overlay = p.overlay.get();
+    environment.localization = p.localization.get();
+    environment.quit = [this] { parts_->application->Quit(); };
+    environment.isFirstRun = services.isFirstRun ? services.isFirstRun : [] { return true; };
+    environment.clearFirstRun = services.clearFirstRun;
+    environment.newsroomConfig = services.newsroomConfig;
+    environment.openUrl = services.openUrl;
+    environment.website = options_.settings.websiteUrl;
+    environment.hasNetwork = services.hasNetwork;
+    environment.presenters = p.presenters;
+    environment.homeType = home_;
+    environment.mapType = map_;
+    environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
+    p.shell->Start(std::move(environment));
+    if (services.translationUpdates) {
+        p.localization->Start(*services.translationUpdates, services.fetchTranslations);
+    }
+    p.application->Start();
+}
+
+App::~App() {
+    Parts& p = *parts_;
+    // Screens and their bindings go first: they still reach the managers while they end.
+    p.scene->Shutdown();
+    p.registry->Shutdown();
+    p.application.reset();
+    p.localization.reset();
+    p.overlay.reset();
+    p.navigation.reset();
+    p.scene.reset();
+    p.frames.reset();
+    p.window.reset();
+    p.engine.reset();
+    ColorDefinitions::ReleaseInstance();
+}
+
+void App::RegisterPresenter(PresenterType type, const QString& templateName) {
+    parts_->presenters[type] = templateName;
+}
+
+QQuickWindow& App::Window() const {
+    return *parts_->window;
+}
+scene::Scene& App::GetScene() const {
+    return *parts_->scene;
+}
+Clock& App::GetClock() const {
+    return *parts_->clock;
+}
+ViewManager& App::Navigation() const {
+    return *parts_->navigation;
+}
+OverlayManager& App::Overlay() const {
+    return *parts_->overlay;
+}
+ApplicationManager& App::Application() const {
+    return *parts_->application;
+}
+LocalizationManager& App::Localization() const {
+    return *parts_->localization;
+}
+ShellController& App::Shell() const {
+    return *parts_->shell;
+}
+
+}  // namespace varnholm

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/AppSettings.h"
+#include "platform/rx/Observable.h"
+#include "services/backend/ConfigurationModels.h"
+#include "shell/screens/IPresenter.h"
+
+#include <QSize>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+class QQuickWindow;
+
+namespace varnholm {
+
+class Clock;
+class ViewManager;
+class OverlayManager;
+class ApplicationManager;
+class LocalizationManager;
+class ShellController;
+class ViewFactory;
+
+namespace scene {
+class Scene;
+}
+
+/// The whole app: every manager, the scene and the shell belong to this one object, so that a test
+/// can start, stop and start the app again in one process.
+class App {
+public:
+    /// What the services layer supplies; a part left empty is simply not used.
+    struct Services {
+        std::function<bool()> isFirstRun;
+        std::function<void()> clearFirstRun;
+        std::function<bool()> isLoggedIn;
+        std::function<rx::Observable<std::shared_ptr<NewsroomConfiguration>>()> newsroomConfig;
+        std::function<rx::Observable<std::shared_ptr<AppUpdate>>(const QString& platform)> minimumVersion;
+        std::function<std::shared_ptr<AppUpdate>()> loadStoredMinimumVersion;
+        std::function<void(const AppUpdate&)> storeMinimumVersion;
+        std::function<bool()> hasNetwork;
+        std::function<void(const QUrl&)> openUrl;
+        std::function<void()> moveTaskToBack;
+        std::function<void(const QString&)> screenView;
+        /// Every update of the translations repository, and the request that fills it once.
+        std::optional<rx::Observable<std::vector<std::shared_ptr<const LocalizedStringData>>>> translationUpdates;
+        std::function<void()> fetchTranslations;
+    };
+
+    struct Options {
+        AppSettings settings;
+        /// The clock of every timer and frame; the app's own system clock when null.
+        Clock* clock = nullptr;
+        QSize windowSize{375, 667};
+        /// "en" or "fi"; the settings' language (or the device's) when empty.
+        QString language;
+        Services services;
+        /// Registers the features' view models, routes and screens with the shell.
+        std::function<void(App&)> registerFeatures;
+    };
+
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    QQuickWindow& Window() const;
+    scene::Scene& GetScene() const;
+    Clock& GetClock() const;
+    ViewManager& Navigation() const;
+    OverlayManager& Overlay() const;
+    ApplicationManager& Application() const;
+    LocalizationManager& Localization() const;
+    ShellController& Shell() const;
+    const Options& GetOptions() const { return options_; }
+
+    /// Where features register hand-built screens (type and template name) before the shell starts.
+    void RegisterPresenter(PresenterType type, const QString& templateName);
+    void SetHomePresenter(PresenterType type) { home_ = type; }
+    void SetMapPresenter(PresenterType type) { map_ = type; }
+
+private:
+    struct Parts;
+    Options options_;
+    std::unique_ptr<Parts> parts_;
+    PresenterType home_ = nullptr;
+    PresenterType map_ = nullptr;
+};
+
+}  // namespace varnholm

@@ -1,0 +1,255 @@
+#include "tests/support/AppDriver.h"
+
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/TextElement.h"
+#include "tests/support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace varnholm::testing {
+namespace {
+
+QStringList* warnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
+    const bool ownLog = context.category && QLatin1String(context.category) == QLatin1String("varnholm");
+    if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
+        !message.startsWith("QStandardPaths")) {
+        warnings->append(message);
+    }
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    }
+}
+
+/// Whether the object is drawn: active, inside the window and not faded out by a group above it.
+bool IsShown(const scene::SceneObject& object, const QQuickWindow& window) {
+    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) {
+        return false;
+    }
+    for (const scene::SceneObject* at = &object; at; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<scene::CanvasGroup>(); group && group->Alpha() < 0.05) {
+            return false;
+        }
+    }
+    const QRectF box = object.mapRectToScene(QRectF(0, 0, object.width(), object.height()));
+    return box.intersects(QRectF(0, 0, window.width(), window.height())) && box.width() > 0 && box.height() > 0;
+}
+
+/// The topmost Qt Quick item that takes a press at `point`.
+QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled()) {
+        return nullptr;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* found = ItemAt(*child, scenePoint)) {
+            return found;
+        }
+    }
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local)) {
+        return item;
+    }
+    return nullptr;
+}
+
+QStringList capturedWarnings;
+
+}  // namespace
+
+AppDriver::AppDriver(App::Options options) : options_(std::move(options)) {
+    options_.clock = &clock_;
+    capturedWarnings.clear();
+    warnings = &capturedWarnings;
+    previousHandler = qInstallMessageHandler(Capture);
+    Start();
+}
+
+AppDriver::~AppDriver() {
+    if (::testing::Test::HasFailure() && app_) {
+        QDir().mkpath(QStringLiteral("journey-failures"));
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString name = info ? QString::fromLatin1(info->test_suite_name()) + "." + info->name() : "journey";
+        Screenshot().save(QStringLiteral("journey-failures/%1.png").arg(name));
+    }
+    Stop();
+    qInstallMessageHandler(previousHandler);
+    warnings = nullptr;
+    for (const QString& warning : capturedWarnings) {
+        ADD_FAILURE() << "Warning during the journey: " << warning.toStdString();
+    }
+}
+
+void AppDriver::Start() {
+    Stop();
+    objectsBefore_ = scene::SceneObject::LiveCount();
+    app_ = std::make_unique<App>(options_);
+    app_->Window().show();
+    if (!QTest::qWaitForWindowExposed(&app_->Window())) {
+        ADD_FAILURE() << "The app's window was never exposed";
+    }
+    Settle();
+}
+
+void AppDriver::Stop() {
+    if (!app_) {
+        return;
+    }
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived the app";
+}
+
+void AppDriver::Restart() {
+    Stop();
+    Start();
+}
+
+void AppDriver::Advance(std::chrono::milliseconds time) {
+    const auto step = std::chrono::milliseconds(std::max(1, app_->GetScene().Frames().FrameIntervalMs()));
+    for (auto done = std::chrono::milliseconds(0); done < time; done += step) {
+        clock_.Advance(std::min(step, time - done));
+        QCoreApplication::processEvents();
+    }
+}
+
+void AppDriver::Settle() {
+    for (int frame = 0; frame < 400 && app_->GetScene().Frames().IsScheduled(); ++frame) {
+        Advance(std::chrono::milliseconds(app_->GetScene().Frames().FrameIntervalMs()));
+    }
+    QCoreApplication::processEvents();
+}
+
+bool AppDriver::WaitUntilNetworkQuiet(const std::function<bool()>& condition) {
+    const bool quiet = test::WaitFor([&] {
+        Settle();
+        return !condition || condition();
+    });
+    Settle();
+    return quiet;
+}
+
+QStringList AppDriver::VisibleTexts() const {
+    QStringList texts;
+    const QList<widgets::TextElement*> elements =
+        app_->GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
+    for (const widgets::TextElement* element : elements) {
+        if (!element->Text().isEmpty() && element->Object() && element->Color().alphaF() > 0.05 &&
+            IsShown(*element->Object(), app_->Window())) {
+            texts << element->Text();
+        }
+    }
+    return texts;
+}
+
+bool AppDriver::Shows(const QString& text) const {
+    return VisibleTexts().contains(text);
+}
+
+scene::SceneObject* AppDriver::FindVisibleText(const QString& text) const {
+    const QList<widgets::TextElement*> elements =
+        app_->GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const widgets::TextElement* element = *it;
+        if (element->Text() == text && element->Object() && IsShown(*element->Object(), app_->Window())) {
+            return element->Object();
+        }
+    }
+    return nullptr;
+}
+
+bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
+    const QPointF point = object.mapToScene(QPointF(object.width() / 2, object.height() / 2));
+    // Whatever takes the press there must be the target itself or what holds it: not a cover.
+    QQuickItem* hit = ItemAt(app_->Window().contentItem(), point);
+    bool reaches = false;
+    for (QQuickItem* at = &object; at; at = at->parentItem()) {
+        reaches = reaches || at == hit;
+    }
+    for (QQuickItem* at = hit; at && !reaches; at = at->parentItem()) {
+        reaches = at == &object;
+    }
+    if (!hit || !reaches) {
+        ADD_FAILURE() << "Cannot tap " << what.toStdString() << ": it is covered"
+                      << (hit ? " by " + hit->objectName().toStdString() : std::string(" or takes no taps"));
+        return false;
+    }
+    QTest::mousePress(&app_->Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    Advance(std::chrono::milliseconds(50));
+    QTest::mouseRelease(&app_->Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    Settle();
+    return true;
+}
+
+bool AppDriver::TapText(const QString& text) {
+    scene::SceneObject* object = FindVisibleText(text);
+    if (!object) {
+        ADD_FAILURE() << "No visible text \"" << text.toStdString()
+                      << "\"; shown: " << VisibleTexts().join(" | ").toStdString();
+        return false;
+    }
+    return TapObject(*object, QStringLiteral("\"%1\"").arg(text));
+}
+
+bool AppDriver::TapNamed(const QString& objectName) {
+    scene::SceneObject* found = nullptr;
+    const QList<scene::SceneObject*> objects = app_->GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
+    for (scene::SceneObject* object : objects) {
+        if (IsShown(*object, app_->Window())) {
+            found = object;
+        }
+    }
+    if (!found) {
+        ADD_FAILURE() << "No visible object named " << objectName.toStdString();
+        return false;
+    }
+    return TapObject(*found, objectName);
+}
+
+void AppDriver::Type(const QString& text) {
+    for (const QChar character : text) {
+        QTest::keyClick(&app_->Window(), character.toLatin1());
+    }
+    Settle();
+}
+
+void AppDriver::Swipe(const QString& objectName, QPointF canvasDelta) {
+    const QList<scene::SceneObject*> objects = app_->GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
+    if (objects.isEmpty()) {
+        ADD_FAILURE() << "No object named " << objectName.toStdString();
+        return;
+    }
+    scene::SceneObject* object = objects.back();
+    const QPointF start = object->mapToScene(QPointF(object->width() / 2, object->height() / 2));
+    const double scale = app_->GetScene().ScaleFactor();
+    const QPointF delta(canvasDelta.x() * scale, -canvasDelta.y() * scale);
+    QTest::mousePress(&app_->Window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&app_->Window(), (start + delta * (step / 8.0)).toPoint());
+        Advance(std::chrono::milliseconds(16));
+    }
+    QTest::mouseRelease(&app_->Window(), Qt::LeftButton, Qt::NoModifier, (start + delta).toPoint());
+    Settle();
+}
+
+void AppDriver::Back() {
+    QTest::keyClick(&app_->Window(), Qt::Key_Escape);
+    Settle();
+}
+
+QImage AppDriver::Screenshot() const {
+    return app_->Window().grabWindow();
+}
+
+}  // namespace varnholm::testing

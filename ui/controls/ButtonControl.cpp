@@ -1,0 +1,108 @@
+#include "ui/controls/ButtonControl.h"
+
+#include "ui/controls/ControlTexts.h"
+#include "ui/styles/ColorDefinitions.h"
+
+#include "shell/binding/UIViewExtensions.h"
+#include "shell/util/Debug.h"
+
+#include "platform/layout/LayoutElement.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/TextElement.h"
+
+namespace varnholm {
+namespace {
+
+QColor Palette(ColorName name) {
+    return ColorDefinitions::Instance().GetColor(name);
+}
+
+layout::ContentSizeFitter::FitMode ToFit(FitMode mode) {
+    return static_cast<layout::ContentSizeFitter::FitMode>(static_cast<int>(mode));
+}
+
+}  // namespace
+
+void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
+    ButtonControlViewModel& vm = *ViewModel();
+    UIViewExtensions::BindAllIUIViewModelProperties(vm, controlRect_, bindings);
+    ControlTexts::BindTextElement(vm, text_, bindings);
+    vm.IsEnabled.Subscribe(bindings, [this](const bool& enabled) { button_->SetInteractable(enabled); });
+    vm.BackgroundImagePath.Subscribe(bindings, [this](const QString& path) {
+        if (path.trimmed().isEmpty() || !background_) {
+            return;
+        }
+        background_->SetSource(path);
+        background_->SetDrawMode(widgets::Picture::Sliced);
+    });
+    // Any background colour change gives the button a new colour block, which fades to the state's colour.
+    auto applyBlock = [this, &vm](const ColorName&) {
+        widgets::ColorBlock block = button_->Colors();
+        block.normal = Palette(vm.BackgroundColor.Value());
+        block.pressed = Palette(vm.BackgroundPressedColor.Value());
+        block.disabled = Palette(vm.BackgroundDisabledColor.Value());
+        button_->SetColors(block);
+    };
+    vm.BackgroundColor.Subscribe(bindings, applyBlock);
+    vm.BackgroundPressedColor.Subscribe(bindings, applyBlock);
+    vm.BackgroundDisabledColor.Subscribe(bindings, applyBlock);
+    // Foreground and border colours show at the next change of state.
+    vm.ForegroundColor.Subscribe(bindings, [this](const ColorName& c) { button_->ForegroundNormalColor = Palette(c); });
+    vm.ForegroundPressedColor.Subscribe(bindings,
+                                        [this](const ColorName& c) { button_->ForegroundPressedColor = Palette(c); });
+    vm.ForegroundDisabledColor.Subscribe(bindings,
+                                         [this](const ColorName& c) { button_->ForegroundDisabledColor = Palette(c); });
+    vm.BorderColor.Subscribe(bindings, [this](const ColorName& c) { button_->BorderNormalColor = Palette(c); });
+    vm.BorderPressedColor.Subscribe(bindings, [this](const ColorName& c) { button_->BorderPressedColor = Palette(c); });
+    vm.BorderDisabledColor.Subscribe(bindings,
+                                     [this](const ColorName& c) { button_->BorderDisabledColor = Palette(c); });
+    vm.MinimumWidth.Subscribe(bindings, [this](const std::optional<float>& width) {
+        if (width) {
+            layoutElement_->SetMinWidth(*width);
+        }
+    });
+    vm.FlexibleHeight.Subscribe(bindings,
+                                [this](const float& flexible) { layoutElement_->SetFlexibleHeight(flexible); });
+    if (sizeFitter_) {
+        vm.HorizontalFitMode().Subscribe(bindings,
+                                         [this](const FitMode& mode) { sizeFitter_->SetHorizontalFit(ToFit(mode)); });
+        vm.VerticalFitMode().Subscribe(bindings,
+                                       [this](const FitMode& mode) { sizeFitter_->SetVerticalFit(ToFit(mode)); });
+    }
+    disconnect(textWatch_);
+    textWatch_ = connect(text_, &widgets::TextElement::changed, this, &ButtonControl::UpdatePreferredSize);
+    UpdatePreferredSize();
+    button_->ResetSelectionState(vm.IsEnabled.Value());
+}
+
+void ButtonControl::UpdatePreferredSize() {
+    layoutElement_->SetPreferredHeight(text_->PreferredHeight());
+    layoutElement_->SetPreferredWidth(text_->PreferredWidth() + 1);
+}
+
+void ButtonControl::OnShown() {
+    // A tap runs the action of the view model of the moment; the action is copied first, since it may
+    // pop the screen that owns this button.
+    button_->Clicked().Subscribe(taps_, [this](const rx::Unit&) {
+        if (const auto vm = ViewModel(); vm && vm->OnClickAction) {
+            const auto action = vm->OnClickAction;
+            action();
+        }
+    });
+    if (auto* area = button_->DisabledClickArea()) {
+        area->Clicked().Subscribe(taps_, [this](const rx::Unit&) {
+            if (const auto vm = ViewModel(); vm && vm->OnDisabledClickAction) {
+                const auto action = vm->OnDisabledClickAction;
+                action();
+            }
+        });
+    }
+}
+
+void ButtonControl::OnHidden() {
+    taps_.Clear();
+}
+
+}  // namespace varnholm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/binding/ITextViewModel.h"
+#include "shell/localisation/LocalizationPackage.h"
+
+#include "platform/rx/Disposable.h"
+
+namespace varnholm::widgets {
+class TextElement;
+}
+
+namespace varnholm::ControlTexts {
+
+/// The running app's texts; a package without texts (keys show) when no app runs.
+const LocalizationPackage& Package();
+
+/// The text of a key in the loaded language, or the key itself.
+QString Translate(const QString& key);
+
+/// Keeps a text element showing the view model's text in its font, size, spacing, alignment,
+/// style, margins and overflow.
+void BindTextElement(BaseTextViewModel& viewModel, widgets::TextElement* text, rx::CompositeDisposable& bindings);
+
+/// Sets a text element's font from a font resource path ("fonts/Inter-Medium.otf"); blank keeps it.
+void ApplyFontPath(widgets::TextElement* text, const QString& fontPath);
+
+/// Places text inside its element as the alignment option says.
+void ApplyAlignment(widgets::TextElement* text, TextAlignmentOptions alignment);
+
+}  // namespace varnholm::ControlTexts
