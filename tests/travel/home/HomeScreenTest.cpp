@@ -63,7 +63,7 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     clock.Advance(60s);
     EXPECT_EQ(security.queueRequests, 3);
 
-    harness.Tap(*harness.FindText("Open website", screen));
+    harness.Tap(*harness.FindText("Visit our website", screen));
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.varnholm.example/en/")});
     harness.Tap(*harness.FindText("Pre-order to go", screen));
     harness.Tap(*harness.FindText("Lounges", screen));
