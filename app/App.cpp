@@ -192,6 +192,9 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.mapType = map_;
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
     p.shell->Start(std::move(environment));
+    if (services.translationUpdates) {
+        p.localization->Start(*services.translationUpdates, services.fetchTranslations);
+    }
     p.application->Start();
 }
 

@@ -45,6 +45,9 @@ public:
         std::function<void(const QUrl&)> openUrl;
         std::function<void()> moveTaskToBack;
         std::function<void(const QString&)> screenView;
+        /// Every update of the translations repository, and the request that fills it once.
+        std::optional<rx::Observable<std::vector<std::shared_ptr<const LocalizedStringData>>>> translationUpdates;
+        std::function<void()> fetchTranslations;
     };
 
     struct Options {
