@@ -90,8 +90,9 @@ void ShoppingCart::AddProduct(const std::shared_ptr<IProductBase>& product, int 
         line->Quantity += quantity;
     } else {
         product->SetStoreName(storeName);
-        products_.push_back(
-            std::make_shared<ShoppingCartShopProduct>(product, quantity, [this] { return StartTime.Value(); }));
+        // The line reads the visit through its own handle, so it stays safe after the cart is gone.
+        products_.push_back(std::make_shared<ShoppingCartShopProduct>(
+            product, quantity, [visit = StartTime.AsReadOnly()] { return visit.Value(); }));
     }
     ProductCount.SetValue(ProductCount.Value() + quantity);
     if (analytics_) {

@@ -169,5 +169,17 @@ TEST_F(ShoppingCartTest, ALoungeLineShowsTheVisitInAirportTimeAndItsUnits) {
               QStringLiteral("Images/Icons/shopping_cart_icon_lounge"));
 }
 
+TEST_F(ShoppingCartTest, ALineHandedOutStaysReadableAfterTheCartIsGone) {
+    std::shared_ptr<IShoppingCartProduct> line;
+    {
+        ShoppingCart shortLived;
+        shortLived.StartTime.SetValue(Utc(15, 9));
+        shortLived.AddProduct(std::shared_ptr<IProductBase>(MakeProduct<LoungeProduct>(7, "Adult", 3950, 766)), 1);
+        line = shortLived.Products().front();
+    }
+    ASSERT_EQ(line->ReceiptDetails().size(), 2u);
+    EXPECT_EQ(line->ReceiptDetails()[0].Value, QStringLiteral("15.06.26, 12:00"));
+}
+
 }  // namespace
 }  // namespace varnholm
