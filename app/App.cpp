@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "account/cart/ShoppingCart.h"
 #include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -192,8 +191,11 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.homeType = home_;
     environment.mapType = map_;
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
-    // The cart belongs to the registry, so the badge follows the one cart of this run.
-    environment.titleBar.cartCount = ShoppingCart::Instance()->ProductCount.AsObservable();
+    environment.titleBar.crisisNews = services.crisisNews;
+    environment.titleBar.newsRead = services.newsRead;
+    environment.titleBar.setNewsRead = services.setNewsRead;
+    environment.titleBar.serverUtcNow = services.serverUtcNow;
+    environment.titleBar.cartCount = services.cartCount;
     p.shell->Start(std::move(environment));
     if (services.translationUpdates) {
         p.localization->Start(*services.translationUpdates, services.fetchTranslations);
