@@ -7,6 +7,7 @@
 #include "platform/rx/Timer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/TextElement.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
@@ -14,6 +15,10 @@
 namespace varnholm::shopping {
 
 namespace {
+
+constexpr double kContactRowHeight = 52;
+const QColor kOpenColor(30, 123, 52);
+const QColor kClosedColor(192, 57, 43);
 
 QString TabName(ServicePresenter::TabType tab) {
     switch (tab) {
@@ -123,6 +128,9 @@ void ServicePresenter::FillTexts() {
     contactContainer_->SetActive(!about.OpeningHours.isEmpty() || !about.PhoneNumber.isEmpty());
     openingHoursRow_->SetActive(!about.OpeningHours.isEmpty());
     callRow_->SetActive(!about.PhoneNumber.isEmpty());
+    // The card holds only the rows it shows, one above the other.
+    const int rows = (about.OpeningHours.isEmpty() ? 0 : 1) + (about.PhoneNumber.isEmpty() ? 0 : 1);
+    contactContainer_->SetSizeDelta({contactContainer_->SizeDelta().x(), kContactRowHeight * rows});
 }
 
 void ServicePresenter::ToggleTab(TabType tab) {
@@ -147,6 +155,9 @@ void ServicePresenter::UpdateOpenStatus() {
     openStatus_->Object()->SetActive(open.has_value());
     if (open) {
         openStatus_->SetLocalizedKey(*open ? QStringLiteral("Service.OpenNow") : QStringLiteral("Service.Closed"));
+        if (auto* text = openStatus_->GetComponent<widgets::TextElement>()) {
+            text->SetColor(*open ? kOpenColor : kClosedColor);
+        }
     }
 }
 
