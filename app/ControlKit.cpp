@@ -1,8 +1,15 @@
 #include "app/ControlKit.h"
 
 #include "ui/controls/ButtonControl.h"
+#include "ui/controls/GraphicAspectRatioFitter.h"
+#include "ui/controls/InputFieldControl.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/MultiHighlightButton.h"
+#include "ui/controls/NetworkImageView.h"
+#include "ui/controls/WebViewControl.h"
+#include "ui/forms/FormFieldErrorView.h"
+#include "ui/forms/FormPageView.h"
+#include "ui/forms/FormTextInputController.h"
 #include "ui/layout/DimensionChangedEvent.h"
 #include "ui/layout/Fitter.h"
 #include "ui/layout/ResizeTo.h"
@@ -34,6 +41,14 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<ButtonControl>(uri, 1, 0, "ButtonControl");
         qmlRegisterType<LabelControl>(uri, 1, 0, "LabelControl");
         qmlRegisterType<StackLayoutControl>(uri, 1, 0, "StackLayoutControl");
+        qmlRegisterType<FormFieldErrorView>(uri, 1, 0, "FormFieldErrorView");
+        qmlRegisterType<FormPageView>(uri, 1, 0, "FormPageView");
+        qmlRegisterType<FormTextInputController>(uri, 1, 0, "FormTextInputController");
+        qmlRegisterType<FormPasswordInputController>(uri, 1, 0, "FormPasswordInputController");
+        qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
+        qmlRegisterType<NetworkImageView>(uri, 1, 0, "NetworkImageView");
+        qmlRegisterType<WebViewControl>(uri, 1, 0, "WebViewControl");
+        qmlRegisterType<InputFieldControl>(uri, 1, 0, "InputFieldControl");
         qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
@@ -47,6 +62,8 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<ButtonControlViewModel, ButtonControl>();
     factory.AddMapping<LabelControlViewModel, LabelControl>();
     factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
+    factory.AddMapping<WebViewVM, WebViewControl>();
+    factory.AddMapping<InputFieldControlViewModel, InputFieldControl>();
 }
 
 }  // namespace varnholm

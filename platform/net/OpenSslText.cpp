@@ -5,6 +5,8 @@
 #include <openssl/bio.h>
 #include <openssl/err.h>
 
+#include <arpa/inet.h>
+
 #include <memory>
 
 namespace varnholm::net {
@@ -33,6 +35,21 @@ QString OpenSslText::StringText(const ASN1_STRING* text) {
         return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), ASN1_STRING_length(text));
+}
+
+QString OpenSslText::AddressText(const ASN1_OCTET_STRING* address) {
+    if (!address) {
+        return {};
+    }
+    const int length = ASN1_STRING_length(address);
+    if (length != 4 && length != 16) {
+        return {};
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (!inet_ntop(length == 4 ? AF_INET : AF_INET6, ASN1_STRING_get0_data(address), text, sizeof text)) {
+        return {};
+    }
+    return QString::fromLatin1(text);
 }
 
 QString OpenSslText::LastError(const QString& fallback) {

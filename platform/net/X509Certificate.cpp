@@ -145,6 +145,8 @@ QStringList X509Certificate::SubjectAlternativeNames() const {
         const GENERAL_NAME* name = sk_GENERAL_NAME_value(general, i);
         if (name->type == GEN_DNS || name->type == GEN_URI || name->type == GEN_EMAIL) {
             names.append(OpenSslText::StringText(name->d.ia5));
+        } else if (name->type == GEN_IPADD) {
+            names.append(OpenSslText::AddressText(name->d.iPAddress));
         }
     }
     GENERAL_NAMES_free(general);

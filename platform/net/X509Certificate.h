@@ -51,7 +51,8 @@ public:
     /// True when the key usage extension allows signing certificates; false when it is absent.
     bool KeyUsageAllowsCertificateSigning() const;
 
-    /// The values of every alternative name held as text (DNS names, addresses, e-mail), in order.
+    /// The alternative names that read as text, in order: DNS names, URIs, e-mail addresses, and
+    /// IP addresses written out ("127.0.0.1", "::1").
     QStringList SubjectAlternativeNames() const;
     /// True when the certificate names revocation-list distribution points at all.
     bool HasCrlDistributionPoints() const;

@@ -62,12 +62,20 @@ bool CertificateManager::IsValid(const QUrl& serverUri, const std::vector<net::X
     if (!last.IsValidAt(now)) {
         return expired();
     }
-    if (!IsAnchored(uri, last)) {
+    const std::optional<Anchor> anchor = FindAnchor(uri, last);
+    if (!anchor) {
         return false;
     }
-    // Only a chain that is anchored in the bundle is worth asking its issuers about.
-    for (std::size_t k = 0; k + 1 < certificates.size(); ++k) {
-        if (IsRevoked(certificates[k], certificates[k + 1])) {
+    // Only a chain that is anchored in the bundle is worth asking its issuers about. The last
+    // certificate is asked about too when a bundled authority issued it: else a server could
+    // skip the check by sending its leaf alone.
+    for (std::size_t k = 0; k < certificates.size(); ++k) {
+        const bool isLast = k + 1 == certificates.size();
+        if (isLast && !anchor->issuer) {
+            break;  // the bundled authority itself
+        }
+        const net::X509Certificate& issuer = isLast ? *anchor->issuer : certificates[k + 1];
+        if (IsRevoked(certificates[k], issuer)) {
             HttpLog::Error(
                 QStringLiteral("CertificateManager IsValid: Validation error - Certificate is revoked for URI: %1")
                     .arg(uri));
@@ -102,9 +110,10 @@ std::optional<QString> CertificateManager::AuthorityFault(const net::X509Certifi
     return std::nullopt;
 }
 
-bool CertificateManager::IsAnchored(const QString& uri, const net::X509Certificate& last) {
+std::optional<CertificateManager::Anchor> CertificateManager::FindAnchor(const QString& uri,
+                                                                         const net::X509Certificate& last) {
     if (caPubKeys_.contains(last.PublicKey())) {
-        return true;
+        return Anchor{};
     }
     const auto trusted = caNameToCert_.find(last.IssuerDer());
     if (trusted == caNameToCert_.end()) {
@@ -112,16 +121,16 @@ bool CertificateManager::IsAnchored(const QString& uri, const net::X509Certifica
             QStringLiteral("CertificateManager IsValid: Validation error - Root certificate not found in the "
                            "trusted CA certificates for URI: %1")
                 .arg(uri));
-        return false;
+        return std::nullopt;
     }
     QString error;
     if (!last.IsSignedBy(trusted->second, &error)) {
         HttpLog::Error(QStringLiteral("CertificateManager IsValid: Validation error - Root certificate verification "
                                       "failed for URI: %1 - Exception: %2")
                            .arg(uri, error));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return Anchor{trusted->second};
 }
 
 bool CertificateManager::CheckServerIdentity(const QString& targetHost, const net::X509Certificate& certificate) {

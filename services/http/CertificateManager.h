@@ -58,7 +58,12 @@ private:
     bool ReturnAndCacheMatch(const QString& cacheKey, bool result);
     /// Why `signer`, presented at `index` of the chain, may not sign the certificate below it.
     static std::optional<QString> AuthorityFault(const net::X509Certificate& signer, std::size_t index);
-    bool IsAnchored(const QString& uri, const net::X509Certificate& last);
+    /// How the chain's last certificate is anchored: by being a bundled authority (no issuer),
+    /// or by the bundled authority that issued it.
+    struct Anchor {
+        std::optional<net::X509Certificate> issuer;
+    };
+    std::optional<Anchor> FindAnchor(const QString& uri, const net::X509Certificate& last);
     void OnCrlDownloaded(const QString& url, const net::HttpResult& result);
 
     net::HttpSender lists_;

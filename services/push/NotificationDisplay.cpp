@@ -13,7 +13,8 @@ NotificationDisplay::NotificationDisplay(Clock& clock, BannerFactory notificatio
 
 NotificationDisplay::~NotificationDisplay() {
     closeTrigger_.Dispose();
-    transition_.Dispose();
+    fadeIn_.Dispose();
+    fadeOut_.Dispose();
 }
 
 void NotificationDisplay::Show(const QString& title, const QString& content, std::function<void()> onClickAction) {
@@ -42,7 +43,7 @@ void NotificationDisplay::ShowNextNotification() {
     _notificationQueue.pop_front();
     closing_ = false;
     _currentNotification->SetActive(true);
-    transition_.Set(_currentNotification->TransitionIn().Subscribe([](const TransitionArgs&) {}, [](rx::Error) {}));
+    fadeIn_.Set(_currentNotification->TransitionIn().Subscribe([](const TransitionArgs&) {}, [](rx::Error) {}));
     if (settings_.vibrate && vibration_) {
         vibration_->Vibrate();
     }
@@ -77,8 +78,7 @@ void NotificationDisplay::NotificationClosedCallback() {
         closing_ = false;
         ShowNextNotification();
     };
-    transition_.Set(
-        banner->TransitionOut().Subscribe([](const TransitionArgs&) {}, [gone](rx::Error) { gone(); }, gone));
+    fadeOut_.Set(banner->TransitionOut().Subscribe([](const TransitionArgs&) {}, [gone](rx::Error) { gone(); }, gone));
 }
 
 }  // namespace varnholm

@@ -46,7 +46,8 @@ private:
     Settings settings_;
     std::deque<std::shared_ptr<INotificationBanner>> _notificationQueue;
     std::shared_ptr<INotificationBanner> _currentNotification;
-    rx::SerialDisposable transition_;
+    rx::SerialDisposable fadeIn_;
+    rx::SerialDisposable fadeOut_;  // apart from fadeIn_: a fade-out that ends at once starts the next fade-in
     rx::SerialDisposable closeTrigger_;
     bool closing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "services/session/UserData.h"
 
+#include "services/http/LogMask.h"
 #include "services/push/PushNotificationManager.h"
 #include "services/storage/DataStoreManagerJson.h"
 #include "shell/util/Debug.h"
@@ -129,11 +130,11 @@ bool UserData::ApplicationDataExists(const QString& key) const {
 QString UserData::Masked(const QString& text) const {
     // The device identifier names the traveller's device: error lines show only its last four digits,
     // also where it sits inside an address. Tokens never reach these texts.
+    QString masked = LogMask::Mask(text);
     const QString id = record_.uniqueDeviceToken.toString(QUuid::WithoutBraces);
-    if (id.isEmpty() || record_.uniqueDeviceToken.isNull()) {
-        return text;
+    if (record_.uniqueDeviceToken.isNull()) {
+        return masked;
     }
-    QString masked = text;
     masked.replace(id, QStringLiteral("****") + id.right(4), Qt::CaseInsensitive);
     QString compact = id;
     compact.remove(QLatin1Char('-'));

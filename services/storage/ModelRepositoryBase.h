@@ -36,6 +36,7 @@ public:
 
     static inline const QString DefaultString = QStringLiteral("_default");
     static constexpr int DefaultInt = 1;
+    static constexpr auto FetchAllUnsupported = "Source doesn't support fetching all";
 
     ModelRepositoryBase(const ModelRepositoryBase&) = delete;
     ModelRepositoryBase& operator=(const ModelRepositoryBase&) = delete;

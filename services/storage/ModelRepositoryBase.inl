@@ -110,7 +110,7 @@ rx::Observable<typename ModelRepositoryBase<T, TKey>::ModelArray> ModelRepositor
     bool ignoreCache) const {
     if (!state_->sourceFetchAll) {
         return rx::Observable<ModelArray>::Create([](rx::Emitter<ModelArray> emitter) {
-            emitter.OnError(std::make_exception_ptr(std::logic_error("Source doesn't support fetching all")));
+            emitter.OnError(std::make_exception_ptr(std::logic_error(FetchAllUnsupported)));
             return rx::Disposable();
         });
     }

@@ -38,6 +38,7 @@ void ShellController::Start(Environment environment) {
         }
     };
     manager.SetEnvironment(std::move(navigation));
+    manager.SetContentArea(contentArea);
     if (GetScene()) {
         manager.ViewFactory().SetTemplates(&GetScene()->GetTemplates());
     }

@@ -1,5 +1,6 @@
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/SceneObject.h"
 #include "shell/binding/TypeName.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
@@ -71,6 +72,24 @@ void ViewManager::AddContentPresenter(IPresenter* presenter, bool asRoot) {
         environment_.bringToFront(presenter);
     }
     AddPresenter(presenter, asRoot, false);
+}
+
+IPresenter* ViewManager::AddContentPresenter(const ViewModelPtr& viewModel) {
+    scene::SceneObject* object = viewFactory_.Instantiate(viewModel, contentArea_.get());
+    IPresenter* presenter = nullptr;
+    for (scene::Component* component : object->Components()) {
+        if ((presenter = dynamic_cast<IPresenter*>(component))) {
+            break;
+        }
+    }
+    if (!presenter) {
+        object->Destroy();
+        throw std::invalid_argument("ViewManager AddContentPresenter: the view model's control is not a screen");
+    }
+    object->FillParent();
+    object->SetAsLastSibling();
+    AddPresenter(presenter, false, false);
+    return presenter;
 }
 
 void ViewManager::AddTopPresenter(IPresenter* presenter, bool asRoot) {
@@ -306,6 +325,12 @@ void ViewManager::GoToBookmark(PresenterBookmark bookmark, PresenterType fallbac
         if (IPresenter* presenter = GetPresenter(fallback)) {
             AddContentPresenter(presenter, topPresenter);
         }
+    }
+}
+
+void ViewManager::GoToBookmark(PresenterBookmark bookmark, const ViewModelPtr& defaultViewModel) {
+    if (!TraverseBackUntilFound(bookmark) && defaultViewModel) {
+        AddContentPresenter(defaultViewModel);
     }
 }
 

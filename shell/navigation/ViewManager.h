@@ -2,6 +2,7 @@
 
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/scene/ScenePtr.h"
 #include "platform/time/Clock.h"
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/FrameRateGovernor.h"
@@ -88,6 +89,10 @@ public:
         return dynamic_cast<T*>(AddContentPresenter(&T::staticMetaObject, asRoot));
     }
     void AddContentPresenter(IPresenter* presenter, bool asRoot);
+    /// Builds the screen of a view model in the content area and pushes it; returns it.
+    IPresenter* AddContentPresenter(const ViewModelPtr& viewModel);
+    /// The rectangle under which screens are built.
+    void SetContentArea(scene::SceneObject* contentArea) { contentArea_ = contentArea; }
     /// Pushes a screen above the current one without hiding it (result and progress screens).
     void AddTopPresenter(IPresenter* presenter, bool asRoot);
     void AddPresenter(IPresenter* newPresenter, bool asRoot, bool isTopPresenter);
@@ -119,6 +124,8 @@ public:
     void GoToBookmark(PresenterBookmark bookmark, bool topPresenter) {
         GoToBookmark(bookmark, &T::staticMetaObject, topPresenter);
     }
+    /// Returns to the bookmark, or opens the screen of `defaultViewModel`.
+    void GoToBookmark(PresenterBookmark bookmark, const ViewModelPtr& defaultViewModel);
     /// Returns to the bookmark, or makes the home screen the root.
     void GoToBookmark(PresenterBookmark bookmark) { GoToBookmark(bookmark, homeType_, true); }
 
@@ -155,6 +162,7 @@ private:
     double screenWidth_ = 0;
     FrameRateGovernor governor_;
     varnholm::ViewFactory viewFactory_;
+    scene::ScenePtr<scene::SceneObject> contentArea_;
 
     struct RunningTransition {
         std::uint64_t id = 0;

@@ -64,9 +64,14 @@ SceneHarness::~SceneHarness() {
     qInstallMessageHandler(previousHandler);
     EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived their scene";
     EXPECT_EQ(scene::Component::LiveCount(), componentsBefore_) << "components outlived their scene";
+    // Importing the web engine prints these of its own on every machine; they say nothing of ours.
+    static const QStringList webEngineNoise = {QStringLiteral("You should not use it as a QML type"),
+                                               QStringLiteral("No suitable graphics backend found")};
     for (const QString& warning : capturedWarnings) {
-        const bool expected = std::any_of(expected_.begin(), expected_.end(),
-                                          [&warning](const QString& fragment) { return warning.contains(fragment); });
+        const auto matches = [&warning](const QString& fragment) { return warning.contains(fragment); };
+        const bool engineNoise = (warning.startsWith(QStringLiteral("QWebEngine")) && matches(webEngineNoise[0])) ||
+                                 matches(webEngineNoise[1]);
+        const bool expected = engineNoise || std::any_of(expected_.begin(), expected_.end(), matches);
         if (!expected) {
             ADD_FAILURE() << "Unexpected warning: " << warning.toStdString();
         }

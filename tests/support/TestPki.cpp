@@ -67,10 +67,13 @@ TestIdentity Build(const TestIdentity* issuer, const CertificateSpec& spec, EVP_
                      *spec.keyCertSign ? QStringLiteral("critical,keyCertSign,cRLSign,digitalSignature")
                                        : QStringLiteral("critical,digitalSignature,keyEncipherment"));
     }
-    if (!spec.dnsNames.isEmpty()) {
+    if (!spec.dnsNames.isEmpty() || !spec.ipAddresses.isEmpty()) {
         QStringList names;
         for (const QString& dns : spec.dnsNames) {
             names.append(QStringLiteral("DNS:") + dns);
+        }
+        for (const QString& ip : spec.ipAddresses) {
+            names.append(QStringLiteral("IP:") + ip);
         }
         AddExtension(certificate, issuerCertificate, NID_subject_alt_name, names.join(QLatin1Char(',')));
     }

@@ -28,6 +28,7 @@ struct TestIdentity {
 struct CertificateSpec {
     QString commonName;
     QStringList dnsNames;
+    QStringList ipAddresses;
     bool authority = false;
     std::optional<int> pathLength;
     /// Absent: no key usage extension. True: may sign certificates and lists. False: signatures only.

@@ -39,7 +39,7 @@ struct Backend {
     Wallet wallet;
     OrderBook orders;
     Catalogue catalogue;
-    std::string secureBase;  // "https://127.0.0.1:PORT/"
+    std::string secureBase;  // "https://localhost:PORT/"
     std::string plainBase;   // "http://127.0.0.1:PORT/"
 };
 

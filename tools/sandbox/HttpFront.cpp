@@ -27,6 +27,8 @@ std::string Lower(std::string text) {
 void Configure(httplib::Server& server) {
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     server.set_keep_alive_timeout(5);
+    // Headers and body go out in separate writes; without this each reply waits for a delayed ack.
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(8 * 1024 * 1024);
 }
 

@@ -92,8 +92,9 @@ Sandbox::Sandbox(Options options) : impl_(std::make_unique<Impl>()) {
     d.authority = std::make_unique<Authority>(plainBase + "crl/", d.clock.Now(), d.options.serverIdentity);
     const int securePort =
         d.front->BindSecure(d.authority->ServerCertificate(), d.authority->ServerKey(), d.authority->ServerChain());
+    // The backend goes by the host name that its certificate carries: the app matches names, not addresses.
     d.backend = std::make_unique<Backend>(d.clock, *d.authority, d.push,
-                                          "https://127.0.0.1:" + std::to_string(securePort) + "/", plainBase);
+                                          "https://localhost:" + std::to_string(securePort) + "/", plainBase);
 
     Backend& backend = *d.backend;
     d.router =

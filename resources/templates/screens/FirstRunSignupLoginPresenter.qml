@@ -27,7 +27,7 @@ SceneObject {
         objectName: "Headline"
         anchorMin: Qt.point(0, 0.5)
         anchorMax: Qt.point(1, 0.5)
-        anchoredPosition: Qt.point(0, 20)
+        anchoredPosition: Qt.point(0, 24)
         sizeDelta: Qt.point(-48, 72)
         TextElement { id: headline; fontSize: 26; fontWeight: 700; color: "white"; wordWrap: true; verticalAlignment: TextElement.Bottom }
         LocalizedTextLabel { textObject: headline; localizedKey: "SignUp.Welcome.Title" }
@@ -36,8 +36,8 @@ SceneObject {
         objectName: "Lead"
         anchorMin: Qt.point(0, 0.5)
         anchorMax: Qt.point(1, 0.5)
-        anchoredPosition: Qt.point(0, -48)
-        sizeDelta: Qt.point(-48, 64)
+        anchoredPosition: Qt.point(0, -60)
+        sizeDelta: Qt.point(-48, 72)
         TextElement { id: lead; fontSize: 16; lineSpacing: 20; color: "#C9D6E6"; wordWrap: true; verticalAlignment: TextElement.Top }
         LocalizedTextLabel { textObject: lead; localizedKey: "SignUp.Welcome.Text" }
     }

@@ -23,3 +23,33 @@ public:
 void RegisterJourneyHome(App::Options& options);
 
 }  // namespace varnholm::testing
+
+#include "shell/screens/CustomPresenter.h"
+
+namespace varnholm::testing {
+
+/// A view-model screen for the journeys: a titled page over the home screen.
+class JourneyDetailsVM : public ICustomControlViewModel {
+public:
+    rx::ReactiveProperty<TitleBarOptionsPtr> options{[] {
+        auto value = std::make_shared<varnholm::TitleBarOptions>();
+        value->TitleKey = QStringLiteral("Flights.Title");
+        return TitleBarOptionsPtr(value);
+    }()};
+};
+
+class JourneyDetailsPresenter : public CustomPresenter<JourneyDetailsVM> {
+    Q_OBJECT
+
+public:
+    static inline int alive = 0;
+    JourneyDetailsPresenter() { ++alive; }
+    ~JourneyDetailsPresenter() override { --alive; }
+
+    rx::Observable<TitleBarOptionsPtr> TitleBarOptionsObservable() const override {
+        return ViewModel()->options.AsObservable();
+    }
+    std::optional<QString> AnalyticsName() const override { return QStringLiteral("Journey details"); }
+};
+
+}  // namespace varnholm::testing

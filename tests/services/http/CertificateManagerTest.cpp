@@ -34,10 +34,10 @@ protected:
         EXPECT_EQ(log_.Matching(line).size(), 1u) << log_.All().toStdString();
     }
 
-    void ExpectTrusted(const Chain& chain) {
+    void ExpectTrusted(const Chain& chain, const QString& host = QStringLiteral("localhost")) {
         const auto server = TestHttpServer::Https(chain.leaf, chain.rest);
         // A closed connection lets the server stop at once.
-        const auto outcome = Get(server->Url(QStringLiteral("/flights")),
+        const auto outcome = Get(server->Url(QStringLiteral("/flights"), host),
                                  std::make_shared<net::HttpHeaders>(net::HttpHeaders{{"Connection", "close"}}));
         ASSERT_EQ(outcome.values.size(), 1u) << log_.All().toStdString();
         EXPECT_EQ(outcome.values[0].statusCode, 200);
@@ -60,6 +60,11 @@ TEST_F(CertificateManagerTest, TrustsChainsAnchoredInTheBundle) {
     commonNameOnly.commonName = QStringLiteral("localhost");
     commonNameOnly.dnsNames = {QStringLiteral("other.example")};
     ExpectTrusted({TestPki::Issue(intermediate_, commonNameOnly), {intermediate_}});
+    // An address as the host: an IP alternative name counts as its text.
+    CertificateSpec addressed;
+    addressed.commonName = QStringLiteral("Varnholm Backend");
+    addressed.ipAddresses = {QStringLiteral("127.0.0.1")};
+    ExpectTrusted({TestPki::Issue(intermediate_, addressed), {intermediate_}}, QStringLiteral("127.0.0.1"));
 }
 
 TEST_F(CertificateManagerTest, RefusesUntrustedChainsBeforeAnyRequestByte) {

@@ -70,6 +70,17 @@ TEST_F(CertificateRevocationTest, ARevokedLeafIsRefusedOnceItsListHasArrived) {
     EXPECT_EQ(lists_->RequestCount(), 1u);
 }
 
+TEST_F(CertificateRevocationTest, ALeafSentAloneIsAskedAboutWithTheBundledIssuer) {
+    const TestIdentity leaf = TestPki::IssueLeaf(root_, {"localhost"}, {ListUrl()});
+    Serve(TestPki::Crl(root_, {leaf}, QDateTime::currentDateTimeUtc().addDays(1)));
+    const auto server = TestHttpServer::Https(leaf);
+    ASSERT_EQ(Fetch(*server).values.size(), 1u);
+    ASSERT_TRUE(DownloadsDone());
+    ASSERT_TRUE(Fetch(*server).ErrorAs<HttpRequestException>().has_value());
+    EXPECT_EQ(server->RequestCount(), 1u);
+    EXPECT_EQ(log_.Matching(QStringLiteral("Certificate is revoked for URI: https://localhost:")).size(), 1u);
+}
+
 TEST_F(CertificateRevocationTest, ListsThatDoNotHoldAreNotBelieved) {
     const auto otherKey = TestPki::NewKey();
     const QDateTime tomorrow = QDateTime::currentDateTimeUtc().addDays(1);

@@ -53,7 +53,7 @@ protected:
 
     void UseBundle(const QByteArray& pem) {
         certificates_ = std::make_shared<CertificateManager>(pem, client_->Sender(), clock_);
-        http_ = std::make_unique<HTTPUtils>(client_, certificates_);
+        http_ = std::make_shared<HTTPUtils>(client_, certificates_);
     }
 
     /// Subscribes and runs the event loop until the observable ends.
@@ -85,7 +85,7 @@ protected:
     std::vector<std::unique_ptr<test::TestHttpServer>> servers_;
     std::shared_ptr<net::HttpClient> client_;
     std::shared_ptr<CertificateManager> certificates_;
-    std::unique_ptr<HTTPUtils> http_;
+    std::shared_ptr<HTTPUtils> http_;
     test::LogCapture log_;
 };
 

@@ -1,5 +1,6 @@
 #include "services/push/NotificationDisplay.h"
 
+#include "platform/rx/Do.h"
 #include "platform/rx/Subject.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ public:
     void SetActive(bool active) override { active_ = active; }
     rx::Observable<TransitionArgs> TransitionIn() override {
         log_.push_back("in " + title_);
-        return Fade();
+        return Fade() | rx::DoOnCompleted([this] { shown_ = true; });
     }
+    bool IsShown() const { return shown_; }
     rx::Observable<TransitionArgs> TransitionOut() override {
         if (closed_) {
             return rx::Observable<TransitionArgs>::Create([](rx::Emitter<TransitionArgs> out) {
@@ -65,6 +67,7 @@ private:
     QString title_;
     std::function<void()> open_;
     bool active_ = false;
+    bool shown_ = false;
     bool closed_ = false;
     rx::Subject<rx::Unit> closeStream_;
     rx::Disposable closing_;
@@ -113,7 +116,9 @@ TEST_F(NotificationDisplayTest, TheCloseButtonFadesOnceAndDropsTheTimer) {
     banners[0]->PressClose();
     clock.Advance(500ms);
     EXPECT_EQ(log, (std::vector<QString>{"in A", "out A", "gone A", "in B"}));
-    clock.Advance(3500ms);  // A's five seconds are over: nothing more happens to B before its own
+    clock.Advance(500ms);
+    EXPECT_TRUE(banners[1]->IsShown()) << "the next banner's fade-in was cut short";
+    clock.Advance(3000ms);  // A's five seconds are over: nothing more happens to B before its own
     EXPECT_EQ(log.back(), "in B");
 }
 

@@ -45,7 +45,8 @@ class SessionOverTlsTest : public HttpTestBed {
 protected:
     SessionOverTlsTest()
         : server_(&AddServer(TestHttpServer::Https(TestPki::IssueLeaf(intermediate_, {"localhost"}), {intermediate_}))),
-          api_(std::shared_ptr<HTTPUtils>(std::move(http_)), server_->Url("/"), [] { return QStringLiteral("en"); }) {
+          api_(std::make_shared<TrevalisAPI>(std::shared_ptr<HTTPUtils>(std::move(http_)), server_->Url("/"),
+                                             [] { return QStringLiteral("en"); })) {
         server_->Handle([this](const httplib::Request& request, httplib::Response& response) {
             const std::string bearer = request.get_header_value("Authorization");
             if (request.path == "/account/LoginRefresh") {
@@ -77,7 +78,7 @@ protected:
                                 [this] { store_.ClearAccountRepositories(); },
                                 "1.0.0",
                                 PushNotificationPlatform::Android});
-        api_.SetAccessDataProvider(user_);
+        api_->SetAccessDataProvider(user_);
     }
     ~SessionOverTlsTest() override {
         user_.reset();
@@ -104,11 +105,11 @@ protected:
     }
 
     TestHttpServer* server_;
-    TrevalisAPI api_;
+    std::shared_ptr<TrevalisAPI> api_;
     QTemporaryDir folder_;
-    DataStoreManager store_{clock_, folder_.path(), api_, [this] { return user_; }};
+    DataStoreManager store_{clock_, folder_.path(), *api_, [this] { return user_; }};
     MemorySecureStore secrets_;
-    TrevalisUserDataBackend backend_{api_};
+    TrevalisUserDataBackend backend_{*api_};
     device::DesktopAnalytics sdk_;
     AnalyticsManager analytics_{clock_, sdk_};
     std::shared_ptr<UserData> user_;
@@ -118,11 +119,19 @@ protected:
 TEST_F(SessionOverTlsTest, ARejectedCallRefreshesTheExpiredTokensAndIsSentAgain) {
     user_->Login(Expired(), false);
     clock_.Advance(std::chrono::seconds(6));
-    const auto outcome = Run(api_.DeleteCard("stale", 5));
+    const auto outcome = Run(api_->DeleteCard("stale", 5));
     ASSERT_EQ(outcome.values.size(), 1u);
     EXPECT_EQ(outcome.values[0].statusCode, 200);
-    EXPECT_EQ(Paths(), (std::vector<QString>{"DELETE /payment/DeleteCard/5 bearer stale", "POST /account/LoginRefresh ",
+    // The profile fetch of the login may meet the expired tokens first; either way one refresh serves both.
+    std::vector<QString> deletes;
+    for (const QString& path : Paths()) {
+        if (path.startsWith("DELETE")) {
+            deletes.push_back(path);
+        }
+    }
+    EXPECT_EQ(deletes, (std::vector<QString>{"DELETE /payment/DeleteCard/5 bearer stale",
                                              "DELETE /payment/DeleteCard/5 bearer fresh"}));
+    EXPECT_EQ(refreshes_.load(), 1);
     EXPECT_EQ(user_->UserAccessData().Value()->accessToken, "fresh");
 }
 

@@ -228,7 +228,8 @@ TEST_F(UserDataTest, ThreeFailedRefreshesLogOutAndEmptyTheAccountCaches) {
         EXPECT_FALSE(line.contains(device, Qt::CaseInsensitive)) << line.toStdString();
         EXPECT_FALSE(line.contains("old")) << line.toStdString();
     }
-    EXPECT_TRUE(errors.back().endsWith("****" + device.right(4) + " - logging out"));
+    EXPECT_TRUE(errors.back().contains("no route to myflightsAnonymous/")) << errors.back().toStdString();
+    EXPECT_TRUE(errors.back().endsWith(" - logging out"));
 }
 
 TEST_F(UserDataTest, WorkBegunBeforeLogoutStoresNothingAndLogsNobodyInOrOut) {

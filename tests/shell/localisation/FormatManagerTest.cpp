@@ -97,3 +97,26 @@ TEST(FormatManagerTest, AbbreviationsAndCultures) {
 
 }  // namespace
 }  // namespace varnholm
+
+#include "shell/localisation/RelativeDateLabel.h"
+
+namespace varnholm {
+namespace {
+
+TEST(RelativeDateLabelTest, NamesTheDaysAroundTodayAndTheRestByDirection) {
+    TablePackage package;
+    package.texts = {{"DateLabel.Today", "Today"}, {"DateLabel.Later", "Later"}, {"DateLabel.Yesterday", "Yesterday"}};
+    const QDate today(2026, 6, 15);
+    const auto at = [](int day) { return QDateTime(QDate(2026, 6, day), QTime(23, 30), QTimeZone::utc()); };
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(15), today, package), "Today");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(14), today, package), "Yesterday");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(16), today, package), "DateLabel.Tomorrow");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(17), today, package), "Later");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(10), today, package), "DateLabel.Earlier");
+    EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, std::nullopt), std::nullopt);
+    EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, QString("Missing")), std::nullopt);
+    EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, QString("DateLabel.Today")), "Today");
+}
+
+}  // namespace
+}  // namespace varnholm

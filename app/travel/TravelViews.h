@@ -1,0 +1,13 @@
+#pragma once
+
+namespace varnholm {
+
+class ViewFactory;
+
+/// Registers the travel controls for their templates ("import Varnholm.Travel"), once per process.
+void RegisterTravelQmlTypes();
+
+/// Tells the view factory which control and template draw each travel view model.
+void AddTravelViewMappings(ViewFactory& factory);
+
+}  // namespace varnholm

@@ -1,0 +1,79 @@
+#include "shell/util/AsyncUtils.h"
+
+#include "platform/scene/ScenePtr.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+#include "shell/navigation/ViewManager.h"
+#include "shell/util/ManagerRegistry.h"
+
+namespace varnholm {
+namespace {
+
+/// Plays a fade on the app's tween manager until it ends, then completes the handle.
+AsyncHandle<> PlayFade(const std::shared_ptr<tween::Tween>& animation) {
+    auto handle = AsyncResult<>::Create();
+    auto playing = std::make_shared<rx::Disposable>();
+    animation->OnComplete([handle, playing] {
+        rx::Disposable done = std::move(*playing);  // ends with the tween; nothing holds it any more
+        handle->TryComplete();
+    });
+    ManagerRegistry* registry = ManagerRegistry::Current();
+    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    if (tweens) {
+        *playing = tweens->Play(animation);
+    } else {
+        animation->Complete();  // no frames here: the end state at once
+    }
+    return handle;
+}
+
+std::shared_ptr<tween::Tween> AlphaTo(scene::CanvasGroup* group, double end, double seconds) {
+    const scene::ScenePtr<scene::CanvasGroup> target(group);
+    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
+                             [target](const double& alpha) {
+                                 if (target) {
+                                     target->SetAlpha(alpha);
+                                 }
+                             },
+                             end, tween::Seconds(seconds));
+}
+
+}  // namespace
+
+AsyncHandle<> AsyncUtils::AsAsync(const std::shared_ptr<tween::Tween>& tween) {
+    return AsAsync<rx::Unit>(tween, rx::Unit{});
+}
+
+AsyncHandle<> AsyncUtils::AsAsync(const rx::Observable<TransitionArgs>& transition) {
+    auto handle = AsyncResult<>::Create();
+    auto subscription = std::make_shared<rx::Disposable>();
+    *subscription = transition.Subscribe([](const TransitionArgs&) {}, [handle](rx::Error) { handle->TryComplete(); },
+                                         [handle] { handle->TryComplete(); });
+    handle->Then([subscription] { subscription->Dispose(); });
+    return handle;
+}
+
+AsyncHandle<> CanvasGroupExtensions::FadeIn(scene::CanvasGroup* canvasGroup, double fadeTime) {
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
+    }
+    return PlayFade(AlphaTo(canvasGroup, 1, fadeTime));
+}
+
+AsyncHandle<> CanvasGroupExtensions::FadeOut(scene::CanvasGroup* canvasGroup, double fadeTime) {
+    return PlayFade(AlphaTo(canvasGroup, 0, fadeTime));
+}
+
+std::shared_ptr<tween::Tween> RunAt60FPS(std::shared_ptr<tween::Tween> animation) {
+    const std::weak_ptr<tween::Tween> weak = animation;
+    animation->OnPlay([weak] {
+        const auto running = weak.lock();
+        const auto manager = ViewManager::Instance();
+        if (running && manager) {
+            manager->AddTransition(manager->GameTime() + (running->Duration(true) - running->Elapsed(true)).count());
+        }
+    });
+    return animation;
+}
+
+}  // namespace varnholm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/App.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace varnholm::gallery {
+
+/// One screen, popup or sheet of controls the gallery can open, named after its class.
+struct Entry {
+    QString name;
+    /// Brings the running app to the state that shows it.
+    std::function<void(App&)> open;
+};
+
+/// Every entry, in the order listed.
+const std::vector<Entry>& Entries();
+
+/// Registers what the app needs beside the shell (feature screens), for the gallery's app.
+void RegisterFeatures(App::Options& options);
+
+}  // namespace varnholm::gallery

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/rx/Observable.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Unit.h"
+#include "services/models/BackendFlights.h"
+#include "services/models/Flight.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace varnholm {
+
+using FlightList = std::vector<std::shared_ptr<Flight>>;
+using DepartureArray = std::shared_ptr<std::vector<std::shared_ptr<Departure>>>;
+using ArrivalArray = std::shared_ptr<std::vector<std::shared_ptr<Arrival>>>;
+
+/// The airport's departure and arrival boards as the backend's repositories serve them.
+class IFlightBoard {
+public:
+    virtual ~IFlightBoard() = default;
+    /// One fetch of the whole list, past the cache; an absent array is a valid answer.
+    virtual rx::Observable<DepartureArray> FetchDepartures() = 0;
+    virtual rx::Observable<ArrivalArray> FetchArrivals() = 0;
+    /// The cached list (or one fetch when there is none), for cards that need a departure's details.
+    virtual rx::Observable<DepartureArray> CachedDepartures() = 0;
+    /// Whether either repository holds a flight with this tag.
+    virtual bool ExistsInCache(const QString& tag) const = 0;
+};
+
+/// The traveller's followed flights, kept in step with the backend by the session.
+class IFollowedFlights {
+public:
+    virtual ~IFollowedFlights() = default;
+    /// The current list at once, then every change.
+    virtual rx::Observable<FlightList> Favorites() const = 0;
+    virtual bool IsFlightFavorite(const FlightBase* flight) const = 0;
+    virtual void AddToFavorites(const std::shared_ptr<Flight>& flight) = 0;
+    virtual void RemoveFromFavorites(const std::shared_ptr<Flight>& flight) = 0;
+    /// Fetches the followed flights once and stores them; one value when done.
+    virtual rx::Observable<rx::Unit> UpdateMyFlights() = 0;
+};
+
+/// The analytics calls of the travel screens.
+class ITravelAnalytics {
+public:
+    virtual ~ITravelAnalytics() = default;
+    virtual void ScreenView(const QString& screenName) = 0;
+    virtual void DeparturesDownloaded(std::chrono::milliseconds duration) = 0;
+    virtual void ArrivalsDownloaded(std::chrono::milliseconds duration) = 0;
+    /// Sent once a few seconds after the last call.
+    virtual void FlightSearch(const QString& terms, int results, const QString& listTitle) = 0;
+};
+
+}  // namespace varnholm

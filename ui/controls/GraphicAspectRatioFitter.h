@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/controls/AspectRatioFit.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Texture.h"
+#include "platform/widgets/Picture.h"
+
+#include <QMetaObject>
+#include <optional>
+
+namespace varnholm {
+
+/// Fits a texture into a picture without distorting it: by showing only the part with the
+/// rectangle's proportions, or by giving the rectangle the texture's proportions. The picture
+/// always shows the texture last given.
+class GraphicAspectRatioFitter : public scene::Component {
+    Q_OBJECT
+    Q_PROPERTY(int fitType MEMBER fitType_)
+    Q_PROPERTY(varnholm::scene::SceneObject* targetRect MEMBER targetRect_)
+    Q_PROPERTY(varnholm::widgets::Picture* targetGraphic MEMBER targetGraphic_ REQUIRED)
+    Q_PROPERTY(QString defaultTexture MEMBER defaultTexture_)
+    Q_PROPERTY(int verticalCrop MEMBER verticalCrop_)
+    Q_PROPERTY(int horizontalCrop MEMBER horizontalCrop_)
+
+public:
+    enum class FitType { CROP_IMAGE_TO_CONTAINER = 0, EXPAND_CONTAINER_TO_FIT_IMAGE = 1 };
+
+    void SetUncroppedTexture(const scene::Texture& texture);
+    /// Back to the default picture showing all of it.
+    void Reset(bool destroyTexture);
+    const std::optional<scene::Texture>& UncroppedTexture() const { return texture_; }
+    widgets::Picture* TargetGraphic() const { return targetGraphic_; }
+    scene::SceneObject* TargetRect() const { return targetRect_ ? targetRect_ : Object(); }
+    void SetFitType(FitType type) { fitType_ = static_cast<int>(type); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void Fit();
+    void OnTargetResized();
+
+    int fitType_ = 0;
+    scene::SceneObject* targetRect_ = nullptr;
+    widgets::Picture* targetGraphic_ = nullptr;
+    QString defaultTexture_;
+    int verticalCrop_ = 0;
+    int horizontalCrop_ = 0;
+    std::optional<scene::Texture> texture_;
+    std::optional<FitSize> recordedTarget_;
+    QMetaObject::Connection resizeWatch_;
+};
+
+}  // namespace varnholm

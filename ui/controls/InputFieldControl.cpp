@@ -1,0 +1,131 @@
+#include "ui/controls/InputFieldControl.h"
+
+#include "ui/controls/ControlTexts.h"
+#include "ui/controls/InputFieldLook.h"
+#include "ui/styles/ColorDefinitions.h"
+
+#include "shell/binding/UIViewExtensions.h"
+
+namespace varnholm {
+namespace {
+
+QColor Palette(ColorName name) {
+    return ColorDefinitions::Instance().GetColor(name);
+}
+
+widgets::InputField::ContentType ToContentType(InputContentType type) {
+    switch (type) {
+    case InputContentType::Autocorrected: return widgets::InputField::Autocorrected;
+    case InputContentType::IntegerNumber: return widgets::InputField::IntegerNumber;
+    case InputContentType::DecimalNumber: return widgets::InputField::DecimalNumber;
+    case InputContentType::Alphanumeric: return widgets::InputField::Alphanumeric;
+    case InputContentType::Name: return widgets::InputField::Name;
+    case InputContentType::EmailAddress: return widgets::InputField::EmailAddress;
+    case InputContentType::Password: return widgets::InputField::Password;
+    case InputContentType::Pin: return widgets::InputField::Pin;
+    default: return widgets::InputField::Standard;
+    }
+}
+
+}  // namespace
+
+void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
+    InputFieldControlViewModel& vm = *ViewModel();
+    input_->SetText(vm.Text.Value());
+    if (vm.IsFocusedInitially) {
+        input_->ActivateInputField();
+    }
+    UIViewExtensions::BindAllIUIViewModelProperties(vm, controlRect_, bindings);
+    vm.LabelLocalizedKey.Subscribe(bindings,
+                                   [this](const QString& key) { label_->SetText(ControlTexts::Translate(key)); });
+    vm.ValidationMessageKey.Subscribe(bindings, [this](const QString& key) {
+        validationMessage_->SetText(key.isEmpty() ? QString() : ControlTexts::Translate(key));
+    });
+    vm.ContentType.Subscribe(bindings,
+                             [this](const InputContentType& type) { input_->SetContentType(ToContentType(type)); });
+    vm.RegEx.Subscribe(bindings, [this](const QString& pattern) { input_->SetRegex(pattern); });
+    vm.CharacterLimit.Subscribe(bindings, [this](const int& limit) { input_->SetCharacterLimit(limit); });
+    vm.ButtonVM.Subscribe(bindings, [this](const ViewModelPtr& button) {
+        if (button) {
+            buttonArea_->SetViewModel(button);
+        }
+    });
+    vm.HasFocus.Subscribe(bindings, [this](const bool& focus) {
+        if (focus && !input_->IsFocused()) {
+            input_->ActivateInputField();
+        } else if (!focus && input_->IsFocused()) {
+            input_->DeactivateInputField();
+        }
+        UpdateFocusLook();
+    });
+    vm.IsReadOnly.Subscribe(bindings, [this](const bool& readOnly) {
+        input_->SetReadOnly(readOnly);
+        input_->SetInteractable(!readOnly);
+        border_->Object()->SetActive(!readOnly);
+        readOnlyBackground_->Object()->SetActive(readOnly);
+        readOnlyBackground_->SetColor(Palette(ColorName::InputFieldDisabled));
+    });
+    vm.Text.Subscribe(bindings, [this](const QString& text) {
+        if (input_->Text() != text) {
+            input_->SetText(text);
+        }
+        UpdateFocusLook();
+    });
+    vm.ValidationIndicatorColor().Subscribe(bindings,
+                                            [this](const std::optional<ColorName>&) { UpdateValidationLook(); });
+    vm.IsValid().Subscribe(bindings, [this](const bool&) { UpdateValidationLook(); });
+    controlRect_->connect(controlRect_, &scene::SceneObject::rectChanged, this, &InputFieldControl::UpdateFocusLook,
+                          Qt::UniqueConnection);
+}
+
+void InputFieldControl::UpdateFocusLook() {
+    const auto vm = ViewModel();
+    if (!vm) {
+        return;
+    }
+    border_->SetColor(Palette(vm->HasFocus.Value() ? ColorName::InputFieldActive : ColorName::InputFieldInactive));
+    const double height = InputFieldLook::LabelHeight(vm->HasFocus.Value(), vm->Text.Value(), controlRect_->Size().y());
+    // Raised, the label sits small at the top edge; resting, it stands where the text will be.
+    labelContainer_->SetAnchoredPosition({labelContainer_->AnchoredPosition().x(), height > 0 ? height / 3 : 0});
+    label_->SetFontSize(height > 0 ? 12 : 16);
+    UpdateValidationLook();
+}
+
+void InputFieldControl::UpdateValidationLook() {
+    const auto vm = ViewModel();
+    if (!vm) {
+        return;
+    }
+    if (!vm->UsesValidation) {
+        indicator_->Object()->SetActive(false);
+        validationMessage_->Object()->SetActive(false);
+        return;
+    }
+    if (vm->IsReadOnly.Value()) {
+        return;
+    }
+    const std::optional<ColorName> color = vm->ValidationIndicatorColor().Value();
+    indicator_->Object()->SetActive(color.has_value());
+    indicator_->SetColor(Palette(color.value_or(ColorName::Transparent)));
+    validationMessage_->Object()->SetActive(vm->HasFocus.Value() && !validationMessage_->Text().isEmpty());
+    validationMessage_->SetColor(Palette(InputFieldLook::MessageColor(color)));
+}
+
+void InputFieldControl::OnShown() {
+    input_->ValueChanged().Subscribe(inputEvents_, [this](const QString& text) {
+        if (const auto vm = ViewModel()) {
+            vm->Text.SetValue(text);
+        }
+    });
+    input_->FocusChanged().Subscribe(inputEvents_, [this](const bool& focus) {
+        if (const auto vm = ViewModel()) {
+            vm->HasFocus.SetValue(focus);
+        }
+    });
+}
+
+void InputFieldControl::OnHidden() {
+    inputEvents_.Clear();
+}
+
+}  // namespace varnholm
