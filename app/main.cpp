@@ -1,7 +1,9 @@
+#include "account/cart/ShoppingCart.h"
 #include "app/App.h"
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "app/ServiceQmlTypes.h"
+#include "platform/rx/Defer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -107,6 +109,9 @@ int main(int argc, char* argv[]) {
     options.settings = *settings;
     options.clock = &clock;
     options.services = services->AppServices();
+    // The cart belongs to the running app's registry: it is looked up when the title bar follows it.
+    options.services.cartCount =
+        varnholm::rx::Defer([] { return varnholm::ShoppingCart::Instance()->ProductCount.AsObservable(); });
     options.registerFeatures = [&services](varnholm::App&) { services->PublishManagers(); };
     int result = 0;
     {

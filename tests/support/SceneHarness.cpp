@@ -33,7 +33,7 @@ void CaptureWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot) {
+SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureRoot) {
     RegisterPlatformQmlTypes();
     objectsBefore_ = scene::SceneObject::LiveCount();
     componentsBefore_ = scene::Component::LiveCount();
@@ -45,7 +45,7 @@ SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot) {
     QObject::connect(window_.get(), &QQuickWindow::frameSwapped, [this] { ++framesDrawn_; });
     scene::Scene::Options options;
     options.templateRoot = std::move(templateRoot);
-    options.pictureRoot = QStringLiteral(":/test-pictures/");
+    options.pictureRoot = std::move(pictureRoot);
     scene_ = std::make_unique<scene::Scene>(*window_, *engine_, clock_, options);
     window_->show();
     window_->requestActivate();
