@@ -192,6 +192,11 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.mapType = map_;
     environment.openParking = parkingRoute_;
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
+    environment.titleBar.crisisNews = services.crisisNews;
+    environment.titleBar.newsRead = services.newsRead;
+    environment.titleBar.setNewsRead = services.setNewsRead;
+    environment.titleBar.serverUtcNow = services.serverUtcNow;
+    environment.titleBar.cartCount = services.cartCount;
     p.shell->Start(std::move(environment));
     if (services.translationUpdates) {
         p.localization->Start(*services.translationUpdates, services.fetchTranslations);

@@ -48,6 +48,13 @@ public:
         /// Every update of the translations repository, and the request that fills it once.
         std::optional<rx::Observable<std::vector<std::shared_ptr<const LocalizedStringData>>>> translationUpdates;
         std::function<void()> fetchTranslations;
+        /// The title bar's news badge: crisis news, when the user last read them (UTC) and the server's now.
+        std::function<rx::Observable<std::vector<NewsPost>>()> crisisNews;
+        std::function<QDateTime()> newsRead;
+        std::function<void(const QDateTime&)> setNewsRead;
+        std::function<QDateTime()> serverUtcNow;
+        /// The cart's item count, for the title bar's badge.
+        std::optional<rx::Observable<int>> cartCount;
     };
 
     struct Options {

@@ -13,6 +13,14 @@ struct AppSettings {
     QUrl backendUrl;
     QUrl mapUrl;
     QUrl websiteUrl;
+    /// The operator's airport page in Finnish (websiteUrl is the English one).
+    QUrl websiteFinnishUrl;
+    /// The terms-of-use page: "{0}" is the language code and "{1}" the page name of that language.
+    QString termsOfUsePattern;
+    QString termsOfUsePageEnglish;
+    QString termsOfUsePageFinnish;
+    /// The services-directory id of the airport's information desk.
+    QString infoDeskServiceId;
     QString customerServicePhone;
     QString lostAndFoundPhone;
     QString authorityBundle;

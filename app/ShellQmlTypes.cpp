@@ -1,6 +1,7 @@
 #include "app/ShellQmlTypes.h"
 
 #include "shell/binding/ContentHostControl.h"
+#include "shell/chrome/ActionBar.h"
 #include "shell/chrome/ActionBarItem.h"
 #include "shell/chrome/SideMenu.h"
 #include "shell/chrome/TitleBar.h"
@@ -24,6 +25,7 @@ void RegisterShellQmlTypes() {
     qmlRegisterType<TitleBar>(uri, 1, 0, "TitleBar");
     qmlRegisterType<SideMenu>(uri, 1, 0, "SideMenu");
     qmlRegisterType<ActionBarItem>(uri, 1, 0, "ActionBarItem");
+    qmlRegisterType<ActionBar>(uri, 1, 0, "ActionBar");
     qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
     qmlRegisterType<LocalizedTextLabel>(uri, 1, 0, "LocalizedTextLabel");
     qmlRegisterType<ConnectionErrorView>(uri, 1, 0, "ConnectionErrorView");

@@ -1,5 +1,7 @@
+#include "account/cart/ShoppingCart.h"
 #include "app/App.h"
 #include "app/AppSettings.h"
+#include "platform/rx/Defer.h"
 
 #include <QCommandLineParser>
 #include <QDesktopServices>
@@ -55,6 +57,9 @@ int main(int argc, char* argv[]) {
     varnholm::App::Options options;
     options.settings = *settings;
     options.services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // The cart belongs to the running app's registry: it is looked up when the title bar follows it.
+    options.services.cartCount =
+        varnholm::rx::Defer([] { return varnholm::ShoppingCart::Instance()->ProductCount.AsObservable(); });
     varnholm::App airport(std::move(options));
     airport.Window().show();
     return app.exec();

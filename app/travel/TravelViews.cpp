@@ -7,6 +7,10 @@
 #include "travel/flights/FlightListControl.h"
 #include "travel/flights/FlightSearchControl.h"
 #include "travel/flights/FlightsPresenter.h"
+#include "travel/home/NoticeTile.h"
+#include "travel/home/ServiceButton.h"
+#include "travel/home/TravelPresenter.h"
+#include "travel/security/TimeViewTravelPresenter.h"
 
 #include <QQmlEngine>
 
@@ -26,6 +30,10 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<FlightListControl>(uri, 1, 0, "FlightListControl");
     qmlRegisterType<FlightCardControl>(uri, 1, 0, "FlightCardControl");
     qmlRegisterType<FlightDayControl>(uri, 1, 0, "FlightDayControl");
+    qmlRegisterType<TravelPresenter>(uri, 1, 0, "TravelPresenter");
+    qmlRegisterType<TimeViewTravelPresenter>(uri, 1, 0, "TimeViewTravelPresenter");
+    qmlRegisterType<ServiceButton>(uri, 1, 0, "ServiceButton");
+    qmlRegisterType<NoticeTile>(uri, 1, 0, "NoticeTile");
 }
 
 void AddTravelViewMappings(ViewFactory& factory) {

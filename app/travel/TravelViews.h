@@ -7,6 +7,9 @@ class ViewFactory;
 /// Registers the travel controls for their templates ("import Varnholm.Travel"), once per process.
 void RegisterTravelQmlTypes();
 
+/// The home screen's template, for the navigation manager's hand-built screens.
+inline constexpr const char* HomeScreenTemplate = "screens/TravelPresenter";
+
 /// Tells the view factory which control and template draw each travel view model.
 void AddTravelViewMappings(ViewFactory& factory);
 

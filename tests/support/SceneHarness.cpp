@@ -33,7 +33,7 @@ void CaptureWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot) {
+SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureRoot) {
     RegisterPlatformQmlTypes();
     objectsBefore_ = scene::SceneObject::LiveCount();
     componentsBefore_ = scene::Component::LiveCount();
@@ -45,7 +45,7 @@ SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot) {
     QObject::connect(window_.get(), &QQuickWindow::frameSwapped, [this] { ++framesDrawn_; });
     scene::Scene::Options options;
     options.templateRoot = std::move(templateRoot);
-    options.pictureRoot = QStringLiteral(":/test-pictures/");
+    options.pictureRoot = std::move(pictureRoot);
     scene_ = std::make_unique<scene::Scene>(*window_, *engine_, clock_, options);
     window_->show();
     window_->requestActivate();
@@ -64,9 +64,14 @@ SceneHarness::~SceneHarness() {
     qInstallMessageHandler(previousHandler);
     EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived their scene";
     EXPECT_EQ(scene::Component::LiveCount(), componentsBefore_) << "components outlived their scene";
+    // Importing the web engine prints these of its own on every machine; they say nothing of ours.
+    static const QStringList webEngineNoise = {QStringLiteral("You should not use it as a QML type"),
+                                               QStringLiteral("No suitable graphics backend found")};
     for (const QString& warning : capturedWarnings) {
-        const bool expected = std::any_of(expected_.begin(), expected_.end(),
-                                          [&warning](const QString& fragment) { return warning.contains(fragment); });
+        const auto matches = [&warning](const QString& fragment) { return warning.contains(fragment); };
+        const bool engineNoise = (warning.startsWith(QStringLiteral("QWebEngine")) && matches(webEngineNoise[0])) ||
+                                 matches(webEngineNoise[1]);
+        const bool expected = engineNoise || std::any_of(expected_.begin(), expected_.end(), matches);
         if (!expected) {
             ADD_FAILURE() << "Unexpected warning: " << warning.toStdString();
         }

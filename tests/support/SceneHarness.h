@@ -27,7 +27,8 @@ namespace varnholm::testing {
 class SceneHarness {
 public:
     explicit SceneHarness(QSize windowSize = QSize(375, 667),
-                          QUrl templateRoot = QUrl(QStringLiteral("qrc:/test-templates/")));
+                          QUrl templateRoot = QUrl(QStringLiteral("qrc:/test-templates/")),
+                          QString pictureRoot = QStringLiteral(":/test-pictures/"));
     ~SceneHarness();
     SceneHarness(const SceneHarness&) = delete;
     SceneHarness& operator=(const SceneHarness&) = delete;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace varnholm {
 
@@ -24,8 +25,25 @@ struct TravelContext {
     IFlightBoard& flightBoard;
     IFollowedFlights& followedFlights;
     ITravelAnalytics& analytics;
+    ISecurityData& security;
     /// Opens an address outside the app (the browser, the dialler).
     std::function<void(const QUrl&)> openExternal;
+    /// Opens the security forecast screen above the current one.
+    std::function<void()> openSecurityForecast;
+    /// Opens the screen that a screen configuration resource names (the store landing pages).
+    std::function<void(const QString& configuration)> openConfiguredScreen;
+    /// The operator's settings that the travel screens read.
+    struct Settings {
+        QUrl websiteEnglish;
+        QUrl websiteFinnish;
+        /// The terms-of-use page: "{0}" the language code, "{1}" the page name.
+        QString termsOfUsePattern;
+        QString termsOfUsePageEnglish;
+        QString termsOfUsePageFinnish;
+    } settings;
 };
+
+/// The travel context of the running app, for components that templates place; null outside one.
+std::shared_ptr<TravelContext> RunningTravelContext();
 
 }  // namespace varnholm

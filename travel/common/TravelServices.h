@@ -3,6 +3,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Unit.h"
+#include "services/backend/SecurityModels.h"
 #include "services/models/BackendFlights.h"
 #include "services/models/Flight.h"
 
@@ -43,6 +44,18 @@ public:
     virtual void RemoveFromFavorites(const std::shared_ptr<Flight>& flight) = 0;
     /// Fetches the followed flights once and stores them; one value when done.
     virtual rx::Observable<rx::Unit> UpdateMyFlights() = 0;
+};
+
+using SecurityQueueList = std::vector<std::shared_ptr<SecurityQueue>>;
+using SecurityForecastList = std::vector<std::shared_ptr<SecurityForecast>>;
+
+/// The security checkpoints' waiting times and forecasts, straight from the backend.
+class ISecurityData {
+public:
+    virtual ~ISecurityData() = default;
+    virtual rx::Observable<SecurityQueueList> GetQueues() = 0;
+    /// The day's forecast of one checkpoint, one point per half hour from midnight.
+    virtual rx::Observable<SecurityForecastList> GetForecasts(const QString& checkpoint) = 0;
 };
 
 /// The analytics calls of the travel screens.

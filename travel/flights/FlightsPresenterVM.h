@@ -2,6 +2,8 @@
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "services/models/ArrivalFlight.h"
+#include "services/models/DepartureFlight.h"
 #include "shell/binding/IUIViewModel.h"
 #include "travel/common/TravelContext.h"
 #include "travel/flights/FlightListVM.h"
@@ -59,6 +61,10 @@ public:
     static FlightList FilterFlightsByStatus(const FlightList& flights, const QDateTime& now);
     /// The card data of a departure or an arrival; none for any other kind.
     std::shared_ptr<const IFlightCardStyle> CreateFlightCardStyle(const std::shared_ptr<Flight>& flight) const;
+    std::shared_ptr<const IFlightCardStyle> DepartureToFlightCardStyle(
+        const std::shared_ptr<DepartureFlight>& departure) const;
+    std::shared_ptr<const IFlightCardStyle> ArrivalToFlightCardStyle(
+        const std::shared_ptr<ArrivalFlight>& arrival) const;
     /// The list card's remark for the flight's code; none outside the table.
     std::shared_ptr<const IRemarkStyle> CreateRemarkStyle(const Flight& flight) const;
     std::optional<QDate> FlightDateToDateTime(std::optional<FlightDate> date) const;

@@ -113,23 +113,33 @@ void FlightsPresenterVM::FillCommonCardFields(FlightCardStyleBase& card, const s
     };
 }
 
+std::shared_ptr<const IFlightCardStyle> FlightsPresenterVM::DepartureToFlightCardStyle(
+    const std::shared_ptr<DepartureFlight>& departure) const {
+    auto card = std::make_shared<DepartureFlightCardStyle>();
+    FillCommonCardFields(*card, departure);
+    card->terminal = departure->DepartureTerminal;
+    card->gate = departure->Gate;
+    card->checkInDesks = FlightUtils::GetDepartureCheckInZoneText(*departure);
+    return card;
+}
+
+std::shared_ptr<const IFlightCardStyle> FlightsPresenterVM::ArrivalToFlightCardStyle(
+    const std::shared_ptr<ArrivalFlight>& arrival) const {
+    auto card = std::make_shared<ArrivalFlightCardStyle>();
+    FillCommonCardFields(*card, arrival);
+    card->terminal = arrival->ArrivalTerminal;
+    card->belt = arrival->Belt > 0 ? QString::number(arrival->Belt) : QString();
+    card->beltStatus = FlightUtils::GetArrivalBaggageClaimStatusText(*arrival, context_.texts);
+    return card;
+}
+
 std::shared_ptr<const IFlightCardStyle> FlightsPresenterVM::CreateFlightCardStyle(
     const std::shared_ptr<Flight>& flight) const {
     if (const auto departure = std::dynamic_pointer_cast<DepartureFlight>(flight)) {
-        auto card = std::make_shared<DepartureFlightCardStyle>();
-        FillCommonCardFields(*card, flight);
-        card->terminal = departure->DepartureTerminal;
-        card->gate = departure->Gate;
-        card->checkInDesks = FlightUtils::GetDepartureCheckInZoneText(*departure);
-        return card;
+        return DepartureToFlightCardStyle(departure);
     }
     if (const auto arrival = std::dynamic_pointer_cast<ArrivalFlight>(flight)) {
-        auto card = std::make_shared<ArrivalFlightCardStyle>();
-        FillCommonCardFields(*card, flight);
-        card->terminal = arrival->ArrivalTerminal;
-        card->belt = arrival->Belt > 0 ? QString::number(arrival->Belt) : QString();
-        card->beltStatus = FlightUtils::GetArrivalBaggageClaimStatusText(*arrival, context_.texts);
-        return card;
+        return ArrivalToFlightCardStyle(arrival);
     }
     const Flight* raw = flight.get();
     Debug::LogWarningFormat(QStringLiteral("Unknown flight type: {0}"),

@@ -37,7 +37,7 @@ std::optional<QByteArray> ReadBack(KeychainSecureStore& store, const QString& ke
     return Await<std::optional<QByteArray>>([&](auto done) { store.Read(key, done); }).value_or(std::nullopt);
 }
 
-// With a keyring (run it under dbus-run-session with gnome-keyring-daemon unlocked) the record round-trips
+// With a keyring (tools/keyring-check runs it against a private, unlocked gnome-keyring) the record round-trips
 // and is gone after Remove; without one, nothing is stored anywhere and nothing reads back.
 TEST(KeychainSecureStore, RemembersOnlyInTheKeyring) {
     KeychainSecureStore store(QStringLiteral("varnholm-test"));

@@ -107,7 +107,7 @@ TEST(SandboxTrustTest, ARevokedServerIsRefusedOnceTheSignedListHasArrived) {
     SandboxConnection second(sandbox, clock, first.Certificates());
     EXPECT_EQ(second.ServerTimeStatus(), 0);
     EXPECT_EQ(sandbox.Count("GET", "time/utc"), 1);
-    EXPECT_EQ(log.Matching(QStringLiteral("Certificate is revoked for URI: https://127.0.0.1:")).size(), 1u)
+    EXPECT_EQ(log.Matching(QStringLiteral("Certificate is revoked for URI: https://localhost:")).size(), 1u)
         << log.All().toStdString();
 }
 

@@ -109,7 +109,7 @@ protected:
     QTemporaryDir folder_;
     DataStoreManager store_{clock_, folder_.path(), *api_, [this] { return user_; }};
     MemorySecureStore secrets_;
-    TrevalisUserDataBackend backend_{api_};
+    TrevalisUserDataBackend backend_{*api_};
     device::DesktopAnalytics sdk_;
     AnalyticsManager analytics_{clock_, sdk_};
     std::shared_ptr<UserData> user_;
@@ -122,8 +122,16 @@ TEST_F(SessionOverTlsTest, ARejectedCallRefreshesTheExpiredTokensAndIsSentAgain)
     const auto outcome = Run(api_->DeleteCard("stale", 5));
     ASSERT_EQ(outcome.values.size(), 1u);
     EXPECT_EQ(outcome.values[0].statusCode, 200);
-    EXPECT_EQ(Paths(), (std::vector<QString>{"DELETE /payment/DeleteCard/5 bearer stale", "POST /account/LoginRefresh ",
+    // The profile fetch of the login may meet the expired tokens first; either way one refresh serves both.
+    std::vector<QString> deletes;
+    for (const QString& path : Paths()) {
+        if (path.startsWith("DELETE")) {
+            deletes.push_back(path);
+        }
+    }
+    EXPECT_EQ(deletes, (std::vector<QString>{"DELETE /payment/DeleteCard/5 bearer stale",
                                              "DELETE /payment/DeleteCard/5 bearer fresh"}));
+    EXPECT_EQ(refreshes_.load(), 1);
     EXPECT_EQ(user_->UserAccessData().Value()->accessToken, "fresh");
 }
 

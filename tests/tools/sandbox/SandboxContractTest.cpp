@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace varnholm::sandbox::testing {
 namespace {
 
@@ -82,7 +84,11 @@ TEST_F(SandboxContract, EveryReadWithoutAnAccountKeepsTheContract) {
     Expect("prices", api_->GetParkingPrices(QDateTime(QDate(2026, 6, 16), QTime(12, 0), QTimeZone::utc())));
     Expect("online payment", api_->GetParkingOnlinePaymentConfiguration());
     EXPECT_TRUE(sandbox_.Faults().empty()) << FaultList();
-    EXPECT_EQ(sandbox_.Requests().size(), 29u);
+    // The verifier also fetches the authority's revocation list over plain http; count backend calls only.
+    const auto& requests = sandbox_.Requests();
+    const auto revocationFetches =
+        std::count_if(requests.begin(), requests.end(), [](const auto& call) { return call.path.starts_with("crl/"); });
+    EXPECT_EQ(requests.size() - static_cast<std::size_t>(revocationFetches), 29u);
 }
 
 TEST_F(SandboxContract, TheAccountPathsKeepTheContract) {

@@ -14,6 +14,21 @@ using testing::LocalTime;
 using testing::MakeArrival;
 using testing::MakeDeparture;
 
+TravelContext WithTexts(const TravelContext& context, const LocalizationPackage& texts) {
+    return {context.clock,
+            texts,
+            context.formats,
+            context.serverTime,
+            context.flightBoard,
+            context.followedFlights,
+            context.analytics,
+            context.security,
+            context.openExternal,
+            context.openSecurityForecast,
+            context.openConfiguredScreen,
+            context.settings};
+}
+
 /// The flights screen drawn from its real templates over the fake boards.
 class FlightsScreenTest : public ::testing::Test, public testing::TravelFixture {
 protected:
@@ -60,8 +75,7 @@ protected:
 
     testing::TravelScreenHarness harness;
     // The screen reads the app's own texts.
-    TravelContext screenContext{clock, harness.Texts(), formats,   context.serverTime,
-                                board, followed,        analytics, context.openExternal};
+    TravelContext screenContext = WithTexts(context, harness.Texts());
     std::shared_ptr<FlightsPresenterVM> vm;
     scene::SceneObject* screen = nullptr;
 };

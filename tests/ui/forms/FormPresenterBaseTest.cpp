@@ -22,11 +22,11 @@ class FormPresenterBaseTest : public testing::ControlKitFixture {
 protected:
     FormPresenterBaseTest() {
         ViewManager::Environment environment;
-        environment.getPresenter = [this](std::type_index type) -> IPresenter* {
-            static const std::map<std::type_index, QString> paths{
-                {typeid(SuccessPresenter), QStringLiteral("screens/SuccessPresenter")},
-                {typeid(FailPresenter), QStringLiteral("screens/FailPresenter")},
-                {typeid(ProgressPresenter), QStringLiteral("screens/ProgressPresenter")}};
+        environment.getPresenter = [this](PresenterType type) -> IPresenter* {
+            static const std::map<PresenterType, QString> paths{
+                {&SuccessPresenter::staticMetaObject, QStringLiteral("screens/SuccessPresenter")},
+                {&FailPresenter::staticMetaObject, QStringLiteral("screens/FailPresenter")},
+                {&ProgressPresenter::staticMetaObject, QStringLiteral("screens/ProgressPresenter")}};
             auto& object = screens_[type];
             if (!object) {
                 object = Instantiate(paths.at(type));
@@ -50,7 +50,7 @@ protected:
         return form;
     }
 
-    std::map<std::type_index, QPointer<scene::SceneObject>> screens_;
+    std::map<PresenterType, QPointer<scene::SceneObject>> screens_;
 };
 
 TEST_F(FormPresenterBaseTest, ResultScreensOutliveTheFormThatUsedThem) {
@@ -67,7 +67,7 @@ TEST_F(FormPresenterBaseTest, ResultScreensOutliveTheFormThatUsedThem) {
     EXPECT_TRUE(fail->Object()->IsSelfActive());
 
     QPointer<scene::SceneObject> failObject = fail->Object();
-    QPointer<scene::SceneObject> progressObject = screens_[typeid(ProgressPresenter)];
+    QPointer<scene::SceneObject> progressObject = screens_[&ProgressPresenter::staticMetaObject];
     form->Object()->Destroy();
     harness_.Settle();
     ASSERT_TRUE(failObject);  // still shown, and still shared

@@ -35,7 +35,9 @@ private:
 /// knows the control kit.
 class ControlKitFixture : public ::testing::Test {
 protected:
-    ControlKitFixture() : harness_(QSize(375, 667), QUrl(QStringLiteral("qrc:/templates/"))) {
+    /// `pictureRoot` ":/pictures/" gives the app's own pictures.
+    explicit ControlKitFixture(QString pictureRoot = QStringLiteral(":/test-pictures/"))
+        : harness_(QSize(375, 667), QUrl(QStringLiteral("qrc:/templates/")), std::move(pictureRoot)) {
         RegisterControlKitQmlTypes();
         registry_.Place(std::make_shared<LocalizationManager>(texts_));
         registry_.Place(viewManager_);

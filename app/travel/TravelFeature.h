@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/analytics/AnalyticsManager.h"
+#include "services/backend/TrevalisAPI.h"
+#include "services/session/UserData.h"
+#include "travel/common/TravelContext.h"
+
+#include <memory>
+
+namespace varnholm {
+
+class App;
+
+/// The travel screens inside the app: the services they use, their context in the app's
+/// registry, their view mappings, the hand-built home screen as the root, and its routes.
+class TravelFeature {
+public:
+    struct Services {
+        std::shared_ptr<TrevalisAPI> api;
+        std::shared_ptr<UserData> user;
+        std::shared_ptr<AnalyticsManager> analytics;
+        /// The server-corrected time in airport local time; the device clock's when empty.
+        std::function<QDateTime()> serverTime;
+    };
+
+    explicit TravelFeature(Services services);
+    ~TravelFeature();
+    TravelFeature(const TravelFeature&) = delete;
+    TravelFeature& operator=(const TravelFeature&) = delete;
+
+    /// Called from the app's feature registration, before the shell starts.
+    void Register(App& app);
+    /// Where the service tiles lead: the shopping feature hands in its store landing pages.
+    void SetConfiguredScreenOpener(std::function<void(const QString&)> open);
+
+private:
+    struct Parts;
+    Services services_;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace varnholm

@@ -1,0 +1,234 @@
+#include "shopping/services/ServicePresenter.h"
+
+#include "shopping/common/ShoppingEnvironment.h"
+
+#include "platform/rx/Do.h"
+#include "platform/rx/Switch.h"
+#include "platform/rx/Timer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/Format.h"
+#include "platform/widgets/TextElement.h"
+#include "shell/chrome/TitleBarOptions.h"
+#include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ViewManager.h"
+
+namespace varnholm::shopping {
+
+namespace {
+
+constexpr double kContactRowHeight = 52;
+const QColor kOpenColor(30, 123, 52);
+const QColor kClosedColor(192, 57, 43);
+
+QString TabName(ServicePresenter::TabType tab) {
+    switch (tab) {
+    case ServicePresenter::TabType::ABOUT: return QStringLiteral("ABOUT");
+    case ServicePresenter::TabType::SHOPPING: return QStringLiteral("SHOPPING");
+    case ServicePresenter::TabType::SHOPPING_LOUNGES: return QStringLiteral("SHOPPING_LOUNGES");
+    }
+    return {};
+}
+
+QString Text(const QString& key) {
+    const auto texts = LocalizationManager::Instance();
+    return texts ? texts->Text(key) : key;
+}
+
+}  // namespace
+
+ServicePresenter::ServicePresenter() {
+    SetTitleBarOptions(std::make_shared<varnholm::TitleBarOptions>());
+}
+
+void ServicePresenter::OnCreated() {
+    if (mapButton_) {
+        mapButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { OpenOnMap(); });
+    }
+    if (aboutTabButton_) {
+        aboutTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(TabType::ABOUT); });
+    }
+    if (shoppingTabButton_) {
+        shoppingTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(shoppingTabType_); });
+    }
+}
+
+void ServicePresenter::Init(std::shared_ptr<Service> service, bool openOnShopping, bool navigatedFromMap) {
+    Reset();
+    service_ = std::move(service);
+    if (!service_) {
+        return;
+    }
+    const AirportService& about = service_->UnderlyingService();
+    download_.Dispose();
+    storePicture_->SetSource(defaultPicture_);
+    const auto& load = ShoppingEnvironment::Current().loadPicture;
+    if (load && !about.Images.empty()) {
+        download_ = load(about.Images.front())
+                        .Subscribe(
+                            [this, alive = std::weak_ptr(alive_)](const std::optional<QImage>& image) {
+                                if (alive.lock() && image && !image->isNull()) {
+                                    storePicture_->SetTexture(scene::Texture(*image));
+                                }
+                            },
+                            [](rx::Error) {});
+    }
+    mapButton_->Object()->SetActive(!navigatedFromMap && ShoppingEnvironment::Current().showServiceOnMap);
+    footer_->SetActive(false);
+    eightHoursNotice_->SetActive(false);
+
+    TabType first = TabType::ABOUT;
+    switch (service_->Type()) {
+    case Service::StoreType::Lounge:
+        tabBar_->SetActive(true);
+        shoppingTabType_ = TabType::SHOPPING_LOUNGES;
+        shoppingTabLabel_->SetLocalizedKey(QStringLiteral("Service.Tab.Lounge"));
+        first = openOnShopping ? TabType::SHOPPING_LOUNGES : TabType::ABOUT;
+        break;
+    case Service::StoreType::PreOrder:
+        tabBar_->SetActive(true);
+        shoppingTabType_ = TabType::SHOPPING;
+        shoppingTabLabel_->SetLocalizedKey(QStringLiteral("Service.Tab.Shopping"));
+        first = openOnShopping ? TabType::SHOPPING : TabType::ABOUT;
+        break;
+    case Service::StoreType::ClicknCollect:
+    case Service::StoreType::None: tabBar_->SetActive(false); break;
+    }
+    ToggleTab(first);
+    StartRefresh();
+
+    auto options = std::make_shared<varnholm::TitleBarOptions>();
+    options->VariableAlpha = true;
+    options->ZeroAlphaThreshold = zeroAlphaMarker_;
+    options->FullAlphaThreshold = fullAlphaMarker_;
+    options->TitleKey = about.Name;  // a name has no translation, so the bar shows it as it is
+    options->ShowCart =
+        service_->Type() == Service::StoreType::ClicknCollect || service_->Type() == Service::StoreType::PreOrder;
+    SetTitleBarOptions(options);
+
+    FillTexts();
+    UpdateOpenStatus();
+    LoadStoreInformation();
+}
+
+void ServicePresenter::FillTexts() {
+    const AirportService& about = service_->UnderlyingService();
+    storeName_->SetText(about.Name);
+    descriptionText_->SetText(about.MobileDescription);
+    openingHoursText_->SetText(about.OpeningHours);
+    phoneNumberText_->SetText(about.PhoneNumber);
+    const std::shared_ptr<IStore> store = service_->Store().Value();
+    if (service_->Type() == Service::StoreType::Lounge && store && store->IsBehindPassportControl()) {
+        // Only the app's own italics are markup: the text element escapes everything else.
+        locationText_->SetMarkup(text::Format(QStringLiteral("{0}, <i>{1}</i>"), about.Location,
+                                              Text(QStringLiteral("NonSchengenArea.Text"))));
+    } else {
+        locationText_->SetText(about.Location);
+    }
+    descriptionContainer_->SetActive(!about.MobileDescription.isEmpty());
+    contactContainer_->SetActive(!about.OpeningHours.isEmpty() || !about.PhoneNumber.isEmpty());
+    openingHoursRow_->SetActive(!about.OpeningHours.isEmpty());
+    callRow_->SetActive(!about.PhoneNumber.isEmpty());
+    // The card holds only the rows it shows, one above the other.
+    const int rows = (about.OpeningHours.isEmpty() ? 0 : 1) + (about.PhoneNumber.isEmpty() ? 0 : 1);
+    contactContainer_->SetSizeDelta({contactContainer_->SizeDelta().x(), kContactRowHeight * rows});
+}
+
+void ServicePresenter::ToggleTab(TabType tab) {
+    if (shownTab_ == tab || !service_) {
+        return;
+    }
+    aboutTab_->SetActive(tab == TabType::ABOUT);
+    shoppingTab_->SetActive(tab == TabType::SHOPPING);
+    shoppingLoungesTab_->SetActive(tab == TabType::SHOPPING_LOUNGES);
+    aboutTabMarker_->SetActive(tab == TabType::ABOUT);
+    shoppingTabMarker_->SetActive(tab != TabType::ABOUT);
+    footer_->SetActive(false);  // the lounge footer arrives with the booking panel
+    if (const auto& screenView = ShoppingEnvironment::Current().screenView) {
+        screenView(
+            text::Format(QStringLiteral("Service: {0} - {1}"), service_->UnderlyingService().Name, TabName(tab)));
+    }
+    shownTab_ = tab;
+}
+
+void ServicePresenter::UpdateOpenStatus() {
+    const std::optional<bool> open = service_ ? service_->UnderlyingService().OpenNow : std::nullopt;
+    openStatus_->Object()->SetActive(open.has_value());
+    if (open) {
+        openStatus_->SetLocalizedKey(*open ? QStringLiteral("Service.OpenNow") : QStringLiteral("Service.Closed"));
+        if (auto* text = openStatus_->GetComponent<widgets::TextElement>()) {
+            text->SetColor(*open ? kOpenColor : kClosedColor);
+        }
+    }
+}
+
+void ServicePresenter::StartRefresh() {
+    refresh_.Dispose();
+    const auto& services = ShoppingEnvironment::Current().services;
+    ModelRepository<Service, QString>* repository = services ? services() : nullptr;
+    const auto navigation = ViewManager::Instance();
+    if (!repository || !navigation) {
+        return;
+    }
+    refresh_ = (rx::Timer(navigation->GetClock(), std::chrono::milliseconds(0), kRefreshInterval) |
+                rx::SwitchMap([repository](std::int64_t) { return repository->GetOrFetchAll(false); }))
+                   .Subscribe(
+                       [this](const std::vector<std::shared_ptr<Service>>& all) {
+                           if (!service_) {
+                               return;  // the page was left: later ticks change nothing
+                           }
+                           for (const auto& candidate : all) {
+                               if (candidate && candidate->Id() == service_->Id()) {
+                                   service_ = candidate;
+                                   break;
+                               }
+                           }
+                           // A list without this service keeps the page as it is.
+                           UpdateOpenStatus();
+                       },
+                       [](rx::Error) {});
+}
+
+void ServicePresenter::LoadStoreInformation() {
+    if (!service_ || service_->Type() == Service::StoreType::None) {
+        return;
+    }
+    if (service_->Type() != Service::StoreType::Lounge) {
+        productList_->Init(service_);
+    }
+}
+
+void ServicePresenter::OpenOnMap() {
+    if (const auto& show = ShoppingEnvironment::Current().showServiceOnMap; show && service_) {
+        show(service_);
+    }
+}
+
+void ServicePresenter::OnNavigatedBack(IPresenter* previous, const std::any& parameter) {
+    Presenter::OnNavigatedBack(previous, parameter);
+    // Coming back from a product page loads the products again.
+    LoadStoreInformation();
+}
+
+void ServicePresenter::Reset() {
+    download_.Dispose();
+    if (storePicture_) {
+        storePicture_->SetSource(defaultPicture_);
+    }
+    if (productList_) {
+        productList_->Reset();
+    }
+    service_.reset();
+    shownTab_.reset();
+}
+
+rx::Observable<TransitionArgs> ServicePresenter::TransitionOut() {
+    return Presenter::TransitionOut() | rx::DoOnCompleted([this] { Reset(); });
+}
+
+void ServicePresenter::OnDestroying() {
+    refresh_.Dispose();
+    download_.Dispose();
+    buttons_.Dispose();
+}
+
+}  // namespace varnholm::shopping

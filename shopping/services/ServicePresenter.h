@@ -1,0 +1,118 @@
+#pragma once
+
+#include "shopping/products/ProductListView.h"
+
+#include "platform/rx/Disposable.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/TextElement.h"
+#include "services/storage/Service.h"
+#include "shell/localisation/LocalizedTextLabel.h"
+#include "shell/screens/Presenter.h"
+
+#include <memory>
+#include <optional>
+
+namespace varnholm::shopping {
+
+/// The page of one airport service or store: picture, name, description, location, hours, phone
+/// and open-now status, and for a to-go store or a lounge an about tab and a shopping tab. While a
+/// store is shown the services are fetched again every 5 minutes to keep the open-now status current.
+class ServicePresenter : public Presenter {
+    Q_OBJECT
+    Q_PROPERTY(varnholm::scene::SceneObject* zeroAlphaMarker MEMBER zeroAlphaMarker_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* fullAlphaMarker MEMBER fullAlphaMarker_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Picture* storePicture MEMBER storePicture_ REQUIRED)
+    Q_PROPERTY(QString defaultPicture MEMBER defaultPicture_)
+    Q_PROPERTY(varnholm::widgets::TextElement* storeName MEMBER storeName_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Button* mapButton MEMBER mapButton_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* locationText MEMBER locationText_ REQUIRED)
+    Q_PROPERTY(varnholm::LocalizedTextLabel* openStatus MEMBER openStatus_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* descriptionContainer MEMBER descriptionContainer_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* descriptionText MEMBER descriptionText_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* contactContainer MEMBER contactContainer_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* openingHoursRow MEMBER openingHoursRow_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* openingHoursText MEMBER openingHoursText_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* callRow MEMBER callRow_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* phoneNumberText MEMBER phoneNumberText_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* tabBar MEMBER tabBar_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Button* aboutTabButton MEMBER aboutTabButton_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Button* shoppingTabButton MEMBER shoppingTabButton_ REQUIRED)
+    Q_PROPERTY(varnholm::LocalizedTextLabel* shoppingTabLabel MEMBER shoppingTabLabel_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* aboutTabMarker MEMBER aboutTabMarker_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* shoppingTabMarker MEMBER shoppingTabMarker_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* aboutTab MEMBER aboutTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* shoppingTab MEMBER shoppingTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* shoppingLoungesTab MEMBER shoppingLoungesTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* eightHoursNotice MEMBER eightHoursNotice_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::ProductListView* productList MEMBER productList_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* footer MEMBER footer_ REQUIRED)
+
+public:
+    enum class TabType { ABOUT = 0, SHOPPING = 1, SHOPPING_LOUNGES = 2 };
+    static constexpr std::chrono::minutes kRefreshInterval{5};
+
+    ServicePresenter();
+
+    /// Shows a service; `openOnShopping` asks for the shopping tab of a to-go store or lounge.
+    void Init(std::shared_ptr<Service> service, bool openOnShopping, bool navigatedFromMap);
+    void ToggleTab(TabType tab);
+    void UpdateOpenStatus();
+    void LoadStoreInformation();
+    void OpenOnMap();
+    void Reset();
+
+    std::optional<QString> AnalyticsName() const override { return std::nullopt; }
+    void OnNavigatedBack(IPresenter* previous, const std::any& parameter) override;
+    rx::Observable<TransitionArgs> TransitionOut() override;
+
+    const std::shared_ptr<Service>& GetService() const { return service_; }
+    std::optional<TabType> ShownTab() const { return shownTab_; }
+
+protected:
+    void OnCreated() override;
+    void OnDestroying() override;
+
+private:
+    void FillTexts();
+    void StartRefresh();
+
+    scene::SceneObject* zeroAlphaMarker_ = nullptr;
+    scene::SceneObject* fullAlphaMarker_ = nullptr;
+    widgets::Picture* storePicture_ = nullptr;
+    QString defaultPicture_;
+    widgets::TextElement* storeName_ = nullptr;
+    widgets::Button* mapButton_ = nullptr;
+    widgets::TextElement* locationText_ = nullptr;
+    LocalizedTextLabel* openStatus_ = nullptr;
+    scene::SceneObject* descriptionContainer_ = nullptr;
+    widgets::TextElement* descriptionText_ = nullptr;
+    scene::SceneObject* contactContainer_ = nullptr;
+    scene::SceneObject* openingHoursRow_ = nullptr;
+    widgets::TextElement* openingHoursText_ = nullptr;
+    scene::SceneObject* callRow_ = nullptr;
+    widgets::TextElement* phoneNumberText_ = nullptr;
+    scene::SceneObject* tabBar_ = nullptr;
+    widgets::Button* aboutTabButton_ = nullptr;
+    widgets::Button* shoppingTabButton_ = nullptr;
+    LocalizedTextLabel* shoppingTabLabel_ = nullptr;
+    scene::SceneObject* aboutTabMarker_ = nullptr;
+    scene::SceneObject* shoppingTabMarker_ = nullptr;
+    scene::SceneObject* aboutTab_ = nullptr;
+    scene::SceneObject* shoppingTab_ = nullptr;
+    scene::SceneObject* shoppingLoungesTab_ = nullptr;
+    scene::SceneObject* eightHoursNotice_ = nullptr;
+    ProductListView* productList_ = nullptr;
+    scene::SceneObject* footer_ = nullptr;
+
+    std::shared_ptr<Service> service_;
+    std::optional<TabType> shownTab_;
+    /// The shopping tab the bar's second item selects for the service shown.
+    TabType shoppingTabType_ = TabType::SHOPPING;
+    rx::Disposable refresh_;
+    rx::Disposable download_;
+    rx::CompositeDisposable buttons_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace varnholm::shopping

@@ -1,0 +1,105 @@
+#include "app/travel/TravelViews.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/util/EventBroker.h"
+#include "tests/travel/fixtures/TravelFakes.h"
+#include "tests/travel/fixtures/TravelScreenHarness.h"
+#include "travel/home/TravelPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace varnholm {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HomeScreenTest : public ::testing::Test, public testing::TravelFixture {
+protected:
+    HomeScreenTest() : harness(clock) {
+        texts.table = {{"Travel.TimeView.Security.Label.T1", "Terminal 1"},
+                       {"Travel.TimeView.Security.Label.T2", "Terminal 2"},
+                       {"Travel.TimeView.Security.TimeUnit.Minute", "min"},
+                       {"Travel.TimeView.Security.Closed", "closed"},
+                       {"Travel.TimeView.Security.Unknown", "Waiting time not available"}};
+        screenContext = std::make_shared<TravelContext>(context);  // the fixture's texts, which each test fills
+        harness.Registry().Place(screenContext);
+        screen = harness.ShowTemplate(QString::fromLatin1(HomeScreenTemplate));
+    }
+    ~HomeScreenTest() override {
+        if (screen) {
+            screen->Destroy();
+        }
+        harness.RunFrames(1);
+    }
+
+    testing::TravelScreenHarness harness;
+    std::shared_ptr<TravelContext> screenContext;
+    scene::SceneObject* screen = nullptr;
+};
+
+TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
+    ASSERT_NE(screen, nullptr);
+    clock.Advance(0ms);
+    harness.RunFrames(2);
+    EXPECT_EQ(security.queueRequests, 1);
+    EXPECT_NE(harness.FindText("Waiting time not available", screen), nullptr);
+    EXPECT_NE(harness.FindText("08:20", screen), nullptr);
+    security.AnswerQueues({{"Security Point 1", 430, true}, {"Security Point 2 Down", 0, false}});
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
+    harness.Grab("home");
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Terminal 2: closed", screen), nullptr);
+
+    // A failed request counts as no answer: the clock goes on and the stale time goes.
+    clock.Advance(50s);
+    security.queues.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
+    now = now.addSecs(60);
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Waiting time not available", screen), nullptr);
+    EXPECT_NE(harness.FindText("08:21", screen), nullptr);
+    clock.Advance(60s);
+    EXPECT_EQ(security.queueRequests, 3);
+
+    harness.Tap(*harness.FindText("Visit our website", screen));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.varnholm.example/en/")});
+    harness.Tap(*harness.FindText("Pre-order to go", screen));
+    harness.Tap(*harness.FindText("Lounges", screen));
+    EXPECT_EQ(configurations, (QStringList{"PreOrderStoresConfiguration", "LoungeStoresConfiguration"}));
+    harness.Tap(*harness.FindText("Security waiting time", screen));
+    EXPECT_EQ(forecastOpenings, 1);
+}
+
+TEST_F(HomeScreenTest, FollowedFlightsRefreshWhileShownAndEachAppearanceIsAnnounced) {
+    ASSERT_NE(screen, nullptr);
+    clock.Advance(0ms);
+    EXPECT_EQ(followed.updates, 1);
+    clock.Advance(30s);
+    EXPECT_EQ(followed.updates, 2);
+    screen->SetActive(false);
+    clock.Advance(60s);
+    EXPECT_EQ(followed.updates, 2);
+    screen->SetActive(true);
+    clock.Advance(0ms);
+    EXPECT_EQ(followed.updates, 3);
+    followed.pendingUpdates.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
+    clock.Advance(60s);
+    EXPECT_EQ(followed.updates, 3);  // a failure ends the refresh until the next showing
+
+    int announced = 0;
+    auto home = screen->GetComponent<TravelPresenter>();
+    auto broker = EventBroker::Instance();
+    ASSERT_NE(broker, nullptr);
+    auto watch = broker->Subscribe([&](const EventPointer& event) {
+        announced += dynamic_cast<const UserIsOnHomeScreenEvent*>(event.get()) != nullptr;
+    });
+    home->Init();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(home->AnalyticsName(), "Travel");
+    EXPECT_TRUE(home->CachedSecurityForecasts.empty());
+}
+
+}  // namespace
+}  // namespace varnholm

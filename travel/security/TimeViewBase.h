@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/rx/Disposable.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/TextElement.h"
+#include "travel/common/TravelContext.h"
+
+#include <chrono>
+
+namespace varnholm {
+
+/// Shows the airport's local time and a security waiting time while it is visible: the queues are
+/// fetched at once and every minute, and the display follows the latest answer every 5 s. A
+/// failed fetch counts as an empty answer, so the clock keeps going and no stale time stays.
+class TimeViewBase : public scene::Component {
+    Q_OBJECT
+    Q_PROPERTY(varnholm::widgets::TextElement* localTimeText MEMBER _localTimeText REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* waitingTimeText MEMBER _waitingTimeText REQUIRED)
+
+public:
+    static constexpr std::chrono::seconds _refreshTime{5};
+    static constexpr std::chrono::seconds QueueRefreshTime{60};
+
+    /// Writes the airport's local time "HH:mm".
+    void UpdateLocalTimeDisplay();
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+    void OnDestroying() override { polling_.Dispose(); }
+    /// Called on every display tick with the latest queues.
+    virtual void UpdateWaitingTimeDisplay(const SecurityQueueList& queues) { (void)queues; }
+
+    widgets::TextElement* _localTimeText = nullptr;
+    widgets::TextElement* _waitingTimeText = nullptr;
+
+private:
+    rx::CompositeDisposable polling_;
+    SecurityQueueList latest_;
+};
+
+}  // namespace varnholm
