@@ -15,7 +15,9 @@
 #include "services/push/TrevalisPushBackend.h"
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
+#include "services/storage/DataStoreManagerJson.h"
 #include "services/time/TimeManager.h"
+#include "shell/navigation/ApplicationManager.h"
 #include "shell/util/ManagerRegistry.h"
 
 #include <QCoreApplication>
@@ -135,8 +137,13 @@ App::Services BackendServices::AppServices() {
     services.isLoggedIn = [this] { return user_->IsLoggedIn().Value(); };
     services.newsroomConfig = [this] { return store_->NewsroomConfig->GetOrFetchByDefaultId(); };
     services.minimumVersion = [this](const QString& platform) { return api_->MinimumSupportedAppVersion(platform); };
-    services.loadStoredMinimumVersion = [this] { return store_->LoadFromJson<AppUpdate>(); };
-    services.storeMinimumVersion = [this](const AppUpdate& update) { store_->SaveAsJson(&update); };
+    services.loadStoredMinimumVersion = [this] {
+        return store_->LoadFromJson<AppUpdate>(
+            QString::fromLatin1(ApplicationManager::MinimumSupportedVersionFilename));
+    };
+    services.storeMinimumVersion = [this](const AppUpdate& update) {
+        store_->SaveAsJson(&update, QString::fromLatin1(ApplicationManager::MinimumSupportedVersionFilename));
+    };
     services.hasNetwork = [this] {
         return device_->Reachability().Current() != device::NetworkReachability::NotReachable;
     };

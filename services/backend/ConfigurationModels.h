@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <string_view>
+
 namespace varnholm {
 
 /// Reply of "appVersion": the minimum supported version and its update dialog.
@@ -16,6 +18,8 @@ struct AppUpdate {
     QString UpdateDescription;
     QString UpdateUrl;
     bool IsForced = false;
+
+    static constexpr std::string_view JsonTypeName = "AppUpdate";
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {

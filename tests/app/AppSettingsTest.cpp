@@ -21,7 +21,8 @@ QString ValidBody(const QTemporaryDir& dir) {
     EXPECT_TRUE(bundle.open(QIODevice::WriteOnly));
     return QStringLiteral(
                "[backend]\nurl=https://127.0.0.1:4443/api\n"
-               "[web]\nmap=http://127.0.0.1:8080/map\nsite=http://127.0.0.1:8080/\nsiteFinnish=http://127.0.0.1:8080/fi\n"
+               "[web]\nmap=http://127.0.0.1:8080/map\nsite=http://127.0.0.1:8080/\nsiteFinnish=http://127.0.0.1:8080/"
+               "fi\n"
                "termsOfUse=http://127.0.0.1:8080/{0}/{1}\ntermsOfUsePageEnglish=terms\ntermsOfUsePageFinnish=ehdot\n"
                "[services]\ninfoDesk=info-desk\n"
                "[phone]\ncustomerService=+358 20 123 4567\nlostAndFound=+358 20 123 4568\n"
