@@ -190,6 +190,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.presenters = p.presenters;
     environment.homeType = home_;
     environment.mapType = map_;
+    environment.openParking = parkingRoute_;
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
     environment.titleBar.crisisNews = services.crisisNews;
     environment.titleBar.newsRead = services.newsRead;

@@ -88,6 +88,8 @@ public:
     void RegisterPresenter(PresenterType type, const QString& templateName);
     void SetHomePresenter(PresenterType type) { home_ = type; }
     void SetMapPresenter(PresenterType type) { map_ = type; }
+    /// What the side menu's parking entry opens.
+    void SetParkingRoute(std::function<void()> open) { parkingRoute_ = std::move(open); }
 
 private:
     struct Parts;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<Parts> parts_;
     PresenterType home_ = nullptr;
     PresenterType map_ = nullptr;
+    std::function<void()> parkingRoute_;
 };
 
 }  // namespace varnholm

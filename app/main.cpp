@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "app/ServiceQmlTypes.h"
+#include "app/parking/ParkingFeature.h"
 #include "platform/rx/Defer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "services/models/ModelContext.h"
 #include "services/push/NotificationDisplay.h"
 #include "services/push/NotificationView.h"
+#include "services/storage/DataStoreManager.h"
 #include "services/time/TimeManager.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ShellController.h"
@@ -112,7 +114,15 @@ int main(int argc, char* argv[]) {
     // The cart belongs to the running app's registry: it is looked up when the title bar follows it.
     options.services.cartCount =
         varnholm::rx::Defer([] { return varnholm::ShoppingCart::Instance()->ProductCount.AsObservable(); });
-    options.registerFeatures = [&services](varnholm::App&) { services->PublishManagers(); };
+    // The signed-in hand-off joins here once the account feature offers it; until then the page opens plainly.
+    varnholm::ParkingFeature parking({
+        .websiteSettings = [&services] { return services->Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
+        .openUrlAsSignedIn = {},
+    });
+    options.registerFeatures = [&services, &parking](varnholm::App& app) {
+        services->PublishManagers();
+        parking.Register(app);
+    };
     int result = 0;
     {
         varnholm::App airport(std::move(options));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "parking/handoff/ParkingEndOfLifeVM.h"
+
+#include <functional>
+
+namespace varnholm {
+
+class App;
+
+/// The parking screens inside the app: their templates and view mappings, and the side menu's
+/// parking entry, which opens the web notice.
+class ParkingFeature {
+public:
+    struct Services {
+        /// The website-settings repository's read (`GetOrFetchByDefaultId`).
+        std::function<rx::Observable<std::shared_ptr<AppWebsiteSettings>>()> websiteSettings;
+        /// The signed-in web hand-off; without it the page opens plainly through the app's `openUrl`.
+        std::function<void(const QString& url, const QString& tokenParameter)> openUrlAsSignedIn;
+    };
+
+    explicit ParkingFeature(Services services);
+
+    /// Called from the app's feature registration, before the shell starts.
+    void Register(App& app);
+
+private:
+    void OpenNotice(App& app) const;
+
+    Services services_;
+};
+
+}  // namespace varnholm
