@@ -16,6 +16,7 @@
 #include "ui/layout/ResizeToChildren.h"
 #include "ui/layout/StackLayoutControl.h"
 #include "ui/layout/ViewportContentReseter.h"
+#include "ui/popups/MultiChoicePopup.h"
 #include "ui/progress/FailPresenter.h"
 #include "ui/progress/ProgressPresenter.h"
 #include "ui/progress/SuccessPresenter.h"
@@ -53,6 +54,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<SuccessPresenter>(uri, 1, 0, "SuccessPresenter");
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
         qmlRegisterType<ProgressPresenter>(uri, 1, 0, "ProgressPresenter");
+        qmlRegisterType<MultiChoicePopup>(uri, 1, 0, "MultiChoicePopup");
         return true;
     }();
     (void)registered;
@@ -64,6 +66,7 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<StackLayoutViewModel, StackLayoutControl>();
     factory.AddMapping<WebViewVM, WebViewControl>();
     factory.AddMapping<InputFieldControlViewModel, InputFieldControl>();
+    factory.AddMapping<MultiChoicePopupVM, MultiChoicePopup>();
 }
 
 }  // namespace varnholm
