@@ -28,12 +28,6 @@
 
 namespace varnholm {
 
-// The stored minimum version's save-file name.
-template <>
-struct json::TypeName<AppUpdate> {
-    static constexpr std::string_view value = "Assets.Scripts.Models.AppUpdate";
-};
-
 namespace {
 
 QByteArray ReadAuthorityBundle(const QString& path) {
