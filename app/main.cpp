@@ -3,7 +3,10 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "app/ServiceQmlTypes.h"
+#include "app/ShoppingEnvironmentFactory.h"
+#include "app/ShoppingFeature.h"
 #include "app/parking/ParkingFeature.h"
+#include "app/travel/TravelFeature.h"
 #include "platform/rx/Defer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -17,6 +20,7 @@
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
+#include "shopping/stores/StorePresenter.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -119,8 +123,12 @@ int main(int argc, char* argv[]) {
         .websiteSettings = [&services] { return services->Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
         .openUrlAsSignedIn = {},
     });
-    options.registerFeatures = [&services, &parking](varnholm::App& app) {
+    varnholm::TravelFeature travel({services->Api(), services->User(), services->Analytics()});
+    travel.SetConfiguredScreenOpener([](const QString& name) { varnholm::shopping::OpenStoreLandingPage(name); });
+    options.registerFeatures = [&services, &parking, &travel](varnholm::App& app) {
         services->PublishManagers();
+        travel.Register(app);
+        varnholm::RegisterShoppingFeature(app, varnholm::MakeShoppingEnvironment(*services));
         parking.Register(app);
     };
     int result = 0;
