@@ -192,9 +192,12 @@ void ServicePresenter::LoadStoreInformation() {
     if (!service_ || service_->Type() == Service::StoreType::None) {
         return;
     }
-    if (service_->Type() != Service::StoreType::Lounge) {
-        productList_->Init(service_);
+    if (service_->Type() == Service::StoreType::Lounge) {
+        const auto lounge = std::dynamic_pointer_cast<LoungeStore>(service_->Store().Value());
+        loungeDescription_->SetText(lounge ? lounge->description : QString());
+        return;
     }
+    productList_->Init(service_);
 }
 
 void ServicePresenter::OpenOnMap() {

@@ -44,6 +44,7 @@ class ServicePresenter : public Presenter {
     Q_PROPERTY(varnholm::scene::SceneObject* aboutTab MEMBER aboutTab_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* shoppingTab MEMBER shoppingTab_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* shoppingLoungesTab MEMBER shoppingLoungesTab_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::TextElement* loungeDescription MEMBER loungeDescription_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* eightHoursNotice MEMBER eightHoursNotice_ REQUIRED)
     Q_PROPERTY(varnholm::shopping::ProductListView* productList MEMBER productList_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* footer MEMBER footer_ REQUIRED)
@@ -101,6 +102,7 @@ private:
     scene::SceneObject* aboutTab_ = nullptr;
     scene::SceneObject* shoppingTab_ = nullptr;
     scene::SceneObject* shoppingLoungesTab_ = nullptr;
+    widgets::TextElement* loungeDescription_ = nullptr;
     scene::SceneObject* eightHoursNotice_ = nullptr;
     ProductListView* productList_ = nullptr;
     scene::SceneObject* footer_ = nullptr;

@@ -123,11 +123,18 @@ TEST_F(ServicePresenterTest, AboutTabShowsOnlyWhatTheServiceHas) {
 
 TEST_F(ServicePresenterTest, LoungeBehindPassportControlNamesTheArea) {
     ServicePresenter* page = Page();
-    page->Init(MakeService("lounge-b", "Polar Lounge", Lounge(true)), false, false);
+    auto store = std::dynamic_pointer_cast<LoungeStore>(Lounge(true));
+    store->description = QStringLiteral("Quiet seats, hot meals and showers.");
+    page->Init(MakeService("lounge-b", "Polar Lounge", store), false, false);
     harness_.Settle();
     EXPECT_EQ(page->ShownTab(), Tab::ABOUT);
     EXPECT_TRUE(page->Object()->FindDescendant(u"TabBar")->IsSelfActive());
     EXPECT_TRUE(TextsUnder(page->Object()).contains("Terminal 2, gate 30, non-Schengen area"));
+    harness_.Tap(*page->Object()->FindDescendant(u"ShoppingTab"));
+    harness_.Settle();
+    EXPECT_EQ(page->ShownTab(), Tab::SHOPPING_LOUNGES);
+    EXPECT_TRUE(TextsUnder(page->Object()).contains("Quiet seats, hot meals and showers."));
+    EXPECT_TRUE(productRequests_.empty());  // a lounge has no plain product rows
 }
 
 TEST_F(ServicePresenterTest, RefreshKeepsTheOpenStatusCurrentAndStopsMatteringOnceLeft) {

@@ -68,6 +68,18 @@ TEST_F(StorePresenterTest, EachPageShowsOnlyItsKindOfStoreWithItsOwnTexts) {
     Grab("StorePresenter-Lounges");
 }
 
+TEST_F(StorePresenterTest, InFinnishThePageAndItsStepsPictureAreFinnish) {
+    texts_.ChangeLanguage(QStringLiteral("fi"));
+    StorePresenter* page = Open("LoungeStoresConfiguration");
+    AnswerServices(Directory());
+    const QStringList texts = TextsUnder(page->Object());
+    EXPECT_TRUE(texts.contains("Loungemme"));
+    EXPECT_TRUE(texts.contains("Lisää loungeja tulossa pian"));
+    EXPECT_EQ(page->Object()->FindDescendant(u"Steps")->GetComponent<widgets::Picture>()->Source(),
+              QStringLiteral("shopping/steps/fi/Product.ClickNCollect.Steps"));
+    Grab("StorePresenter-Lounges-fi");
+}
+
 TEST_F(StorePresenterTest, RefreshingTwiceKeepsOneTilePerStoreInOrder) {
     StorePresenter* page = Open("PreOrderStoresConfiguration");
     AnswerServices(Directory());

@@ -37,6 +37,7 @@ SceneObject {
         aboutTab: aboutContent
         shoppingTab: shoppingContent
         shoppingLoungesTab: loungeContent
+        loungeDescription: loungeText
         eightHoursNotice: notice
         productList: products
         footer: footerArea
@@ -247,7 +248,20 @@ SceneObject {
             }
             SceneObject { id: productProgress; objectName: "ProductProgress"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0) }
         }
-        SceneObject { id: loungeContent; objectName: "LoungeContent"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0) }
+        SceneObject {
+            id: loungeContent
+            objectName: "LoungeContent"
+            anchorMin: Qt.point(0, 0)
+            anchorMax: Qt.point(1, 1)
+            sizeDelta: Qt.point(0, 0)
+            SceneObject {
+                objectName: "LoungeDescription"
+                anchorMin: Qt.point(0, 0)
+                anchorMax: Qt.point(1, 1)
+                sizeDelta: Qt.point(-32, -32)
+                TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+            }
+        }
         SceneObject { id: notice; objectName: "EightHoursNotice"; anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); active: false }
     }
     SceneObject { id: footerArea; objectName: "Footer"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 72); active: false }

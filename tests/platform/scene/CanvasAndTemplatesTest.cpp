@@ -80,6 +80,24 @@ TEST(Canvas, AnchorsFollowTheParentsSize) {
     EXPECT_EQ(stretched->Rect(), (CanvasRect{5, 5, 290, 50}));
 }
 
+TEST(Canvas, ScaleAndRotationTurnAboutThePivot) {
+    SceneHarness harness;
+    SceneObject* object = harness.NewObject(QStringLiteral("Arrow"));
+    object->SetSizeDelta({100, 50});
+    const QPointF right = harness.WindowPoint(*object, {1, 0.5});
+    // Mirrored: the left end shows where the right end was; the rectangle itself stays.
+    object->SetLocalScale({-1, 1});
+    EXPECT_EQ(harness.WindowPoint(*object, {0, 0.5}), right);
+    EXPECT_EQ(object->Rect().width, 100);
+    // A quarter turn counter-clockwise (y up) about the centre takes the right end to the top.
+    object->SetLocalScale({1, 1});
+    object->SetLocalRotation(90);
+    const QPointF centre = harness.WindowPoint(*object);
+    const QPointF turned = harness.WindowPoint(*object, {1, 0.5});
+    EXPECT_NEAR(turned.x(), centre.x(), 0.01);
+    EXPECT_NEAR(turned.y(), centre.y() - 50, 0.01);
+}
+
 TEST(Templates, RequiredReferenceIsSetOrTheTemplateFails) {
     RegisterTestTypes();
     SceneHarness harness;
