@@ -1,24 +1,19 @@
 #include "tools/gallery/GalleryEntries.h"
 
-#include "shell/chrome/SideMenu.h"
-#include "shell/navigation/ConnectionErrorView.h"
-#include "shell/navigation/FirstRunSignupLoginPresenter.h"
-#include "shell/navigation/ShellController.h"
-#include "shell/navigation/ViewManager.h"
-
 namespace varnholm::gallery {
 
 const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = {
-        {"FirstRunSignupLoginPresenter",
-         [](App& app) { app.Navigation().AddContentPresenter<FirstRunSignupLoginPresenter>(true); }},
-        {"SideMenu",
-         [](App& app) {
-             app.Navigation().AddContentPresenter<FirstRunSignupLoginPresenter>(true);
-             app.Shell().sideMenu->Show();
-         }},
-        {"ConnectionErrorView", [](App& app) { app.Shell().connectionErrorView->OpenErrorScreen([] {}, false); }},
-    };
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> all;
+        AddShellEntries(all);
+        AddControlEntries(all);
+        AddPopupEntries(all);
+        AddTravelEntries(all);
+        AddAccountEntries(all);
+        AddShoppingEntries(all);
+        AddParkingEntries(all);
+        return all;
+    }();
     return entries;
 }
 

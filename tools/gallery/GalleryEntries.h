@@ -19,6 +19,15 @@ struct Entry {
 /// Every entry, in the order listed.
 const std::vector<Entry>& Entries();
 
+// Each area lists its own entries, in tools/gallery/entries/<Area>Entries.cpp.
+void AddShellEntries(std::vector<Entry>& entries);
+void AddControlEntries(std::vector<Entry>& entries);
+void AddPopupEntries(std::vector<Entry>& entries);
+void AddTravelEntries(std::vector<Entry>& entries);
+void AddAccountEntries(std::vector<Entry>& entries);
+void AddShoppingEntries(std::vector<Entry>& entries);
+void AddParkingEntries(std::vector<Entry>& entries);
+
 /// Registers what the app needs beside the shell (feature screens), for the gallery's app.
 void RegisterFeatures(App::Options& options);
 
