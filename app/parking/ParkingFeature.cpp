@@ -41,7 +41,7 @@ void ParkingFeature::Register(App& app) {
     app.Navigation().ViewFactory().AddMapping<ParkingEndOfLifeVM, ParkingEndOfLifePresenter>(
         QStringLiteral("screens/ParkingEndOfLifePresenter"));
     app.RegisterPresenter(&ParkingMapPresenter::staticMetaObject, QStringLiteral("ParkingMapPresenter"));
-    app.SetParkingRoute([this, &app] { OpenNotice(app); });
+    app.SetMenuRoute(App::MenuRoute::Parking, [this, &app] { OpenNotice(app); });
 }
 
 void ParkingFeature::OpenNotice(App& app) const {
