@@ -19,6 +19,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 namespace varnholm::testing {
 namespace {
 
@@ -278,6 +280,48 @@ bool AppDriver::TapNamed(const QString& objectName) {
     return TapObject(*found, objectName);
 }
 
+std::vector<QPointF> AppDriver::TapPoints() const {
+    std::vector<QPointF> points;
+    const QQuickWindow& window = GetApp().Window();
+    const QRectF bounds(0, 0, window.width(), window.height());
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() < 0.05) {
+            return;
+        }
+        if (item->acceptedMouseButtons() != Qt::NoButton) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(bounds);
+            if (!box.isEmpty() && ItemAt(window.contentItem(), box.center()) == item) {
+                points.push_back(box.center());
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collect(child);
+        }
+    };
+    collect(window.contentItem());
+    return points;
+}
+
+void AppDriver::TapAt(QPointF windowPoint) {
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    Advance(std::chrono::milliseconds(50));
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+}
+
+void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&GetApp().Window(), (windowPoint + delta * (step / 8.0)).toPoint());
+        Advance(std::chrono::milliseconds(16));
+    }
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (windowPoint + delta).toPoint());
+}
+
+void AppDriver::Resize(QSize size) {
+    GetApp().Window().resize(size);
+    Settle();
+}
+
 void AppDriver::Type(const QString& text) {
     // Each character as the keyboard sends it, so that letters beyond ASCII (ä, ö) arrive as typed.
     for (const QChar character : text) {
@@ -299,12 +343,7 @@ void AppDriver::Swipe(const QString& objectName, QPointF canvasDelta) {
     const QPointF start = object->mapToScene(QPointF(object->width() / 2, object->height() / 2));
     const double scale = GetApp().GetScene().ScaleFactor();
     const QPointF delta(canvasDelta.x() * scale, -canvasDelta.y() * scale);
-    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(&GetApp().Window(), (start + delta * (step / 8.0)).toPoint());
-        Advance(std::chrono::milliseconds(16));
-    }
-    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (start + delta).toPoint());
+    Drag(start, delta);
     Settle();
 }
 

@@ -72,6 +72,14 @@ public:
     /// Taps the scene object of that name ("MenuButton", "BackButton").
     bool TapNamed(const QString& objectName);
     void Type(const QString& text);
+    /// The window points where a tap reaches something that takes it, one per such item, top first.
+    std::vector<QPointF> TapPoints() const;
+    /// Presses and releases at a window point, whatever is there.
+    void TapAt(QPointF windowPoint);
+    /// Drags from a window point by `delta` window pixels, in eight moves.
+    void Drag(QPointF windowPoint, QPointF delta);
+    /// Resizes the window, as a rotation or a split screen would.
+    void Resize(QSize size);
     /// Drags from the middle of the named object by `canvasDelta` (y up).
     void Swipe(const QString& objectName, QPointF canvasDelta);
     /// The Back key.
