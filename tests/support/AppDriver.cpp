@@ -4,11 +4,10 @@
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
 #include "platform/net/HttpClient.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/TextElement.h"
+#include "platform/widgets/ShownTexts.h"
 #include "services/session/UserData.h"
 #include "tests/support/WaitFor.h"
 
@@ -29,7 +28,7 @@ QtMessageHandler previousHandler = nullptr;
 
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
-    const bool ownLog = context.category && QLatin1String(context.category) == QLatin1String("varnholm");
+    const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
     if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
         !message.startsWith("QStandardPaths")) {
         warnings->append(message);
@@ -39,36 +38,12 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     }
 }
 
-/// Whether the object is drawn: active, inside the window and not faded out by a group above it.
 bool IsShown(const scene::SceneObject& object, const QQuickWindow& window) {
-    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) {
-        return false;
-    }
-    for (const scene::SceneObject* at = &object; at; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<scene::CanvasGroup>(); group && group->Alpha() < 0.05) {
-            return false;
-        }
-    }
-    const QRectF box = object.mapRectToScene(QRectF(0, 0, object.width(), object.height()));
-    return box.intersects(QRectF(0, 0, window.width(), window.height())) && box.width() > 0 && box.height() > 0;
+    return widgets::ShownTexts::IsShown(object, window);
 }
 
-/// The topmost Qt Quick item that takes a press at `point`.
-QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
-    if (!item->isVisible() || !item->isEnabled()) {
-        return nullptr;
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = ItemAt(*child, scenePoint)) {
-            return found;
-        }
-    }
-    const QPointF local = item->mapFromScene(scenePoint);
-    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local)) {
-        return item;
-    }
-    return nullptr;
+QQuickItem* ItemAt(QQuickItem* item, QPointF windowPoint) {
+    return widgets::ShownTexts::ItemAt(item, windowPoint);
 }
 
 QStringList capturedWarnings;
@@ -203,16 +178,7 @@ bool AppDriver::WaitUntilNetworkQuiet(const std::function<bool()>& condition) {
 }
 
 QStringList AppDriver::VisibleTexts() const {
-    QStringList texts;
-    const QList<widgets::TextElement*> elements =
-        GetApp().GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
-    for (const widgets::TextElement* element : elements) {
-        if (!element->Text().isEmpty() && element->Object() && element->Color().alphaF() > 0.05 &&
-            IsShown(*element->Object(), GetApp().Window())) {
-            texts << element->Text();
-        }
-    }
-    return texts;
+    return widgets::ShownTexts::All(GetApp().GetScene(), GetApp().Window());
 }
 
 bool AppDriver::Shows(const QString& text) const {
@@ -220,15 +186,7 @@ bool AppDriver::Shows(const QString& text) const {
 }
 
 scene::SceneObject* AppDriver::FindVisibleText(const QString& text) const {
-    const QList<widgets::TextElement*> elements =
-        GetApp().GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const widgets::TextElement* element = *it;
-        if (element->Text() == text && element->Object() && IsShown(*element->Object(), GetApp().Window())) {
-            return element->Object();
-        }
-    }
-    return nullptr;
+    return widgets::ShownTexts::Find(GetApp().GetScene(), GetApp().Window(), text);
 }
 
 bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
