@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace varnholm::testing {
@@ -261,9 +262,12 @@ std::vector<QPointF> AppDriver::TapPoints() const {
 }
 
 void AppDriver::TapAt(QPointF windowPoint) {
-    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    const QQuickWindow& window = GetApp().Window();
+    const QPoint point(std::clamp(int(windowPoint.x()), 0, window.width() - 1),
+                       std::clamp(int(windowPoint.y()), 0, window.height() - 1));
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
     Advance(std::chrono::milliseconds(50));
-    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
