@@ -1,0 +1,77 @@
+#include "parking/reservation/ParkingMaintenancePresenterVM.h"
+
+#include "parking/common/ParkingEnvironment.h"
+#include "ui/controls/ButtonControlViewModel.h"
+#include "ui/controls/ImageControlViewModel.h"
+#include "ui/controls/LabelControlViewModel.h"
+#include "ui/styles/ButtonStylePresets.h"
+#include "ui/styles/LabelStyle.h"
+#include "ui/styles/TextValues.h"
+
+namespace varnholm {
+namespace {
+
+std::shared_ptr<LabelControlViewModel> Label(const QString& key, float size, float lineSpacing, const QString& font) {
+    LabelStyle style;
+    style.TextKey = key;
+    style.FontSize = size;
+    style.LineSpacing = lineSpacing;
+    style.FontFamilyPath = font;
+    style.TextAlignment = TextAlignmentOptions::Midline;
+    auto label = std::make_shared<LabelControlViewModel>(style);
+    label->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    return label;
+}
+
+std::shared_ptr<StackLayoutViewModel> Centred(std::vector<ViewModelPtr> children, float spacing) {
+    auto stack = std::make_shared<StackLayoutViewModel>(std::move(children));
+    stack->Spacing.SetValue(spacing);
+    stack->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    return stack;
+}
+
+}  // namespace
+
+ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM() {
+    auto image = std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/parking-maintenance"), ImageType::Simple);
+    image->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    image->PreserveAspectRatio.SetValue(true);
+    image->PreferredWidth.SetValue(211);
+    image->PreferredHeight.SetValue(164);
+
+    auto phoneHeader = Label(QStringLiteral("ParkingMaintenance.PhoneHeader"), 16, 22, Fonts::Medium);
+    phoneHeader->FontStyles().SetValue(FontStyles::Bold | FontStyles::UpperCase);
+    phoneHeader->ColorName.SetValue(ColorName::QuendraDB50);
+    phoneHeader->HorizontalFitMode().SetValue(FitMode::PreferredSize);
+
+    LinkButtonStyle linkStyle;
+    linkStyle.TextKey = QStringLiteral("ParkingMaintenance.PhoneNumber");
+    linkStyle.FontSize = 16;
+    linkStyle.FontFamilyPath = Fonts::Medium;
+    linkStyle.FontStyles = FontStyles::Bold;
+    linkStyle.TextAlignment = TextAlignmentOptions::Midline;
+    auto phone = std::make_shared<ButtonControlViewModel>(linkStyle);
+    phone->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    phone->OnClickAction = [this] { PhoneNumberClicked(); };
+
+    auto phoneStack = Centred({phoneHeader, phone}, 3);
+    phoneStack->ForceControlChildHeight.SetValue(true);
+    auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
+        image,
+        Centred({Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium),
+                 Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular)},
+                11),
+        phoneStack});
+    content->Padding.SetValue(RectOffset{32, 32, 37, 0});
+    content->Spacing.SetValue(32);
+    Content.SetValue(content);
+}
+
+void ParkingMaintenancePresenterVM::PhoneNumberClicked() {
+    const parking::ParkingEnvironment& environment = parking::ParkingEnvironment::Current();
+    if (environment.openAddress && !environment.parkingPhoneNumber.isEmpty()) {
+        environment.openAddress(QStringLiteral("tel:") + environment.parkingPhoneNumber);
+    }
+}
+
+}  // namespace varnholm
