@@ -3,6 +3,8 @@
 #include "parking/common/ParkingSelection.h"
 #include "services/time/TimeManager.h"
 
+#include <QTimeZone>
+
 namespace varnholm {
 
 namespace QuendraParkingOrderUtils {
@@ -18,8 +20,12 @@ int CeilingDays(const QDateTime& start, const QDateTime& end) {
 }
 
 int CalculateParkingDays(const QDateTime& startUtc, const QDateTime& endUtc) {
-    // Wall-clock values: a stay across a clock change counts the local difference.
-    return CeilingDays(TimeManager::UTCToVarnholmTime(startUtc), TimeManager::UTCToVarnholmTime(endUtc));
+    // The wall-clock fields alone: a stay across a clock change counts the local difference.
+    const auto wallClock = [](const QDateTime& utc) {
+        const QDateTime local = TimeManager::UTCToVarnholmTime(utc);
+        return QDateTime(local.date(), local.time(), QTimeZone::utc());
+    };
+    return CeilingDays(wallClock(startUtc), wallClock(endUtc));
 }
 
 }  // namespace QuendraParkingOrderUtils

@@ -12,6 +12,8 @@
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/CalendarPickerStyle.h"
 
+#include <QTimeZone>
+
 namespace varnholm {
 namespace {
 
@@ -25,7 +27,7 @@ QDateTime DeviceMinute() {
 /// The local wall-clock day of `day` with the local time of day of `keep`, back in UTC.
 QDateTime WithLocalDay(const QDateTime& day, const QDateTime& keepUtc) {
     const QDateTime keep = TimeManager::UTCToVarnholmTime(keepUtc);
-    return TimeManager::VarnholmTimeToUTC(QDateTime(day.date(), keep.time(), keep.timeSpec()));
+    return TimeManager::VarnholmTimeToUTC(QDateTime(day.date(), keep.time(), QTimeZone::utc()));
 }
 
 std::shared_ptr<OkCancelPopupControlViewModel> MakePopup(const QString& titleKey, ViewModelPtr content, float height) {
@@ -187,8 +189,8 @@ void ParkingPlaceTimePageViewModel::OnTimeTapped(const std::shared_ptr<DateTimeC
         if (result != PopupResult::Ok) {
             return;
         }
-        const QDateTime picked(old.date(), picker->SelectedTime.Value(), old.timeSpec());
-        if (picked != old) {
+        const QDateTime picked(old.date(), picker->SelectedTime.Value(), QTimeZone::utc());
+        if (picked.time() != old.time()) {
             tapped->Date.SetValue(TimeManager::VarnholmTimeToUTC(picked));
         }
         GiveListThePeriod();
