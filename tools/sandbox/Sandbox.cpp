@@ -55,6 +55,7 @@ void Sandbox::Impl::WriteFiles() {
         {"services/infoDesk", "svc-information-desk"},
         {"phone/customerService", "+358 20 555 0100"},
         {"phone/lostAndFound", "+358 20 555 0150"},
+        {"phone/parking", "+358 20 555 0170"},
         {"security/authorities", Path("authority.pem")},
         {"app/dataFolder", dataFolder},
         {"app/language", options.language},
