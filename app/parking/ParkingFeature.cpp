@@ -60,7 +60,7 @@ void ParkingFeature::Register(App& app) {
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<parking::ParkingEnvironment>(services_.parking));
     }
-    app.SetParkingRoute([this, &app] { OpenNotice(app); });
+    app.SetMenuRoute(App::MenuRoute::Parking, [this, &app] { OpenNotice(app); });
 }
 
 void ParkingFeature::OpenReservation(App& app) {
