@@ -24,7 +24,7 @@ namespace {
 
 /// The map's icon sheet: its sprite map and its picture, fetched side by side.
 rx::Observable<SpriteSheetData> IconSheet(BackendServices& services) {
-    const std::shared_ptr<HTTPUtils> http = services.Http();
+    const std::shared_ptr<HTTPUtils> http = services.HttpLayer();
     return services.Map().GetIconsSpriteSheet() | rx::FlatMap([http](const std::optional<QString>& address) {
                if (!address || address->isEmpty()) {
                    return rx::Throw<SpriteSheetData>(std::make_exception_ptr(std::runtime_error("no icon sheet")));
