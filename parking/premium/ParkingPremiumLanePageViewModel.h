@@ -33,6 +33,8 @@ public:
 
     /// The cards, in order.
     std::vector<std::shared_ptr<PassengerInputViewModel>> Passengers() const;
+    /// The stack the cards are in.
+    const std::shared_ptr<StackLayoutViewModel>& PassengerList() const { return passengers_; }
 
     std::shared_ptr<PassengerInputViewModel> CreatePassenger(PassengerInputViewModel::Text firstName,
                                                              PassengerInputViewModel::Text lastName,
