@@ -4,10 +4,22 @@
 #include "app/ControlKit.h"
 #include "app/ShoppingFeature.h"
 #include "parking/handoff/ParkingEndOfLifePresenter.h"
+#include "parking/addons/ParkingAddonButtonControl.h"
+#include "parking/addons/ParkingAddonHost.h"
+#include "parking/addons/ParkingAddonSelectionPage.h"
+#include "parking/carwash/ParkingCarWashPage.h"
+#include "parking/carwash/ParkingCarWashTypeControl.h"
+#include "parking/contact/ParkingContactDetailsPage.h"
 #include "parking/map/ParkingMapPresenter.h"
+#include "parking/places/ParkingPlaceControl.h"
+#include "parking/places/ParkingPlacesContainerControl.h"
+#include "parking/premium/ParkingPremiumLanePage.h"
+#include "parking/premium/PassengerInputControl.h"
 #include "parking/receipt/ParkingReceiptDetailsPresenter.h"
 #include "parking/reservation/ParkingMaintenancePresenter.h"
 #include "parking/reservation/ParkingPresenter.h"
+#include "parking/times/ParkingPlaceTimePage.h"
+#include "parking/times/ParkingTimesControl.h"
 #include "shell/util/ManagerRegistry.h"
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -35,6 +47,18 @@ void RegisterParkingQmlTypes() {
     qmlRegisterType<ParkingReceiptDetailsPresenter>(uri, 1, 0, "ParkingReceiptDetailsPresenter");
     qmlRegisterType<ParkingMaintenancePresenter>(uri, 1, 0, "ParkingMaintenancePresenter");
     qmlRegisterType<ParkingPresenter>(uri, 1, 0, "ParkingPresenter");
+    qmlRegisterType<ParkingPlaceTimePage>(uri, 1, 0, "ParkingPlaceTimePage");
+    qmlRegisterType<ParkingTimesControl>(uri, 1, 0, "ParkingTimesControl");
+    qmlRegisterType<ParkingPlacesContainerControl>(uri, 1, 0, "ParkingPlacesContainerControl");
+    qmlRegisterType<ParkingPlaceControl>(uri, 1, 0, "ParkingPlaceControl");
+    qmlRegisterType<ParkingContactDetailsPage>(uri, 1, 0, "ParkingContactDetailsPage");
+    qmlRegisterType<ParkingAddonHost>(uri, 1, 0, "ParkingAddonHost");
+    qmlRegisterType<ParkingAddonSelectionPage>(uri, 1, 0, "ParkingAddonSelectionPage");
+    qmlRegisterType<ParkingAddonButtonControl>(uri, 1, 0, "ParkingAddonButtonControl");
+    qmlRegisterType<ParkingPremiumLanePage>(uri, 1, 0, "ParkingPremiumLanePage");
+    qmlRegisterType<PassengerInputControl>(uri, 1, 0, "PassengerInputControl");
+    qmlRegisterType<ParkingCarWashPage>(uri, 1, 0, "ParkingCarWashPage");
+    qmlRegisterType<ParkingCarWashTypeControl>(uri, 1, 0, "ParkingCarWashTypeControl");
     // The shell's text label is how the parking templates show their keys.
     qmlRegisterType<LocalizedTextLabel>(uri, 1, 0, "LocalizedTextLabel");
 }
@@ -57,6 +81,18 @@ void ParkingFeature::Register(App& app) {
     factory.AddMapping<ParkingMaintenancePresenterVM, ParkingMaintenancePresenter>(
         QStringLiteral("screens/ParkingMaintenancePresenter"));
     factory.AddMapping<ParkingPresenterViewModel, ParkingPresenter>(QStringLiteral("screens/ParkingPresenter"));
+    factory.AddMapping<ParkingPlaceTimePageViewModel, ParkingPlaceTimePage>();
+    factory.AddMapping<ParkingTimesControlViewModel, ParkingTimesControl>();
+    factory.AddMapping<ParkingPlacesContainerControlViewModel, ParkingPlacesContainerControl>();
+    factory.AddMapping<ParkingPlaceControlViewModel, ParkingPlaceControl>();
+    factory.AddMapping<ParkingContactDetailsPageViewModel, ParkingContactDetailsPage>();
+    factory.AddMapping<ParkingAddonHostVM, ParkingAddonHost>();
+    factory.AddMapping<ParkingAddonSelectionPageVM, ParkingAddonSelectionPage>();
+    factory.AddMapping<ParkingAddonButtonVM, ParkingAddonButtonControl>();
+    factory.AddMapping<ParkingPremiumLanePageViewModel, ParkingPremiumLanePage>();
+    factory.AddMapping<PassengerInputViewModel, PassengerInputControl>();
+    factory.AddMapping<ParkingCarWashPageViewModel, ParkingCarWashPage>();
+    factory.AddMapping<ParkingCarWashTypeControlViewModel, ParkingCarWashTypeControl>();
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<parking::ParkingEnvironment>(services_.parking));
     }

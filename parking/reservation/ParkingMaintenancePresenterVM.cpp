@@ -32,12 +32,12 @@ std::shared_ptr<StackLayoutViewModel> Centred(std::vector<ViewModelPtr> children
 
 }  // namespace
 
-ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM() {
-    auto image = std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/parking-maintenance"), ImageType::Simple);
-    image->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
-    image->PreserveAspectRatio.SetValue(true);
-    image->PreferredWidth.SetValue(211);
-    image->PreferredHeight.SetValue(164);
+ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
+    : Image(std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/parking-maintenance"), ImageType::Simple)) {
+    Image->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    Image->PreserveAspectRatio.SetValue(true);
+    Image->PreferredWidth.SetValue(211);
+    Image->PreferredHeight.SetValue(164);
 
     auto phoneHeader = Label(QStringLiteral("ParkingMaintenance.PhoneHeader"), 16, 22, Fonts::Medium);
     phoneHeader->FontStyles().SetValue(FontStyles::Bold | FontStyles::UpperCase);
@@ -57,12 +57,11 @@ ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM() {
     auto phoneStack = Centred({phoneHeader, phone}, 3);
     phoneStack->ForceControlChildHeight.SetValue(true);
     auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
-        image,
         Centred({Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium),
                  Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular)},
                 11),
         phoneStack});
-    content->Padding.SetValue(RectOffset{32, 32, 37, 0});
+    content->Padding.SetValue(RectOffset{32, 32, 0, 0});
     content->Spacing.SetValue(32);
     Content.SetValue(content);
 }
