@@ -216,6 +216,11 @@ void Sandbox::SetFlightCount(int flightsPerList) {
     impl_->backend->flights.SetCount(flightsPerList);
 }
 
+void Sandbox::SetParkingMaintenance(bool on) {
+    std::lock_guard lock(impl_->backend->mutex);
+    impl_->backend->parkingMaintenance = on;
+}
+
 void Sandbox::SetTokenLifetime(std::chrono::seconds lifetime) {
     std::lock_guard lock(impl_->backend->mutex);
     impl_->backend->accounts.SetAccessLifetime(lifetime);
