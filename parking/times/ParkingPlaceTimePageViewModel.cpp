@@ -76,9 +76,7 @@ ParkingPlaceTimePageViewModel::ParkingPlaceTimePageViewModel()
         }
     };
 
-    const auto revalidate = [this](const QDateTime&) {
-        dateValid_.SetValue(GetIsDateValid(HeaderVM->ArrivalDate->Date.Value(), HeaderVM->DepartureDate->Date.Value()));
-    };
+    const auto revalidate = [this](const QDateTime&) { RevalidateDates(); };
     HeaderVM->ArrivalDate->Date.Subscribe(subscriptions_, revalidate);
     HeaderVM->DepartureDate->Date.Subscribe(subscriptions_, revalidate);
 
@@ -126,7 +124,13 @@ void ParkingPlaceTimePageViewModel::ResetToDefaultPeriod() {
     const auto [start, end] = DefaultPeriod();
     HeaderVM->ArrivalDate->Date.SetValue(start);
     HeaderVM->DepartureDate->Date.SetValue(end);
+    // The same dates under a new lead time may have turned invalid.
+    RevalidateDates();
     GiveListThePeriod();
+}
+
+void ParkingPlaceTimePageViewModel::RevalidateDates() {
+    dateValid_.SetValue(GetIsDateValid(HeaderVM->ArrivalDate->Date.Value(), HeaderVM->DepartureDate->Date.Value()));
 }
 
 void ParkingPlaceTimePageViewModel::GiveListThePeriod() {

@@ -50,6 +50,7 @@ public:
 
 private:
     void ResetToDefaultPeriod();
+    void RevalidateDates();
     void UpdateSelectionValid();
     void GiveListThePeriod();
 

@@ -176,7 +176,7 @@ TEST_F(ParkingAddonsTest, TheSheetPricesItsTilesAndLeadsToCheckout) {
     EXPECT_TRUE(selection->CarWashVM->IsEnabled.Value());
     EXPECT_EQ(selection->CarWashVM->BackgroundImagePath.Value(), QStringLiteral("Images/Icons/car_wash_addon"));
     EXPECT_EQ(sheet->ShoppingLeftRightFooter->LeftAmountText.Value(), QStringLiteral("1"));
-    EXPECT_EQ(sheet->ShoppingLeftRightFooter->LeftTypeText.Value(), texts_.Text(QStringLiteral("Shopping.Item")));
+    EXPECT_EQ(sheet->ShoppingLeftRightFooter->LeftTypeText.Value(), QStringLiteral("item"));
 
     selection->CarWashVM->OnClick();
     EXPECT_TRUE(sheet->TitleBar->RightContent.Value());
