@@ -100,7 +100,14 @@ void ParkingFeature::Register(App& app) {
 }
 
 void ParkingFeature::OpenReservation(App& app) {
-    app.Navigation().AddContentPresenter(std::make_shared<ParkingPresenterViewModel>());
+    (void)app;
+    OpenReservationFor(std::make_shared<ParkingPresenterViewModel>());
+}
+
+void ParkingFeature::OpenReservationFor(const std::shared_ptr<ParkingPresenterViewModel>& reservation) {
+    if (const auto manager = ViewManager::Instance()) {
+        manager->AddContentPresenter(reservation);
+    }
 }
 
 void ParkingFeature::OpenNotice(App& app) const {

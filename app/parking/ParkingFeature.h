@@ -2,6 +2,7 @@
 
 #include "parking/common/ParkingEnvironment.h"
 #include "parking/handoff/ParkingEndOfLifeVM.h"
+#include "parking/reservation/ParkingPresenterViewModel.h"
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
 
     /// Opens the in-app parking reservation (no menu entry leads there in this build).
     static void OpenReservation(App& app);
+    /// Opens the reservation screen of a given reservation, in the running app.
+    static void OpenReservationFor(const std::shared_ptr<ParkingPresenterViewModel>& reservation);
 
 private:
     void OpenNotice(App& app) const;
