@@ -6,6 +6,7 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Take.h"
 #include "platform/time/Clock.h"
+#include "services/models/Order.h"
 #include "services/session/UserProfileData.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -65,6 +66,11 @@ protected:
         environment.maintenance = [this] {
             ++maintenanceChecks_;
             return maintenanceReply_->AsObservable() | rx::Take(1);
+        };
+        environment.order = [this](int orderId) {
+            orderRequests_.push_back(orderId);
+            orderReply_ = std::make_shared<rx::Subject<std::shared_ptr<Order>>>();
+            return orderReply_->AsObservable() | rx::Take(1);
         };
         environment.isLoggedIn = [this] { return loggedIn_; };
         environment.profile = [this] { return profile_.AsObservable(); };
@@ -166,6 +172,8 @@ protected:
     std::optional<SpriteSheetData> sheet_;
     std::optional<std::shared_ptr<ParkingConfig>> config_;
     rx::ReactiveProperty<std::shared_ptr<UserProfileData>> profile_;
+    Reply<std::shared_ptr<Order>> orderReply_ = std::make_shared<rx::Subject<std::shared_ptr<Order>>>();
+    std::vector<int> orderRequests_;
     bool loggedIn_ = true;
     std::vector<QDateTime> priceStarts_;
     std::vector<QString> screenViews_;
