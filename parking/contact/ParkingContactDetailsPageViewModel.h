@@ -43,6 +43,9 @@ public:
     bool MarketingPermission() const { return MarketingCheckbox->IsChecked.Value(); }
     /// None while the member number is invalid or blank.
     std::shared_ptr<MembershipInformation> GetVidevodIvovMembershipInformation() const;
+    std::shared_ptr<MembershipInformation> VidevodIvovMembershipInformation() const {
+        return GetVidevodIvovMembershipInformation();
+    }
 
     void ShowLicensePlateText();
     void ShowVidevodIvovText();

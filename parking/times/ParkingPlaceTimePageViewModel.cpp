@@ -39,7 +39,7 @@ std::shared_ptr<OkCancelPopupControlViewModel> MakePopup(const QString& titleKey
 
 ParkingPlaceTimePageViewModel::ParkingPlaceTimePageViewModel()
     : TitledPage(QStringLiteral("Parking.Title"), QStringLiteral("Parking1")),
-      HeaderVM(std::make_shared<ParkingTimesControlViewModel>(ParkingTimesControlStyle{
+      HeaderVM(std::make_shared<ParkingTimesControlViewModel>(IParkingTimesControlStyle{
           .ArrivalDate = std::make_shared<DateTimeControlViewModel>(
               QStringLiteral("Parking.Arrival.Date"), QStringLiteral("Parking.Arrival.Time"), DefaultPeriod().first,
               TextAlignmentOptions::MidlineLeft),

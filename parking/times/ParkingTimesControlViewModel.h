@@ -9,7 +9,7 @@
 namespace varnholm {
 
 /// What the arrival and departure fields are made of, and what their taps do.
-struct ParkingTimesControlStyle {
+struct IParkingTimesControlStyle {
     std::shared_ptr<DateTimeControlViewModel> ArrivalDate;
     std::shared_ptr<DateTimeControlViewModel> DepartureDate;
     std::function<void()> OnDateTapped;
@@ -17,10 +17,13 @@ struct ParkingTimesControlStyle {
     std::function<void()> OnDepartureTimeTapped;
 };
 
+/// The page's own fields and actions.
+struct ParkingTimesControlStyle : IParkingTimesControlStyle {};
+
 /// The arrival and departure fields side by side; one calendar serves both dates.
 class ParkingTimesControlViewModel : public ICustomControlViewModel {
 public:
-    explicit ParkingTimesControlViewModel(const ParkingTimesControlStyle& style)
+    explicit ParkingTimesControlViewModel(const IParkingTimesControlStyle& style)
         : ArrivalDate(style.ArrivalDate), DepartureDate(style.DepartureDate) {
         ArrivalDate->OnDateTapped = style.OnDateTapped;
         DepartureDate->OnDateTapped = style.OnDateTapped;
