@@ -29,9 +29,9 @@ rx::Observable<SpriteSheetData> IconSheet(BackendServices& services) {
                if (!address || address->isEmpty()) {
                    return rx::Throw<SpriteSheetData>(std::make_exception_ptr(std::runtime_error("no icon sheet")));
                }
-               auto map = http->GETRequestAsObservable<SpriteMapData>(
-                   *address + QStringLiteral(".json"), HTTPUtils::RequestSecurityLevel::SSL_VALIDATION,
-                   JsonReply<SpriteMapData>());
+               auto map = http->GETRequestAsObservable<SpriteMapData>(*address + QStringLiteral(".json"),
+                                                                      HTTPUtils::RequestSecurityLevel::SSL_VALIDATION,
+                                                                      JsonReply<SpriteMapData>());
                auto picture = http->GETRequestAsObservable(*address + QStringLiteral(".png"),
                                                            HTTPUtils::RequestSecurityLevel::SSL_VALIDATION) |
                               rx::Map([](const net::HttpResponse& reply) {

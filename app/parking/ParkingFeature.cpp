@@ -3,13 +3,13 @@
 #include "app/App.h"
 #include "app/ControlKit.h"
 #include "app/ShoppingFeature.h"
-#include "parking/handoff/ParkingEndOfLifePresenter.h"
 #include "parking/addons/ParkingAddonButtonControl.h"
 #include "parking/addons/ParkingAddonHost.h"
 #include "parking/addons/ParkingAddonSelectionPage.h"
 #include "parking/carwash/ParkingCarWashPage.h"
 #include "parking/carwash/ParkingCarWashTypeControl.h"
 #include "parking/contact/ParkingContactDetailsPage.h"
+#include "parking/handoff/ParkingEndOfLifePresenter.h"
 #include "parking/map/ParkingMapPresenter.h"
 #include "parking/places/ParkingPlaceControl.h"
 #include "parking/places/ParkingPlacesContainerControl.h"
@@ -20,11 +20,11 @@
 #include "parking/reservation/ParkingPresenter.h"
 #include "parking/times/ParkingPlaceTimePage.h"
 #include "parking/times/ParkingTimesControl.h"
-#include "shell/util/ManagerRegistry.h"
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/util/ManagerRegistry.h"
 
 #include <QQmlEngine>
 #include <QUrl>

@@ -7,7 +7,6 @@
 #include "platform/scene/SceneObject.h"
 #include "shell/util/Debug.h"
 
-
 namespace varnholm {
 
 QString ParkingAddonButtonControl::PicturePath(const QString& imagePath) {

@@ -23,8 +23,8 @@ void ParkingAddonHost::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         bindings, [this](const ViewModelPtr& right) { _infoButton->Object()->SetActive(right != nullptr); });
     _infoButton->Clicked().Subscribe(bindings, [weak](const rx::Unit&) {
         const auto alive = weak.lock();
-        const auto button = alive ? std::dynamic_pointer_cast<ButtonControlViewModel>(alive->TitleBar->RightContent.Value())
-                                  : nullptr;
+        const auto button =
+            alive ? std::dynamic_pointer_cast<ButtonControlViewModel>(alive->TitleBar->RightContent.Value()) : nullptr;
         if (button && button->OnClickAction) {
             const auto click = button->OnClickAction;
             click();
@@ -33,12 +33,12 @@ void ParkingAddonHost::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& footer = model->ShoppingLeftRightFooter;
     footer->LeftEnabled.Subscribe(bindings, [this](bool shown) { _summaryLeft->SetActive(shown); });
     footer->RightEnabled.Subscribe(bindings, [this](bool shown) { _summaryRight->SetActive(shown); });
-    footer->LeftAmountText.Subscribe(bindings,
-                                     [this](const std::optional<QString>& text) { _amountText->SetText(text.value_or(QString())); });
-    footer->LeftTypeText.Subscribe(bindings,
-                                   [this](const std::optional<QString>& text) { _typeText->SetText(text.value_or(QString())); });
-    footer->PriceText.Subscribe(bindings,
-                                [this](const std::optional<QString>& text) { _priceText->SetText(text.value_or(QString())); });
+    footer->LeftAmountText.Subscribe(
+        bindings, [this](const std::optional<QString>& text) { _amountText->SetText(text.value_or(QString())); });
+    footer->LeftTypeText.Subscribe(
+        bindings, [this](const std::optional<QString>& text) { _typeText->SetText(text.value_or(QString())); });
+    footer->PriceText.Subscribe(
+        bindings, [this](const std::optional<QString>& text) { _priceText->SetText(text.value_or(QString())); });
     model->UpdateShoppingLeftRight();
     model->CurrentPageViewModel().Subscribe(bindings, [this](const std::shared_ptr<IParkingAddonPageVM>& page) {
         if (page) {

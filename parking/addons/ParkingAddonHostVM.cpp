@@ -54,7 +54,8 @@ ParkingAddonHostVM::ParkingAddonHostVM(ShoppingCartOptions options)
     : TitleTextVM(TitleText()),
       CloseButton(CloseIcon()),
       TitleBar(std::make_shared<TitleBarVM>(CloseButton, TitleTextVM, nullptr)),
-      FooterButton(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.ProceedToCart")))),
+      FooterButton(
+          std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.ProceedToCart")))),
       FooterButtonVM(std::make_shared<SideContentButtonVM>(FooterButton, ShoppingLeftRightFooter)),
       options_(std::move(options)) {
     const std::weak_ptr<bool> alive = alive_;
@@ -90,11 +91,14 @@ bool ParkingAddonHostVM::IsSelectionPageCurrent() const {
 }
 
 void ParkingAddonHostVM::OnCurrentViewModelChanged(const std::shared_ptr<IParkingAddonPageVM>& page) {
-    titleSubscription_.Set(page->TitleKey().Subscribe([this](const QString& key) { TitleTextVM->TextKey().SetValue(key); }));
-    enabledSubscription_.Set((page->IsFooterButtonEnabled().AsObservable() | rx::DistinctUntilChanged())
-                                 .Subscribe([this](bool enabled) { FooterButton->IsEnabled.SetValue(enabled); }));
-    footerKeySubscription_.Set(page->FooterButtonTextKey().Subscribe(
-        [this](const QString& key) { FooterButton->TextKey().SetValue(key); }));
+    titleSubscription_.Set(
+        page->TitleKey().Subscribe([this](const QString& key) { TitleTextVM->TextKey().SetValue(key); }));
+    enabledSubscription_.Set(
+        (page->IsFooterButtonEnabled().AsObservable() | rx::DistinctUntilChanged()).Subscribe([this](bool enabled) {
+            FooterButton->IsEnabled.SetValue(enabled);
+        }));
+    footerKeySubscription_.Set(
+        page->FooterButtonTextKey().Subscribe([this](const QString& key) { FooterButton->TextKey().SetValue(key); }));
     const std::weak_ptr<bool> alive = alive_;
     if (std::dynamic_pointer_cast<ParkingAddonSelectionPageVM>(page)) {
         ShoppingLeftRightFooter->LeftEnabled.SetValue(true);
@@ -157,8 +161,9 @@ void ParkingAddonHostVM::ShowShoppingCart() {
     if (!openCheckout) {
         return;
     }
-    const auto result = openCheckout(QStringLiteral("ShoppingCart.Title"),
-                                     url.isValid() && !url.isRelative() ? terms : QString(), options_.SelectedPaymentCard);
+    const auto result =
+        openCheckout(QStringLiteral("ShoppingCart.Title"), url.isValid() && !url.isRelative() ? terms : QString(),
+                     options_.SelectedPaymentCard);
     if (!result) {
         return;
     }

@@ -6,8 +6,9 @@ namespace varnholm {
 
 void ParkingAddonSelectionPage::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& model = ViewModel();
-    model->OptionsHeaderVM->TextKey().Subscribe(
-        bindings, [this](const std::optional<QString>& key) { _optionsHeaderLabel->SetLocalizedKey(key.value_or(QString())); });
+    model->OptionsHeaderVM->TextKey().Subscribe(bindings, [this](const std::optional<QString>& key) {
+        _optionsHeaderLabel->SetLocalizedKey(key.value_or(QString()));
+    });
     _premiumLaneButton->SetViewModel(model->PremiumLaneVM);
     _carWashButton->SetViewModel(model->CarWashVM);
     _comingSoonButton->SetViewModel(model->ComingSoonVM);

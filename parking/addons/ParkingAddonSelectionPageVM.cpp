@@ -40,7 +40,8 @@ ParkingAddonSelectionPageVM::ParkingAddonSelectionPageVM(std::function<void()> o
           QStringLiteral("Addons.SelectionPage.CarWash"), QStringLiteral("Addons.LoadingPrice"),
           QStringLiteral("Images/Icons/car_wash_addon_disabled"), std::move(onGoToCarWashClick), 62, 68, false)),
       ComingSoonVM(std::make_shared<ParkingAddonButtonVM>(
-          QStringLiteral("Addons.SelectionPage.ComingSoonHeader"), QStringLiteral("Addons.SelectionPage.ComingSoonCaption"),
+          QStringLiteral("Addons.SelectionPage.ComingSoonHeader"),
+          QStringLiteral("Addons.SelectionPage.ComingSoonCaption"),
           QStringLiteral("Images/Icons/more_addons_coming_soon"), [] {}, 58, 69, false)) {
     const parking::ParkingEnvironment& environment = parking::ParkingEnvironment::Current();
     if (environment.premiumLanePrice) {
@@ -48,7 +49,8 @@ ParkingAddonSelectionPageVM::ParkingAddonSelectionPageVM(std::function<void()> o
             subscriptions_,
             [this](const std::shared_ptr<PremiumLanePriceResponse>& price) {
                 if (price) {
-                    PremiumLaneVM->AddonDescriptionKey.SetValue(QStringLiteral("Addons.SelectionPage.PremiumLanePrice"));
+                    PremiumLaneVM->AddonDescriptionKey.SetValue(
+                        QStringLiteral("Addons.SelectionPage.PremiumLanePrice"));
                     PremiumLaneVM->PriceString.SetValue(ParkingTexts::Price(price->Price, false));
                 }
             },

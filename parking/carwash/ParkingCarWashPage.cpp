@@ -10,20 +10,21 @@ void ParkingCarWashPage::SetBindingsOverride(rx::CompositeDisposable& bindings) 
     const auto& model = ViewModel();
     licensePlateHost_->SetViewModel(model->LicensePlateInputField);
     carModelHost_->SetViewModel(model->CarModelInputField);
-    model->ListItemViewModels.Subscribe(bindings, [this](const std::vector<ParkingCarWashPageViewModel::CardPtr>& cards) {
-        for (const auto& old : cards_) {
-            if (old) {
-                old->Destroy();
+    model->ListItemViewModels.Subscribe(
+        bindings, [this](const std::vector<ParkingCarWashPageViewModel::CardPtr>& cards) {
+            for (const auto& old : cards_) {
+                if (old) {
+                    old->Destroy();
+                }
             }
-        }
-        cards_.clear();
-        const auto manager = ViewManager::Instance();
-        for (const auto& card : cards) {
-            if (manager) {
-                cards_.emplace_back(manager->ViewFactory().Instantiate(card, types_));
+            cards_.clear();
+            const auto manager = ViewManager::Instance();
+            for (const auto& card : cards) {
+                if (manager) {
+                    cards_.emplace_back(manager->ViewFactory().Instantiate(card, types_));
+                }
             }
-        }
-    });
+        });
 }
 
 AsyncHandle<> ParkingCarWashPage::OpenAnimation() {

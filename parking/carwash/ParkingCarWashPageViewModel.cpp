@@ -58,8 +58,8 @@ ParkingCarWashPageViewModel::ParkingCarWashPageViewModel(const std::shared_ptr<I
       LicensePlateInputField(std::make_shared<InputFieldControlViewModel>(
           QStringLiteral("Parking.Contact.EnterRegistrationNumber"),
           [](const QString& text) { return Validation::LicensePlate().match(text).hasMatch(); }, false, false)),
-      CarModelInputField(std::make_shared<InputFieldControlViewModel>(
-          QStringLiteral("Addons.CarWash.CarModel"), false, false)),
+      CarModelInputField(
+          std::make_shared<InputFieldControlViewModel>(QStringLiteral("Addons.CarWash.CarModel"), false, false)),
       InfoButton([] {
           IconButtonStyle style;
           style.IconPath = QStringLiteral("Images/Icons/icon_info@2x");
@@ -140,7 +140,8 @@ ParkingCarWashPageViewModel::ParkingCarWashPageViewModel(const std::shared_ptr<I
 
 void ParkingCarWashPageViewModel::EvaluateFooter() {
     const CardPtr card = selected_.Value();
-    isFooterButtonEnabled_.SetValue(card && card->HasPrice.Value() && PlateIsValid(LicensePlateInputField->Text.Value()) &&
+    isFooterButtonEnabled_.SetValue(card && card->HasPrice.Value() &&
+                                    PlateIsValid(LicensePlateInputField->Text.Value()) &&
                                     !CarModelInputField->Text.Value().trimmed().isEmpty());
 }
 
@@ -168,42 +169,44 @@ rx::Observable<rx::Unit> ParkingCarWashPageViewModel::AddCompletedCardsToCart() 
     const std::shared_ptr<ParkingOrder> parking = FirstParkingOrder();
     const std::weak_ptr<bool> alive = alive_;
     auto read = environment.halls() | rx::Take(1) | rx::Timeout(*environment.clock, std::chrono::seconds(10));
-    return rx::Observable<rx::Unit>::Create([this, alive, read, type, plate, model, parking](rx::Emitter<rx::Unit> out) {
-        return read.Subscribe(
-            [this, alive, out, type, plate, model, parking](const parking::ParkingEnvironment::List<ParkingHall>& halls) {
-                if (!alive.lock()) {
-                    return;
-                }
-                std::shared_ptr<ParkingHall> hall;
-                for (const auto& candidate : halls) {
-                    if (parking && candidate && candidate->Name == parking->ParkingHall) {
-                        hall = candidate;
-                        break;
+    return rx::Observable<rx::Unit>::Create(
+        [this, alive, read, type, plate, model, parking](rx::Emitter<rx::Unit> out) {
+            return read.Subscribe(
+                [this, alive, out, type, plate, model,
+                 parking](const parking::ParkingEnvironment::List<ParkingHall>& halls) {
+                    if (!alive.lock()) {
+                        return;
                     }
-                }
-                const auto price = hall && type ? hall->CarWash.find(*type) : decltype(hall->CarWash.end()){};
-                if (!hall || !type || price == hall->CarWash.end()) {
+                    std::shared_ptr<ParkingHall> hall;
+                    for (const auto& candidate : halls) {
+                        if (parking && candidate && candidate->Name == parking->ParkingHall) {
+                            hall = candidate;
+                            break;
+                        }
+                    }
+                    const auto price = hall && type ? hall->CarWash.find(*type) : decltype(hall->CarWash.end()){};
+                    if (!hall || !type || price == hall->CarWash.end()) {
+                        out.OnCompleted();
+                        return;
+                    }
+                    auto order = std::make_shared<CarWashOrder>();
+                    order->LicensePlate = plate;
+                    order->WashType = *type;
+                    order->SetTotalPrice(price->second.Price);
+                    order->SetTotalVat(price->second.VatAmount);
+                    order->Model = model;
+                    order->PickupDate = parking->EndTime;
+                    ReplaceOrder(order);
+                    out.OnNext(rx::Unit{});
                     out.OnCompleted();
-                    return;
-                }
-                auto order = std::make_shared<CarWashOrder>();
-                order->LicensePlate = plate;
-                order->WashType = *type;
-                order->SetTotalPrice(price->second.Price);
-                order->SetTotalVat(price->second.VatAmount);
-                order->Model = model;
-                order->PickupDate = parking->EndTime;
-                ReplaceOrder(order);
-                out.OnNext(rx::Unit{});
-                out.OnCompleted();
-            },
-            [alive, out](rx::Error error) {
-                if (alive.lock()) {
-                    ParkingPopups::ShowMessageKey(QStringLiteral("ConnectionError.InfoText"));
-                }
-                out.OnError(error);
-            });
-    });
+                },
+                [alive, out](rx::Error error) {
+                    if (alive.lock()) {
+                        ParkingPopups::ShowMessageKey(QStringLiteral("ConnectionError.InfoText"));
+                    }
+                    out.OnError(error);
+                });
+        });
 }
 
 void ParkingCarWashPageViewModel::ReplaceOrder(const std::shared_ptr<CarWashOrder>& order) {

@@ -23,8 +23,9 @@ void ParkingCarWashTypeControl::SetBindingsOverride(rx::CompositeDisposable& bin
     model->ParkingHallName.Subscribe(bindings, [this](const QString& name) { _name->SetText(name); });
     model->Price.Subscribe(bindings, [this](Cents price) { _price->SetText(ParkingTexts::Price(price, false)); });
     if (_placeToggle) {
-        (model->IsSelected->AsObservable() | rx::DistinctUntilChanged())
-            .Subscribe(bindings, [this](bool selected) { _placeToggle->SetIsOnWithoutNotify(selected); });
+        (model->IsSelected->AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool selected) {
+            _placeToggle->SetIsOnWithoutNotify(selected);
+        });
         model->HasPrice.Subscribe(bindings, [this](bool priced) {
             _placeToggle->SetInteractable(priced);
             _canvasGroup->SetAlpha(priced ? 1 : 0.5);

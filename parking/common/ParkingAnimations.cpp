@@ -38,8 +38,8 @@ AsyncHandle<> Fade(scene::CanvasGroup* group, double from, double to, double sec
 
 AsyncHandle<> Value(std::function<double()> get, std::function<void(double)> set, double to, double seconds,
                     QEasingCurve::Type ease, rx::CompositeDisposable& owner) {
-    auto animation = tween::To<double>(std::move(get), [set = std::move(set)](const double& value) { set(value); },
-                                       to, tween::Seconds(seconds));
+    auto animation = tween::To<double>(
+        std::move(get), [set = std::move(set)](const double& value) { set(value); }, to, tween::Seconds(seconds));
     animation->SetEase(QEasingCurve(ease));
     return Play(animation, owner);
 }

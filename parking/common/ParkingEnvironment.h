@@ -58,8 +58,8 @@ struct ParkingEnvironment {
     std::function<void(const QString& name)> screenView;
 
     /// Shows the checkout popup for the cart over everything else.
-    std::function<std::shared_ptr<AsyncPopupResult<PopupResult>>(
-        const QString& titleKey, const QString& termsUrl, const std::shared_ptr<PaymentCardControlVM>& card)>
+    std::function<std::shared_ptr<AsyncPopupResult<PopupResult>>(const QString& titleKey, const QString& termsUrl,
+                                                                 const std::shared_ptr<PaymentCardControlVM>& card)>
         openCheckout;
     /// Opens the log-in-or-sign-up chooser, which returns to the reservation.
     std::function<void()> openSignupLogin;

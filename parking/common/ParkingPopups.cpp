@@ -40,7 +40,7 @@ std::shared_ptr<AsyncPopupResult<PopupResult>> ShowPrompt(const QString& message
 }
 
 std::shared_ptr<AsyncPopupResult<PopupResult>> AskQuestion(const QString& messageKey, const QString& cancelKey,
-                                                          const QString& acceptKey) {
+                                                           const QString& acceptKey) {
     return Show(std::make_shared<MultiChoicePopupVM>(messageKey, cancelKey, acceptKey, std::nullopt));
 }
 

@@ -20,6 +20,6 @@ void ShowMessageKey(const QString& key);
 std::shared_ptr<AsyncPopupResult<PopupResult>> ShowPrompt(const QString& messageKey, const QString& buttonKey);
 /// A question with cancel and accept buttons and no title.
 std::shared_ptr<AsyncPopupResult<PopupResult>> AskQuestion(const QString& messageKey, const QString& cancelKey,
-                                                          const QString& acceptKey);
+                                                           const QString& acceptKey);
 
 }  // namespace varnholm::ParkingPopups

@@ -45,15 +45,16 @@ ParkingContactDetailsPageViewModel::ParkingContactDetailsPageViewModel(ParkingSe
       SelectedParkingInfo(std::move(selectedParkingInfo)),
       EmailField(MakeField(QStringLiteral("Parking.Contact.Email"), QStringLiteral("Images/Icons/email"))),
       PhoneField(MakeField(QStringLiteral("Parking.Contact.Phone"), QStringLiteral("Images/Icons/phone"))),
-      LicensePlateField(MakeField(QStringLiteral("Parking.Contact.EnterRegistrationNumber"),
-                                  QStringLiteral("Images/Icons/car"))),
+      LicensePlateField(
+          MakeField(QStringLiteral("Parking.Contact.EnterRegistrationNumber"), QStringLiteral("Images/Icons/car"))),
       MemberNumberField(MakeField(QStringLiteral("Parking.Contact.VidevodIvov.MemberId"),
-                                  QStringLiteral("Images/Icons/member"), VidevodIvovMemberId::ValidateVidevodIvovMemberId)),
+                                  QStringLiteral("Images/Icons/member"),
+                                  VidevodIvovMemberId::ValidateVidevodIvovMemberId)),
       MarketingCheckbox(std::make_shared<CheckboxControlViewModel>(
           QStringLiteral("Generic.Contact.MarketingPermission"), false, 54, ColorName::TextDark, ColorName::TextDark)),
-      Content(std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
-          EmailField, PhoneField, LicensePlateField, MemberNumberField,
-          std::make_shared<CardVM>(MarketingCheckbox, false, true)})),
+      Content(std::make_shared<StackLayoutViewModel>(
+          std::vector<ViewModelPtr>{EmailField, PhoneField, LicensePlateField, MemberNumberField,
+                                    std::make_shared<CardVM>(MarketingCheckbox, false, true)})),
       NextButton(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next")))),
       Footer(std::make_shared<SideContentButtonVM>(NextButton, ShoppingLeftRightFooter)) {
     Content->Padding.SetValue(RectOffset{20, 20, 25, 25});
@@ -71,7 +72,8 @@ ParkingContactDetailsPageViewModel::ParkingContactDetailsPageViewModel(ParkingSe
     MemberNumberField->IconButtonVM.SetValue(OptionalInfoButton([this] { ShowVidevodIvovText(); }));
 
     ShoppingLeftRightFooter->PriceText.SetValue(ParkingTexts::Price(SelectedParkingInfo.PriceInCents, false));
-    MemberNumberField->IsValid().Subscribe(subscriptions_, [this](bool valid) { NextButton->IsEnabled.SetValue(valid); });
+    MemberNumberField->IsValid().Subscribe(subscriptions_,
+                                           [this](bool valid) { NextButton->IsEnabled.SetValue(valid); });
     NextButton->OnDisabledClickAction = [this] { (void)DisabledFooterButtonClicked(); };
 
     const parking::ParkingEnvironment& environment = parking::ParkingEnvironment::Current();

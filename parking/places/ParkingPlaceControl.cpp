@@ -52,17 +52,20 @@ void ParkingPlaceControl::SetBindingsOverride(rx::CompositeDisposable& bindings)
         const QDateTime start = TimeManager::UTCToVarnholmTime(tile->StartDate().Value());
         const QDateTime end = TimeManager::UTCToVarnholmTime(tile->EndDate().Value());
         dateText_->SetText(QStringLiteral("%1 - %2").arg(start.toString(QStringLiteral("dd.MM.yyyy")),
-                                                          end.toString(QStringLiteral("dd.MM.yyyy"))));
+                                                         end.toString(QStringLiteral("dd.MM.yyyy"))));
     };
     model->StartDate().Subscribe(bindings, dates);
     model->EndDate().Subscribe(bindings, dates);
-    (model->IsSelected->AsObservable() | rx::DistinctUntilChanged())
-        .Subscribe(bindings, [this](bool selected) { toggle_->SetIsOnWithoutNotify(selected); });
+    (model->IsSelected->AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool selected) {
+        toggle_->SetIsOnWithoutNotify(selected);
+    });
     showingTerminal1_ = true;
     ShowDistance(true);
     flip_.Clear();
     if (const auto manager = ViewManager::Instance()) {
-        rx::Interval(manager->GetClock(), std::chrono::seconds(5)).Subscribe(flip_, [this](std::int64_t) { FlipDistance(); });
+        rx::Interval(manager->GetClock(), std::chrono::seconds(5)).Subscribe(flip_, [this](std::int64_t) {
+            FlipDistance();
+        });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "parking/places/ParkingPlaceControlViewModel.h"
 
+#include "parking/common/ParkingPopups.h"
 #include "parking/common/ParkingTexts.h"
 #include "parking/common/QuendraParkingOrderUtils.h"
-#include "parking/common/ParkingPopups.h"
 
 namespace varnholm {
 

@@ -21,7 +21,8 @@ void ParkingPlacesContainerControl::OnCreated() {
     progress_ = made ? made->GetComponent<shopping::ProgressView>() : nullptr;
     if (progress_) {
         progress_->Init(shopping::ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-                        QStringLiteral("Parking.SelectArea.Loading"), QString(), QStringLiteral("Parking.SelectArea.RetryInfo"));
+                        QStringLiteral("Parking.SelectArea.Loading"), QString(),
+                        QStringLiteral("Parking.SelectArea.RetryInfo"));
         progress_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) {
             if (ViewModel()) {
                 ViewModel()->ForceRetry();
@@ -40,8 +41,9 @@ void ParkingPlacesContainerControl::SetBindingsOverride(rx::CompositeDisposable&
             open();
         }
     });
-    (model->IsLoading.AsObservable() | rx::DistinctUntilChanged())
-        .Subscribe(bindings, [this](bool loading) { ShowLoading(loading); });
+    (model->IsLoading.AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool loading) {
+        ShowLoading(loading);
+    });
     (model->IsRetryShowing.AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool retry) {
         if (!progress_) {
             return;
@@ -54,7 +56,8 @@ void ParkingPlacesContainerControl::SetBindingsOverride(rx::CompositeDisposable&
         }
     });
     model->ListItemViewModels.Subscribe(
-        bindings, [this](const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) { ShowTiles(tiles); });
+        bindings,
+        [this](const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) { ShowTiles(tiles); });
 }
 
 void ParkingPlacesContainerControl::ShowLoading(bool loading) {
@@ -85,7 +88,8 @@ void ParkingPlacesContainerControl::ShowLoading(bool loading) {
         });
 }
 
-void ParkingPlacesContainerControl::ShowTiles(const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) {
+void ParkingPlacesContainerControl::ShowTiles(
+    const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) {
     for (const auto& old : tiles_) {
         if (old) {
             old->Destroy();

@@ -86,7 +86,8 @@ void ParkingPlacesContainerControlViewModel::OnLoaded(const std::vector<ParkingH
         if (tile) {
             tile->ParkingPrices.SetValue(hall.Prices);
         } else {
-            tile = std::make_shared<ParkingPlaceControlViewModel>(hall, StartDate.AsObservable(), EndDate.AsObservable());
+            tile =
+                std::make_shared<ParkingPlaceControlViewModel>(hall, StartDate.AsObservable(), EndDate.AsObservable());
         }
         tiles.push_back(tile);
     }
@@ -134,7 +135,7 @@ void ParkingPlacesContainerControlViewModel::UpdateSelected() {
     const int index = toggleGroup_.SelectedIndex().Value();
     const std::vector<TilePtr>& tiles = ListItemViewModels.Value();
     selected_.SetValue(index >= 0 && index < static_cast<int>(tiles.size()) ? tiles[static_cast<std::size_t>(index)]
-                                                                             : nullptr);
+                                                                            : nullptr);
 }
 
 }  // namespace varnholm

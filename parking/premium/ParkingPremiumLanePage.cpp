@@ -53,7 +53,8 @@ void ParkingPremiumLanePage::ShowCards() {
     const auto manager = ViewManager::Instance();
     std::vector<std::pair<ViewModelPtr, scene::ScenePtr<scene::SceneObject>>> shown;
     for (const ViewModelPtr& card : items) {
-        const auto existing = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == card; });
+        const auto existing =
+            std::find_if(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == card; });
         if (existing != kept.end()) {
             shown.push_back(*existing);
         } else if (manager) {

@@ -21,7 +21,7 @@ namespace varnholm {
 namespace {
 
 std::shared_ptr<LabelControlViewModel> MakeLabel(std::optional<QString> key, float size, const QString& font,
-                                                  TextAlignmentOptions alignment) {
+                                                 TextAlignmentOptions alignment) {
     LabelStyle style;
     style.TextKey = std::move(key);
     style.FontSize = size;
@@ -36,7 +36,9 @@ std::shared_ptr<UserProfileData> CurrentProfile() {
     std::shared_ptr<UserProfileData> profile;
     const auto& source = parking::ParkingEnvironment::Current().profile;
     if (source) {
-        (void)(source() | rx::Take(1)).Subscribe([&profile](const std::shared_ptr<UserProfileData>& p) { profile = p; });
+        (void)(source() | rx::Take(1)).Subscribe([&profile](const std::shared_ptr<UserProfileData>& p) {
+            profile = p;
+        });
     }
     return profile;
 }
@@ -46,7 +48,8 @@ std::shared_ptr<UserProfileData> CurrentProfile() {
 ParkingPremiumLanePageViewModel::ParkingPremiumLanePageViewModel(const std::shared_ptr<IShoppingCartProduct>& existing)
     : AddonPageBase(QStringLiteral("Parking.PremiumLane.Title"), QStringLiteral("Generic.Button.AddToCart"),
                     QStringLiteral("ParkingPremiumLane"), false),
-      PriceLabel(MakeLabel(QStringLiteral("Addons.LoadingPrice"), 20, Fonts::SemiBold, TextAlignmentOptions::BottomLeft)),
+      PriceLabel(
+          MakeLabel(QStringLiteral("Addons.LoadingPrice"), 20, Fonts::SemiBold, TextAlignmentOptions::BottomLeft)),
       PerPersonLabel(MakeLabel(std::nullopt, 14, Fonts::Medium, TextAlignmentOptions::BottomRight)),
       AddMoreButton([] {
           IconButtonStyle style;
@@ -76,8 +79,8 @@ ParkingPremiumLanePageViewModel::ParkingPremiumLanePageViewModel(const std::shar
     infoStyle.LineSpacing = 20;
     infoStyle.TextAlignment = TextAlignmentOptions::MidlineLeft;
     infoStyle.VerticalFitMode = FitMode::PreferredSize;
-    auto layout = std::make_shared<StackLayoutViewModel>(
-        std::vector<ViewModelPtr>{priceRow, std::make_shared<LabelControlViewModel>(infoStyle), passengers_, AddMoreButton});
+    auto layout = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
+        priceRow, std::make_shared<LabelControlViewModel>(infoStyle), passengers_, AddMoreButton});
     layout->Padding.SetValue(RectOffset{20, 20, 40, 25});
     layout->Spacing.SetValue(34);
     Content = std::make_shared<ScrollViewControlViewModel>(layout, false, true);
@@ -240,7 +243,8 @@ rx::Observable<rx::Unit> ParkingPremiumLanePageViewModel::AddCompletedCardsToCar
     for (const auto& card : Passengers()) {
         if (card->Mode.Value() == PassengerInputMode::ViewMode) {
             passengers.emplace_back(false, card->FirstName.Value().value_or(QString()),
-                                    card->LastName.Value().value_or(QString()), card->Email.Value().value_or(QString()));
+                                    card->LastName.Value().value_or(QString()),
+                                    card->Email.Value().value_or(QString()));
         }
     }
     if (!passengers.empty()) {
@@ -277,7 +281,8 @@ rx::Observable<rx::Unit> ParkingPremiumLanePageViewModel::AddCompletedCardsToCar
     });
 }
 
-void ParkingPremiumLanePageViewModel::ReplaceOrder(Cents price, Cents vat, std::vector<PremiumLanePassenger> passengers) {
+void ParkingPremiumLanePageViewModel::ReplaceOrder(Cents price, Cents vat,
+                                                   std::vector<PremiumLanePassenger> passengers) {
     auto order = std::make_shared<PremiumLaneOrder>(price, vat);
     order->PremiumLanePassengers = std::move(passengers);
     // Only now that the new order exists does the old one leave: a failed read keeps the cart as it was.

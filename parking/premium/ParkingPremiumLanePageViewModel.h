@@ -2,8 +2,8 @@
 
 #include "parking/addons/AddonPageBase.h"
 #include "parking/premium/PassengerInputViewModel.h"
-#include "services/models/Cents.h"
 #include "platform/rx/Disposable.h"
+#include "services/models/Cents.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/controls/ScrollViewControlViewModel.h"

@@ -43,13 +43,15 @@ void PassengerInputControl::OnViewModelChanged(const std::shared_ptr<PassengerIn
 
 void PassengerInputControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& model = ViewModel();
-    model->Email.Subscribe(bindings, [this](const std::optional<QString>& email) { _emailLabel->SetText(email.value_or(QString())); });
+    model->Email.Subscribe(
+        bindings, [this](const std::optional<QString>& email) { _emailLabel->SetText(email.value_or(QString())); });
     model->Mode.Subscribe(bindings, [this](PassengerInputMode mode) { ApplyMode(mode); });
     model->PassengerNumber.Subscribe(bindings, [this](int number) {
         CheckIfDisableDeleteButton();
         _passengerNumberLabel->SetText(QStringLiteral("%1 %2").arg(QStringLiteral("Passenger")).arg(number));
     });
-    rx::CombineLatest(model->PassengerNumber.AsObservable(), model->FirstName.AsObservable(), model->LastName.AsObservable())
+    rx::CombineLatest(model->PassengerNumber.AsObservable(), model->FirstName.AsObservable(),
+                      model->LastName.AsObservable())
         .Subscribe(bindings, [this](const std::tuple<int, std::optional<QString>, std::optional<QString>>& name) {
             _nameLabel->SetText(QStringLiteral("%1.  %2 %3")
                                     .arg(std::get<0>(name))
@@ -61,16 +63,19 @@ void PassengerInputControl::SetBindingsOverride(rx::CompositeDisposable& binding
         }
         if (!HasFlag(validity, PassengerInputValidity::FirstNameValid) && _firstNameInput->Placeholder()) {
             auto* text = _firstNameInput->Placeholder();
-            FlashText(QStringLiteral("first"), [text] { return text->Color(); }, [text](QColor c) { text->SetColor(c); });
+            FlashText(
+                QStringLiteral("first"), [text] { return text->Color(); }, [text](QColor c) { text->SetColor(c); });
         }
         if (!HasFlag(validity, PassengerInputValidity::LastNameValid) && _lastNameInput->Placeholder()) {
             auto* text = _lastNameInput->Placeholder();
-            FlashText(QStringLiteral("last"), [text] { return text->Color(); }, [text](QColor c) { text->SetColor(c); });
+            FlashText(
+                QStringLiteral("last"), [text] { return text->Color(); }, [text](QColor c) { text->SetColor(c); });
         }
         if (!HasFlag(validity, PassengerInputValidity::EmailValid)) {
             auto* input = _emailInput;
-            FlashText(QStringLiteral("email"), [input] { return input->TextColor(); },
-                      [input](QColor c) { input->SetTextColor(c); });
+            FlashText(
+                QStringLiteral("email"), [input] { return input->TextColor(); },
+                [input](QColor c) { input->SetTextColor(c); });
         }
     });
     (model->HasEmail.AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool hasEmail) {
@@ -97,7 +102,8 @@ void PassengerInputControl::ApplyMode(PassengerInputMode mode) {
     SetActive(_editModeContainer, !viewing);
     SetActive(_viewModeContainer, viewing);
     const auto& model = ViewModel();
-    SetActive(_emailLabel->Object(), model->HasEmail.Value() && !model->Email.Value().value_or(QString()).trimmed().isEmpty());
+    SetActive(_emailLabel->Object(),
+              model->HasEmail.Value() && !model->Email.Value().value_or(QString()).trimmed().isEmpty());
     RefreshLayout();
 }
 
@@ -114,7 +120,8 @@ void PassengerInputControl::RefreshLayout() {
     }
 }
 
-void PassengerInputControl::FlashText(const QString& name, std::function<QColor()> get, std::function<void(QColor)> set) {
+void PassengerInputControl::FlashText(const QString& name, std::function<QColor()> get,
+                                      std::function<void(QColor)> set) {
     if (const auto running = flashes_.find(name); running != flashes_.end() && running->second) {
         running->second->Kill();
     }

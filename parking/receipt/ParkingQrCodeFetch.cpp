@@ -32,7 +32,8 @@ rx::Observable<std::shared_ptr<QRCode>> FetchParkingQrCode(int orderId) {
            }) |
            rx::DoOnError([](rx::Error error) {
                Debug::LogErrorFormat(
-                   QStringLiteral("ParkingReceiptDetailsPresenter GetQRCode: Error while loading QR code: {0} - retrying"),
+                   QStringLiteral(
+                       "ParkingReceiptDetailsPresenter GetQRCode: Error while loading QR code: {0} - retrying"),
                    {ErrorText(error)});
            }) |
            rx::RetryWithDelay(*environment.clock, std::chrono::milliseconds(500), 3);

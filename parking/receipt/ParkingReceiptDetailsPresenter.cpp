@@ -15,7 +15,6 @@
 #include "shell/util/EventBroker.h"
 #include "shopping/common/ProgressView.h"
 
-
 #include <array>
 
 namespace varnholm {
@@ -66,8 +65,9 @@ void ParkingReceiptDetailsPresenter::OnCreated() {
         });
     }
     if (_premiumLaneInfoButton) {
-        _premiumLaneInfoButton->Clicked().Subscribe(
-            buttons_, [](const rx::Unit&) { ParkingPopups::ShowMessageKey(QStringLiteral("ParkingReceipt.PremiumLaneInfo")); });
+        _premiumLaneInfoButton->Clicked().Subscribe(buttons_, [](const rx::Unit&) {
+            ParkingPopups::ShowMessageKey(QStringLiteral("ParkingReceipt.PremiumLaneInfo"));
+        });
     }
     if (_qrInfoButton) {
         _qrInfoButton->Clicked().Subscribe(
@@ -113,7 +113,8 @@ void ParkingReceiptDetailsPresenter::Init(std::shared_ptr<Order> parkingOrder) {
     TogglePremiumPassengers(false);
 
     // Only a stay that really ended at another time than booked has a note.
-    const bool endedElsewhen = parking && parking->StoredActualEndTime() && *parking->StoredActualEndTime() != parking->EndTime;
+    const bool endedElsewhen =
+        parking && parking->StoredActualEndTime() && *parking->StoredActualEndTime() != parking->EndTime;
     const QString note = endedElsewhen ? parking->ShoppingFooter().value_or(QString()) : QString();
     SetText(_durationInfoValue, note);
     SetVisible(_durationInfo, !note.isEmpty());
@@ -131,7 +132,7 @@ void ParkingReceiptDetailsPresenter::Init(std::shared_ptr<Order> parkingOrder) {
         const auto& passengers = lane->PremiumLanePassengers;
         SetText(_mainName, passengers.empty() ? QString() : passengers.front().NameString());
         const std::array<widgets::TextElement*, 4> nameSlots{_additionalName1, _additionalName2, _additionalName3,
-                                                         _additionalName4};
+                                                             _additionalName4};
         for (std::size_t i = 0; i < nameSlots.size(); ++i) {
             const bool shown = passengers.size() >= i + 2;
             SetText(nameSlots[i], shown ? passengers[i + 1].NameString() : QString());
@@ -174,22 +175,23 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
     if (auto* progress = QrProgressView()) {
         progress->ShowProgressAnimation();
     }
-    qrFetch_.Set(FetchParkingQrCode(order_->OrderId)
-                     .Subscribe(
-                         [this](const std::shared_ptr<QRCode>& code) {
-                             qrPending_ = false;
-                             ShowQRCode(*code);
-                         },
-                         [this](rx::Error error) {
-                             qrPending_ = false;
-                             Debug::LogErrorFormat(
-                                 QStringLiteral("ParkingReceiptDetailsPresenter GetQRCode: Fetching QR code failed with "
-                                                "error: {0}"),
-                                 {ErrorText(error)});
-                             if (auto* progress = QrProgressView()) {
-                                 progress->ShowErrorView();
-                             }
-                         }));
+    qrFetch_.Set(
+        FetchParkingQrCode(order_->OrderId)
+            .Subscribe(
+                [this](const std::shared_ptr<QRCode>& code) {
+                    qrPending_ = false;
+                    ShowQRCode(*code);
+                },
+                [this](rx::Error error) {
+                    qrPending_ = false;
+                    Debug::LogErrorFormat(
+                        QStringLiteral("ParkingReceiptDetailsPresenter GetQRCode: Fetching QR code failed with "
+                                       "error: {0}"),
+                        {ErrorText(error)});
+                    if (auto* progress = QrProgressView()) {
+                        progress->ShowErrorView();
+                    }
+                }));
 }
 
 shopping::ProgressView* ParkingReceiptDetailsPresenter::QrProgressView() {

@@ -7,7 +7,8 @@
 namespace varnholm {
 
 /// The maintenance notice screen; its close button goes back to the home screen.
-class ParkingMaintenancePresenter : public CustomPresenter<ParkingMaintenancePresenterVM>, public IBackNavigationHandler {
+class ParkingMaintenancePresenter : public CustomPresenter<ParkingMaintenancePresenterVM>,
+                                    public IBackNavigationHandler {
     Q_OBJECT
     Q_PROPERTY(varnholm::StackLayoutControl* content MEMBER _content REQUIRED)
 

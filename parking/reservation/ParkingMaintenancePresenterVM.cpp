@@ -33,7 +33,8 @@ std::shared_ptr<StackLayoutViewModel> Centred(std::vector<ViewModelPtr> children
 }  // namespace
 
 ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
-    : Image(std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/parking-maintenance"), ImageType::Simple)) {
+    : Image(std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/parking-maintenance"),
+                                                    ImageType::Simple)) {
     Image->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
     Image->PreserveAspectRatio.SetValue(true);
     Image->PreferredWidth.SetValue(211);
@@ -56,11 +57,11 @@ ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
 
     auto phoneStack = Centred({phoneHeader, phone}, 3);
     phoneStack->ForceControlChildHeight.SetValue(true);
-    auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
-        Centred({Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium),
-                 Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular)},
-                11),
-        phoneStack});
+    auto content = std::make_shared<StackLayoutViewModel>(
+        std::vector<ViewModelPtr>{Centred({Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium),
+                                           Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular)},
+                                          11),
+                                  phoneStack});
     content->Padding.SetValue(RectOffset{32, 32, 0, 0});
     content->Spacing.SetValue(32);
     Content.SetValue(content);

@@ -8,8 +8,8 @@ namespace varnholm {
 ParkingPresenter::ParkingPresenter() : titleBarOptions_(std::make_shared<varnholm::TitleBarOptions>()) {}
 
 void ParkingPresenter::SetPageBindings(rx::CompositeDisposable& bindings) {
-    ViewModel()->TitleBarOptions.Subscribe(bindings,
-                                           [this](const TitleBarOptionsPtr& options) { titleBarOptions_.SetValue(options); });
+    ViewModel()->TitleBarOptions.Subscribe(
+        bindings, [this](const TitleBarOptionsPtr& options) { titleBarOptions_.SetValue(options); });
 }
 
 void ParkingPresenter::OnNavigatedBack(IPresenter* previous, const std::any& parameter) {

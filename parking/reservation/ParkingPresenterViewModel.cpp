@@ -30,7 +30,8 @@ TitleBarOptionsPtr Options(const QString& titleKey, bool hideNavigation) {
 
 }  // namespace
 
-ParkingPresenterViewModel::ParkingPresenterViewModel() : TitleBarOptions(Options(QStringLiteral("Parking.Title"), false)) {
+ParkingPresenterViewModel::ParkingPresenterViewModel()
+    : TitleBarOptions(Options(QStringLiteral("Parking.Title"), false)) {
     if (const auto cart = ShoppingCart::Instance()) {
         cart->Clear();
     }
@@ -178,7 +179,8 @@ void ParkingPresenterViewModel::CheckParkingMaintenance() {
             }
         },
         [](rx::Error error) {
-            Debug::LogErrorFormat(QStringLiteral("Failed to get Parking Maintenance Mode status: {0}"), {ErrorText(error)});
+            Debug::LogErrorFormat(QStringLiteral("Failed to get Parking Maintenance Mode status: {0}"),
+                                  {ErrorText(error)});
             GoToMaintenanceModePageStatic();
         }));
 }

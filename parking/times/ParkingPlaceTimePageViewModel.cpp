@@ -95,7 +95,8 @@ ParkingPlaceTimePageViewModel::ParkingPlaceTimePageViewModel()
     PlacesVM->SelectedParkingPlace().Subscribe(
         subscriptions_, [this](const ParkingPlacesContainerControlViewModel::TilePtr& tile) {
             if (tile) {
-                priceSubscription_.Set(tile->Price().Subscribe([this](Cents price) { selectedPrice_.SetValue(price); }));
+                priceSubscription_.Set(
+                    tile->Price().Subscribe([this](Cents price) { selectedPrice_.SetValue(price); }));
                 availabilitySubscription_.Set(
                     tile->Availability().Subscribe([this](Availability) { UpdateSelectionValid(); }));
             } else {
@@ -167,7 +168,8 @@ void ParkingPlaceTimePageViewModel::OnDateTapped() {
         if (result != PopupResult::Ok) {
             return;
         }
-        HeaderVM->ArrivalDate->Date.SetValue(WithLocalDay(calendar->StartDate.Value(), HeaderVM->ArrivalDate->Date.Value()));
+        HeaderVM->ArrivalDate->Date.SetValue(
+            WithLocalDay(calendar->StartDate.Value(), HeaderVM->ArrivalDate->Date.Value()));
         HeaderVM->DepartureDate->Date.SetValue(
             WithLocalDay(calendar->EndDate.Value(), HeaderVM->DepartureDate->Date.Value()));
         GiveListThePeriod();

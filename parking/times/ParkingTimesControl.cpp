@@ -14,8 +14,8 @@ void ParkingTimesControl::SetBindingsOverride(rx::CompositeDisposable& bindings)
 void ParkingTimesControl::BindField(rx::CompositeDisposable& bindings,
                                     const std::shared_ptr<DateTimeControlViewModel>& field,
                                     LocalizedTextLabel* dateHeader, LocalizedTextLabel* timeHeader,
-                                    widgets::TextElement* date, widgets::TextElement* time,
-                                    widgets::Button* dateButton, widgets::Button* timeButton) {
+                                    widgets::TextElement* date, widgets::TextElement* time, widgets::Button* dateButton,
+                                    widgets::Button* timeButton) {
     field->DateHeaderKey.Subscribe(bindings, [dateHeader](const QString& key) { dateHeader->SetLocalizedKey(key); });
     field->TimeHeaderKey.Subscribe(bindings, [timeHeader](const QString& key) { timeHeader->SetLocalizedKey(key); });
     field->Date.Subscribe(bindings, [date, time](const QDateTime& utc) {

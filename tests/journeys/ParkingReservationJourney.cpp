@@ -41,8 +41,8 @@ void LogIn(AppDriver& app) {
     std::shared_ptr<LoginUserResponse> reply;
     auto login = app.Services().Api()->LoginUser(submission.ToRequest()).Subscribe([&](const auto& r) { reply = r; });
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return reply != nullptr; }));
-    app.Services().User()->Login(
-        std::make_shared<UserAccessData>(*reply, app.Services().Time()->ServerUTCTime()), false);
+    app.Services().User()->Login(std::make_shared<UserAccessData>(*reply, app.Services().Time()->ServerUTCTime()),
+                                 false);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
 }
 

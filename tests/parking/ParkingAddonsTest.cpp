@@ -143,7 +143,8 @@ TEST_F(ParkingAddonsTest, CarWashTakesTheParkedHallsPriceAndTheParkingEnd) {
     page.LicensePlateInputField->Text.SetValue(QStringLiteral("A!"));
     EXPECT_FALSE(page.IsFooterButtonEnabled().Value());
     (void)page.DisabledFooterButtonClicked();
-    EXPECT_EQ(Shown<SnackbarPopupVM>()->ContentKey().Value(), QStringLiteral("Addons.CarWash.LicensePlateMandatoryError"));
+    EXPECT_EQ(Shown<SnackbarPopupVM>()->ContentKey().Value(),
+              QStringLiteral("Addons.CarWash.LicensePlateMandatoryError"));
     page.LicensePlateInputField->Text.SetValue(QStringLiteral("ABC-123"));
     page.ListItemViewModels.Value()[2]->IsSelected->SetValue(true);
     EXPECT_FALSE(page.ListItemViewModels.Value()[0]->IsSelected->Value());

@@ -164,7 +164,8 @@ protected:
     Reply<Halls> hallsReply_ = std::make_shared<rx::Subject<Halls>>();
     Reply<SpriteSheetData> sheetReply_ = std::make_shared<rx::Subject<SpriteSheetData>>();
     Reply<Prices> pricesReply_ = std::make_shared<rx::Subject<Prices>>();
-    Reply<std::shared_ptr<ParkingConfig>> configReply_ = std::make_shared<rx::Subject<std::shared_ptr<ParkingConfig>>>();
+    Reply<std::shared_ptr<ParkingConfig>> configReply_ =
+        std::make_shared<rx::Subject<std::shared_ptr<ParkingConfig>>>();
     Reply<std::shared_ptr<PremiumLanePriceResponse>> premiumReply_ =
         std::make_shared<rx::Subject<std::shared_ptr<PremiumLanePriceResponse>>>();
     Reply<std::optional<bool>> maintenanceReply_ = std::make_shared<rx::Subject<std::optional<bool>>>();

@@ -33,7 +33,8 @@ TEST_F(ParkingPlaceTimePageTest, StartsAQuarterHourOnFromTomorrowAndLoadsThatPer
     clock_.SetUtcNow(QDateTime(QDate(2026, 6, 15), QTime(10, 7, 31), QTimeZone::utc()));
     ParkingPlaceTimePageViewModel page;
     EXPECT_EQ(page.HeaderVM->ArrivalDate->Date.Value(), QDateTime(QDate(2026, 6, 16), QTime(10, 15), QTimeZone::utc()));
-    EXPECT_EQ(page.HeaderVM->DepartureDate->Date.Value(), QDateTime(QDate(2026, 6, 23), QTime(10, 15), QTimeZone::utc()));
+    EXPECT_EQ(page.HeaderVM->DepartureDate->Date.Value(),
+              QDateTime(QDate(2026, 6, 23), QTime(10, 15), QTimeZone::utc()));
     ASSERT_EQ(priceStarts_.size(), 1u);
     EXPECT_EQ(priceStarts_[0], page.HeaderVM->ArrivalDate->Date.Value());
     EXPECT_TRUE(page.PlacesVM->IsLoading.Value());
@@ -62,7 +63,8 @@ TEST_F(ParkingPlaceTimePageTest, TheSelectionIsValidOnlyForALoadedBookableTile) 
     // The lead-time reset started a second load, still on its way: nothing may be booked yet.
     EXPECT_TRUE(page.PlacesVM->IsLoading.Value());
     EXPECT_FALSE(page.IsSelectionValid().Value());
-    pricesReply_->OnNext({Price(QStringLiteral("P1"), 7, 9900, Availability::Full), Price(QStringLiteral("P2"), 7, 7900)});
+    pricesReply_->OnNext(
+        {Price(QStringLiteral("P1"), 7, 9900, Availability::Full), Price(QStringLiteral("P2"), 7, 7900)});
     ASSERT_TRUE(page.PlacesVM->SelectedParkingPlace().Value());
     EXPECT_EQ(page.PlacesVM->SelectedParkingPlace().Value()->ParkingHallName, QStringLiteral("P2"));
     EXPECT_TRUE(page.IsSelectionValid().Value());
@@ -116,7 +118,8 @@ TEST_F(ParkingPlaceTimePageTest, TilesFollowTheirHallsByNameAcrossLoads) {
 
     // Full now: the selection moves to the first bookable tile.
     page.PlacesVM->ForceRetry();
-    pricesReply_->OnNext({Price(QStringLiteral("P1"), 7, 9900), Price(QStringLiteral("P3"), 7, 6100, Availability::Full)});
+    pricesReply_->OnNext(
+        {Price(QStringLiteral("P1"), 7, 9900), Price(QStringLiteral("P3"), 7, 6100, Availability::Full)});
     EXPECT_EQ(page.PlacesVM->SelectedParkingPlace().Value(), Tile(page, QStringLiteral("P1")));
 }
 

@@ -54,7 +54,8 @@ TEST_F(ParkingReservationTest, ANewParkingOrderMovesOrDropsTheCarWash) {
     profile_.SetValue(Profile());
     ParkingPresenterViewModel reservation;
     reservation.NavigateToContactDetails(Selection(QStringLiteral("P1"), 23));
-    auto contact = std::dynamic_pointer_cast<ParkingContactDetailsPageViewModel>(reservation.CurrentPageViewModel().Value());
+    auto contact =
+        std::dynamic_pointer_cast<ParkingContactDetailsPageViewModel>(reservation.CurrentPageViewModel().Value());
     ASSERT_TRUE(contact);
     EXPECT_EQ(contact->Email(), QStringLiteral("aino@example.test"));
     EXPECT_TRUE(contact->EmailField->IsReadOnly.Value());
@@ -76,7 +77,8 @@ TEST_F(ParkingReservationTest, ANewParkingOrderMovesOrDropsTheCarWash) {
     // Same hall, longer stay: the wash waits for the new end.
     reservation.NavigateBack();
     reservation.NavigateToContactDetails(Selection(QStringLiteral("P1"), 25));
-    auto longer = std::dynamic_pointer_cast<ParkingContactDetailsPageViewModel>(reservation.CurrentPageViewModel().Value());
+    auto longer =
+        std::dynamic_pointer_cast<ParkingContactDetailsPageViewModel>(reservation.CurrentPageViewModel().Value());
     longer->NextButton->OnClickAction();
     EXPECT_EQ(Cart()->Products().size(), 2u);
     EXPECT_EQ(wash->PickupDate, QDateTime(QDate(2026, 6, 25), QTime(10, 15), QTimeZone::utc()));
@@ -99,7 +101,8 @@ TEST_F(ParkingReservationTest, AnInvalidMemberNumberDisablesNextAndExplains) {
     EXPECT_FALSE(page.NextButton->IsEnabled.Value());
     page.NextButton->OnDisabledClickAction();
     ASSERT_TRUE(Shown<SnackbarPopupVM>());
-    EXPECT_EQ(Shown<SnackbarPopupVM>()->ContentKey().Value(), QStringLiteral("Parking.Contact.VidevodIvov.ValidationError"));
+    EXPECT_EQ(Shown<SnackbarPopupVM>()->ContentKey().Value(),
+              QStringLiteral("Parking.Contact.VidevodIvov.ValidationError"));
     // A profile that arrives later fills the editable contact fields.
     EXPECT_FALSE(page.EmailField->IsReadOnly.Value());
     profile_.SetValue(Profile());

@@ -53,7 +53,8 @@ TEST(ParkingRulesTest, MemberNumbersNeedNineDigitsWithTheirCheckDigit) {
     for (const auto& c : cases) {
         EXPECT_EQ(VidevodIvovMemberId::ValidateVidevodIvovMemberId(QString::fromLatin1(c.text)), c.valid) << c.text;
     }
-    EXPECT_EQ(VidevodIvovMemberId::CleanVidevodIvovMemberId(QStringLiteral("AY 123456782")), QStringLiteral("123456782"));
+    EXPECT_EQ(VidevodIvovMemberId::CleanVidevodIvovMemberId(QStringLiteral("AY 123456782")),
+              QStringLiteral("123456782"));
     EXPECT_EQ(VidevodIvovMemberId::CleanVidevodIvovMemberId(QStringLiteral("123456782")), QStringLiteral("123456782"));
     EXPECT_FALSE(VidevodIvovMemberId::CleanVidevodIvovMemberId(std::nullopt).has_value());
 }

@@ -98,10 +98,10 @@ void AddParkingEntries(std::vector<Entry>& entries) {
     entries.push_back({QStringLiteral("ParkingMaintenancePresenter"), [](App& app) {
                            app.Navigation().AddContentPresenter(std::make_shared<ParkingMaintenancePresenterVM>());
                        }});
-    entries.push_back({QStringLiteral("ParkingReceiptDetailsPresenter"), [](App&) { OpenParkingReceipt(PaidOrder()); }});
-    entries.push_back({QStringLiteral("ParkingMapPresenter"), [](App& app) {
-                           app.Navigation().AddContentPresenter<ParkingMapPresenter>(false);
-                       }});
+    entries.push_back(
+        {QStringLiteral("ParkingReceiptDetailsPresenter"), [](App&) { OpenParkingReceipt(PaidOrder()); }});
+    entries.push_back({QStringLiteral("ParkingMapPresenter"),
+                       [](App& app) { app.Navigation().AddContentPresenter<ParkingMapPresenter>(false); }});
 }
 
 }  // namespace varnholm::gallery
