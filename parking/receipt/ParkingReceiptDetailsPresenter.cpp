@@ -112,10 +112,8 @@ void ParkingReceiptDetailsPresenter::Init(std::shared_ptr<Order> parkingOrder) {
     }
     TogglePremiumPassengers(false);
 
-    // Only a stay that really ended at another time than booked has a note.
-    const bool endedElsewhen =
-        parking && parking->StoredActualEndTime() && *parking->StoredActualEndTime() != parking->EndTime;
-    const QString note = endedElsewhen ? parking->ShoppingFooter().value_or(QString()) : QString();
+    // The parking's own note: set when the stay, counted in whole days, ends at another time than booked.
+    const QString note = parking ? parking->ShoppingFooter().value_or(QString()) : QString();
     SetText(_durationInfoValue, note);
     SetVisible(_durationInfo, !note.isEmpty());
 
