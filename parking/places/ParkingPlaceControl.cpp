@@ -20,9 +20,15 @@ void ParkingPlaceControl::OnCreated() {
     cardColor_ = card_->Color();
     shadowColor_ = shadow_->Color();
     toggle_->ValueChanged().Subscribe(life_, [this](bool on) {
-        if (ViewModel()) {
-            ViewModel()->IsSelected->SetValue(on);
+        if (!ViewModel()) {
+            return;
         }
+        // A tap on the chosen hall keeps it chosen: the list always has one while any is bookable.
+        if (!on && ViewModel()->IsSelected->Value()) {
+            toggle_->SetIsOnWithoutNotify(true);
+            return;
+        }
+        ViewModel()->IsSelected->SetValue(on);
     });
     priceInfoButton_->Clicked().Subscribe(life_, [this](const rx::Unit&) {
         if (ViewModel()) {

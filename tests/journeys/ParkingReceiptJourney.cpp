@@ -90,7 +90,11 @@ TEST(ParkingReceiptJourney, AMissingCodeIsFetchedThreeTimesThenRetriedByTheTrave
     EXPECT_TRUE(app.Shows("P2"));
     EXPECT_TRUE(app.Shows("#PK-4101"));
     for (int attempt = 2; attempt <= 3; ++attempt) {
-        app.Advance(std::chrono::milliseconds(500));
+        // Half a second after the failed answer arrived, the next attempt goes out.
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Advance(std::chrono::milliseconds(400));
+        EXPECT_EQ(OrderReads(app), attempt - 1);
+        app.Advance(std::chrono::milliseconds(200));
         ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == attempt; }));
     }
     app.Advance(std::chrono::seconds(2));

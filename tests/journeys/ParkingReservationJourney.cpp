@@ -128,7 +128,7 @@ TEST(ParkingReservationJourney, MaintenanceWithTheSheetOpenLeavesForTheNoticeOve
     app.Settle();
     app.Backend().SetParkingMaintenance(true);
     const int checks = Count(app, "GET", "parking/maintenance");
-    ASSERT_TRUE(app.TapText("Proceed to cart"));
+    ASSERT_TRUE(app.TapText("Go to cart"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("We're improving parking booking"); }));
     app.Settle();
     EXPECT_GT(Count(app, "GET", "parking/maintenance"), checks);

@@ -77,6 +77,18 @@ SceneObject {
             }
 
             SceneObject {
+                objectName: "MapButton"
+                LayoutElement { preferredHeight: 48 }
+                Picture { id: mapFace; source: "controls/rounded-fill"; color: "#0074F2"; raycastTarget: true }
+                Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BBF" }
+                SceneObject {
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
+                    TextElement { id: mapText; fontSize: 16; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                    LocalizedTextLabel { localizedKey: "ParkingReceiptDetails.ShowMap"; textObject: mapText }
+                }
+            }
+
+            SceneObject {
                 objectName: "CodeCard"
                 LayoutElement { preferredHeight: 300 }
                 Picture { source: "controls/rounded-fill"; color: "white" }
@@ -178,17 +190,7 @@ SceneObject {
                 ReceiptRow { id: totalRow; objectName: "Total"; labelKey: "ParkingReceiptDetails.Total" }
             }
 
-            SceneObject {
-                objectName: "MapButton"
-                LayoutElement { preferredHeight: 48 }
-                Picture { id: mapFace; source: "controls/rounded-fill"; color: "#0074F2"; raycastTarget: true }
-                Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BBF" }
-                SceneObject {
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
-                    TextElement { id: mapText; fontSize: 16; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                    LocalizedTextLabel { localizedKey: "ParkingReceiptDetails.ShowMap"; textObject: mapText }
-                }
-            }
+
         }
     }
 }
