@@ -4,6 +4,7 @@
 #include "parking/common/ParkingAnimations.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/scene/SceneObject.h"
+#include "services/time/TimeManager.h"
 #include "shell/localisation/FormatManager.h"
 
 namespace varnholm {
@@ -16,8 +17,12 @@ void ParkingContactDetailsPage::SetBindingsOverride(rx::CompositeDisposable& bin
     hallIcon_->Object()->SetActive(icon.has_value());
     hallName_->SetText(selection.SelectedHallName);
     const auto formats = FormatManager::Instance();
-    startText_->SetText(formats ? formats->ShortDateTimeString(selection.StartDate) : QString());
-    endText_->SetText(formats ? formats->ShortDateTimeString(selection.EndDate) : QString());
+    // The traveller reads the airport's clock.
+    const auto local = [&formats](const QDateTime& utc) {
+        return formats ? formats->ShortDateTimeString(TimeManager::UTCToVarnholmTime(utc)) : QString();
+    };
+    startText_->SetText(local(selection.StartDate));
+    endText_->SetText(local(selection.EndDate));
     emailHost_->SetViewModel(model->EmailField);
     phoneHost_->SetViewModel(model->PhoneField);
     licensePlateHost_->SetViewModel(model->LicensePlateField);
