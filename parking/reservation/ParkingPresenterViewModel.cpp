@@ -167,8 +167,8 @@ void ParkingPresenterViewModel::CheckParkingMaintenance() {
         return;
     }
     const std::weak_ptr<bool> alive = alive_;
-    // The flag is static for the whole reservation run, so a later check never cancels an earlier.
-    subscriptions_.Add(maintenance().Subscribe(
+    // A newer check answers for the same moment as an older one still on its way.
+    maintenanceCheck_.Set(maintenance().Subscribe(
         [](const std::optional<bool>& inMaintenance) {
             if (!inMaintenance || *inMaintenance) {
                 if (!inMaintenance) {
