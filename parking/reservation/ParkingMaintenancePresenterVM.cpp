@@ -27,6 +27,7 @@ std::shared_ptr<StackLayoutViewModel> Centred(std::vector<ViewModelPtr> children
     auto stack = std::make_shared<StackLayoutViewModel>(std::move(children));
     stack->Spacing.SetValue(spacing);
     stack->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    stack->ForceControlChildHeight.SetValue(true);
     return stack;
 }
 
@@ -64,6 +65,7 @@ ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
                                   phoneStack});
     content->Padding.SetValue(RectOffset{32, 32, 0, 0});
     content->Spacing.SetValue(32);
+    content->ForceControlChildHeight.SetValue(true);
     Content.SetValue(content);
 }
 

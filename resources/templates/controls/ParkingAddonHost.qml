@@ -93,7 +93,7 @@ SceneObject {
                 objectName: "FooterButton"
                 anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
                 anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(180, 48)
-                ContentHostControl { id: footerHost; shouldChildConsumeHost: true }
+                ContentHostControl { id: footerHost }
             }
         }
     }

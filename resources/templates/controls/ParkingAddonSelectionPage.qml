@@ -23,17 +23,17 @@ SceneObject {
         SceneObject {
             objectName: "PremiumLaneTile"
             LayoutElement { preferredHeight: 108 }
-            ContentHostControl { id: lane; shouldChildConsumeHost: true }
+            ContentHostControl { id: lane }
         }
         SceneObject {
             objectName: "CarWashTile"
             LayoutElement { preferredHeight: 108 }
-            ContentHostControl { id: wash; shouldChildConsumeHost: true }
+            ContentHostControl { id: wash }
         }
         SceneObject {
             objectName: "ComingSoonTile"
             LayoutElement { preferredHeight: 108 }
-            ContentHostControl { id: soon; shouldChildConsumeHost: true }
+            ContentHostControl { id: soon }
         }
     }
 }

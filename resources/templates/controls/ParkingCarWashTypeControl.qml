@@ -9,12 +9,12 @@ SceneObject {
     LayoutElement { preferredHeight: 56 }
     ParkingCarWashTypeControl { price: priceText; name: nameText; placeToggle: toggle; canvasGroup: group }
     CanvasGroup { id: group }
-    Picture { id: face; source: "controls/rounded-fill"; color: "white"; raycastTarget: true }
-    Toggle { id: toggle; targetGraphic: face; graphic: ring; pressedColor: "#EEF2F7" }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
+    Toggle { id: toggle; targetGraphic: face; graphic: ring; normalColor: "white"; pressedColor: "#EEF2F7" }
     SceneObject {
         objectName: "Selected"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        Picture { id: ring; source: "controls/rounded-border"; color: "#0074F2" }
+        Picture { id: ring; source: "controls/rounded-border"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2" }
     }
     SceneObject {
         anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)

@@ -34,7 +34,7 @@ SceneObject {
             SceneObject {
                 objectName: "Hall"
                 LayoutElement { preferredHeight: 80 }
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject {
                     anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
                     anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(48, 48)
@@ -87,7 +87,7 @@ SceneObject {
             SceneObject {
                 objectName: "Marketing"
                 LayoutElement { preferredHeight: 64 }
-                Picture { id: marketingFace; source: "controls/rounded-fill"; color: "white"; raycastTarget: true }
+                Picture { id: marketingFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
                 Toggle { id: marketing; targetGraphic: marketingFace; graphic: tick; pressedColor: "#F2F4F7" }
                 SceneObject {
                     anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
@@ -126,7 +126,7 @@ SceneObject {
             objectName: "Next"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
             anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(160, 48)
-            ContentHostControl { id: nextHost; shouldChildConsumeHost: true }
+            ContentHostControl { id: nextHost }
         }
     }
 }

@@ -18,14 +18,14 @@ SceneObject {
     SceneObject {
         objectName: "Shadow"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); anchoredPosition: Qt.point(0, -2); sizeDelta: Qt.point(0, 0)
-        Picture { id: shadow; source: "controls/rounded-fill"; color: "#1A0C2645" }
+        Picture { id: shadow; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#1A0C2645" }
     }
-    Picture { id: face; source: "controls/rounded-fill"; color: "white"; raycastTarget: true }
-    Toggle { id: toggle; targetGraphic: face; graphic: selectedRing; pressedColor: "#F2F4F7" }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
+    Toggle { id: toggle; targetGraphic: face; graphic: selectedRing; normalColor: "white"; pressedColor: "#F2F4F7"; disabledColor: "#EDEDED" }
     SceneObject {
         objectName: "Selected"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        Picture { id: selectedRing; source: "controls/rounded-border"; color: "#0074F2" }
+        Picture { id: selectedRing; source: "controls/rounded-border"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2" }
     }
     SceneObject {
         objectName: "Icon"

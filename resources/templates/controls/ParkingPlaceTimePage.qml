@@ -13,13 +13,13 @@ SceneObject {
         objectName: "Header"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         sizeDelta: Qt.point(0, 112)
-        ContentHostControl { id: headerHost; shouldChildConsumeHost: true }
+        ContentHostControl { id: headerHost }
     }
     SceneObject {
         objectName: "Places"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0.5)
         anchoredPosition: Qt.point(0, -20); sizeDelta: Qt.point(0, -112 - 72)
-        ContentHostControl { id: placesHost; shouldChildConsumeHost: true }
+        ContentHostControl { id: placesHost }
     }
     SceneObject {
         objectName: "Footer"
@@ -42,7 +42,7 @@ SceneObject {
             objectName: "Next"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
             anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(160, 48)
-            ContentHostControl { id: nextHost; shouldChildConsumeHost: true }
+            ContentHostControl { id: nextHost }
         }
     }
 }

@@ -26,12 +26,12 @@ SceneObject {
                 objectName: "PriceRow"
                 LayoutElement { preferredHeight: 30 }
                 SceneObject {
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(90, 0)
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(56, 0)
                     TextElement { id: price; fontSize: 20; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Bottom }
                 }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                    anchoredPosition: Qt.point(97, 0); sizeDelta: Qt.point(-97, 0)
+                    anchoredPosition: Qt.point(63, 0); sizeDelta: Qt.point(-63, 0)
                     TextElement { id: perPerson; fontSize: 14; fontWeight: 500; color: "#5B6B7F"; verticalAlignment: TextElement.Bottom }
                 }
             }

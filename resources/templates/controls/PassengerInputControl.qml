@@ -14,7 +14,7 @@ SceneObject {
     PassengerInputControl {
         borderHighlight: highlight; deleteButton: deleteTap; deleteButtonEditPosition: editPlace; deleteButtonViewPosition: viewPlace
         editModeContainer: edit; firstNameInput: firstInput.input; lastNameInput: lastInput.input; emailInput: emailInput.input
-        emailInputMargin: emailMargin; emailExplanationObject: explanation; emailExplanationMargin: explanationMargin
+        emailInputMargin: emailInput; emailExplanationObject: explanation; emailExplanationMargin: explanationMargin
         addButtonHost: saveHost; addEmailButton: addEmailTap; passengerNumberLabel: number
         viewModeContainer: view; nameLabel: name; emailLabel: emailShown; editButton: editTap
     }
@@ -22,12 +22,12 @@ SceneObject {
         objectName: "Card"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
         LayoutElement { ignoreLayout: true }
-        Picture { source: "controls/rounded-fill"; color: "white" }
+        Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
         SceneObject {
             objectName: "Highlight"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
             CanvasGroup { id: highlight }
-            Picture { source: "controls/rounded-border"; color: "#0074F2" }
+            Picture { source: "controls/rounded-border"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2" }
         }
         SceneObject { id: editPlace; anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); anchoredPosition: Qt.point(-26, -22) }
         SceneObject { id: viewPlace; anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); anchoredPosition: Qt.point(-74, 0) }
@@ -50,7 +50,6 @@ SceneObject {
         }
         ParkingCardInput { id: firstInput; objectName: "FirstName"; placeholderKey: "Parking.PremiumLane.FirstName" }
         ParkingCardInput { id: lastInput; objectName: "LastName"; placeholderKey: "Parking.PremiumLane.LastName" }
-        SceneObject { id: emailMargin; objectName: "EmailMargin"; LayoutElement { preferredHeight: 2 } }
         ParkingCardInput { id: emailInput; objectName: "Email"; placeholderKey: "Parking.PremiumLane.Email"; contentType: InputField.EmailAddress }
         SceneObject { id: explanationMargin; objectName: "ExplanationMargin"; LayoutElement { preferredHeight: 2 } }
         SceneObject {

@@ -61,7 +61,7 @@ SceneObject {
 
             SceneObject {
                 objectName: "StayCard"
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 4; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 ReceiptHeading { id: titleLabel }
                 ReceiptRow { id: hallRow; objectName: "Hall"; labelKey: "ParkingReceiptDetails.Hall" }
@@ -79,7 +79,7 @@ SceneObject {
             SceneObject {
                 objectName: "MapButton"
                 LayoutElement { preferredHeight: 48 }
-                Picture { id: mapFace; source: "controls/rounded-fill"; color: "#0074F2"; raycastTarget: true }
+                Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
                 Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BBF" }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
@@ -91,7 +91,7 @@ SceneObject {
             SceneObject {
                 objectName: "CodeCard"
                 LayoutElement { preferredHeight: 300 }
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject {
                     objectName: "CodeHeading"
                     anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
@@ -122,7 +122,7 @@ SceneObject {
             SceneObject {
                 id: washCard
                 objectName: "CarWashCard"
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 4; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 ReceiptHeading { key: "Addons.SelectionPage.CarWash" }
                 ReceiptRow { id: washTypeRow; objectName: "WashType"; labelKey: "ParkingReceiptDetails.WashType" }
@@ -132,7 +132,7 @@ SceneObject {
             SceneObject {
                 id: laneCard
                 objectName: "PremiumLaneCard"
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 4; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 SceneObject {
                     objectName: "LaneHeading"
@@ -180,7 +180,7 @@ SceneObject {
 
             SceneObject {
                 objectName: "OrderCard"
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 4; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 ReceiptHeading { key: "ParkingReceiptDetails.OrderTitle" }
                 ReceiptRow { id: nameRow; objectName: "Name"; labelKey: "ParkingReceiptDetails.Name" }
