@@ -17,7 +17,7 @@ namespace varnholm {
 
 void ParkingPlaceControl::OnCreated() {
     CustomControl::OnCreated();
-    cardColor_ = toggle_->NormalColor();
+    cardColor_ = card_->Color();
     shadowColor_ = shadow_->Color();
     toggle_->ValueChanged().Subscribe(life_, [this](bool on) {
         if (!ViewModel()) {
@@ -121,9 +121,7 @@ void ParkingPlaceControl::ApplyAvailability(Availability availability) {
     availabilityDot_->SetColor(color);
     const bool full = availability == Availability::Full;
     toggle_->SetInteractable(!full);
-    // The toggle tints the card; a full hall's card is light grey.
-    toggle_->SetNormalColor(full ? QColor::fromRgbF(0.93f, 0.93f, 0.93f, 1) : cardColor_);
-    toggle_->SetDisabledColor(QColor::fromRgbF(0.93f, 0.93f, 0.93f, 1));
+    card_->SetColor(full ? QColor::fromRgbF(0.93f, 0.93f, 0.93f, 1) : cardColor_);
     shadow_->SetColor(full ? QColor::fromRgbF(1, 1, 1, 0) : shadowColor_);
 }
 

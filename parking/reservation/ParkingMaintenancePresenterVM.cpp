@@ -18,17 +18,8 @@ std::shared_ptr<LabelControlViewModel> Label(const QString& key, float size, flo
     style.LineSpacing = lineSpacing;
     style.FontFamilyPath = font;
     style.TextAlignment = TextAlignmentOptions::Midline;
-    auto label = std::make_shared<LabelControlViewModel>(style);
-    label->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
-    return label;
-}
-
-std::shared_ptr<StackLayoutViewModel> Centred(std::vector<ViewModelPtr> children, float spacing) {
-    auto stack = std::make_shared<StackLayoutViewModel>(std::move(children));
-    stack->Spacing.SetValue(spacing);
-    stack->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
-    stack->ForceControlChildHeight.SetValue(true);
-    return stack;
+    style.HorizontalAlignment = HorizontalAlignment::Center;
+    return std::make_shared<LabelControlViewModel>(style);
 }
 
 }  // namespace
@@ -44,7 +35,6 @@ ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
     auto phoneHeader = Label(QStringLiteral("ParkingMaintenance.PhoneHeader"), 16, 22, Fonts::Medium);
     phoneHeader->FontStyles().SetValue(FontStyles::Bold | FontStyles::UpperCase);
     phoneHeader->ColorName.SetValue(ColorName::QuendraDB50);
-    phoneHeader->HorizontalFitMode().SetValue(FitMode::PreferredSize);
 
     LinkButtonStyle linkStyle;
     linkStyle.TextKey = QStringLiteral("ParkingMaintenance.PhoneNumber");
@@ -56,15 +46,16 @@ ParkingMaintenancePresenterVM::ParkingMaintenancePresenterVM()
     phone->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
     phone->OnClickAction = [this] { PhoneNumberClicked(); };
 
-    auto phoneStack = Centred({phoneHeader, phone}, 3);
-    phoneStack->ForceControlChildHeight.SetValue(true);
-    auto content = std::make_shared<StackLayoutViewModel>(
-        std::vector<ViewModelPtr>{Centred({Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium),
-                                           Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular)},
-                                          11),
-                                  phoneStack});
+    // One column: nested stacks do not measure wrapped text, so the groups are kept by their spacing.
+    // Wrapped text keeps the room of its lines: the column measures a label by its box.
+    auto header = Label(QStringLiteral("ParkingMaintenance.Header"), 18, 24, Fonts::Medium);
+    header->SizeDelta.SetValue(QSizeF(311, 30));
+    auto body = Label(QStringLiteral("ParkingMaintenance.Body"), 16, 20, Fonts::Regular);
+    body->SizeDelta.SetValue(QSizeF(311, 48));
+    phoneHeader->SizeDelta.SetValue(QSizeF(311, 40));
+    auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{header, body, phoneHeader, phone});
     content->Padding.SetValue(RectOffset{32, 32, 0, 0});
-    content->Spacing.SetValue(32);
+    content->Spacing.SetValue(11);
     content->ForceControlChildHeight.SetValue(true);
     Content.SetValue(content);
 }

@@ -91,8 +91,7 @@ SceneObject {
             }
             SceneObject {
                 objectName: "FooterButton"
-                anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
-                anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(180, 48)
+                anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                 ContentHostControl { id: footerHost }
             }
         }

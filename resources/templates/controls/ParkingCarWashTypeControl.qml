@@ -10,7 +10,12 @@ SceneObject {
     ParkingCarWashTypeControl { price: priceText; name: nameText; placeToggle: toggle; canvasGroup: group }
     CanvasGroup { id: group }
     Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
-    Toggle { id: toggle; targetGraphic: face; graphic: ring; normalColor: "white"; pressedColor: "#EEF2F7" }
+    SceneObject {
+        objectName: "Tap"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+        Picture { id: hit; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#00FFFFFF"; raycastTarget: true }
+        Toggle { id: toggle; targetGraphic: hit; graphic: ring; normalColor: "#00FFFFFF"; pressedColor: "#140074F2"; disabledColor: "#00FFFFFF" }
+    }
     SceneObject {
         objectName: "Selected"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)

@@ -20,8 +20,17 @@ SceneObject {
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); anchoredPosition: Qt.point(0, -2); sizeDelta: Qt.point(0, 0)
         Picture { id: shadow; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#1A0C2645" }
     }
-    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
-    Toggle { id: toggle; targetGraphic: face; graphic: selectedRing; normalColor: "white"; pressedColor: "#F2F4F7"; disabledColor: "#EDEDED" }
+    SceneObject {
+        objectName: "Face"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+        Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
+    }
+    SceneObject {
+        objectName: "Tap"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+        Picture { id: hit; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#00FFFFFF"; raycastTarget: true }
+        Toggle { id: toggle; targetGraphic: hit; graphic: selectedRing; normalColor: "#00FFFFFF"; pressedColor: "#140074F2"; disabledColor: "#00FFFFFF" }
+    }
     SceneObject {
         objectName: "Selected"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
