@@ -5,6 +5,7 @@
 #include "app/ServiceQmlTypes.h"
 #include "app/ShoppingEnvironmentFactory.h"
 #include "app/ShoppingFeature.h"
+#include "app/parking/ParkingEnvironmentFactory.h"
 #include "app/parking/ParkingFeature.h"
 #include "app/travel/TravelFeature.h"
 #include "platform/rx/Defer.h"
@@ -93,6 +94,7 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     parts.parking = std::make_unique<ParkingFeature>(ParkingFeature::Services{
         .websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
         .openUrlAsSignedIn = {},
+        .parking = MakeParkingEnvironment(services, *clock, options.settings.parkingServicePhone),
     });
     parts.travel = std::make_unique<TravelFeature>(
         TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});

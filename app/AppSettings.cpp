@@ -53,6 +53,7 @@ const std::vector<Key>& Keys() {
         {"services/infoDesk", Kind::Text, [](AppSettings& s, const QString& v) { s.infoDeskServiceId = v; }},
         {"phone/customerService", Kind::Phone, [](AppSettings& s, const QString& v) { s.customerServicePhone = v; }},
         {"phone/lostAndFound", Kind::Phone, [](AppSettings& s, const QString& v) { s.lostAndFoundPhone = v; }},
+        {"phone/parking", Kind::Phone, [](AppSettings& s, const QString& v) { s.parkingServicePhone = v; }},
         {"security/authorities", Kind::File, [](AppSettings& s, const QString& v) { s.authorityBundle = v; }},
         {"app/dataFolder", Kind::Folder, [](AppSettings& s, const QString& v) { s.dataFolder = v; }},
         {"app/language", Kind::Language, [](AppSettings& s, const QString& v) { s.language = v; }},

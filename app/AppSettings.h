@@ -23,6 +23,8 @@ struct AppSettings {
     QString infoDeskServiceId;
     QString customerServicePhone;
     QString lostAndFoundPhone;
+    /// The parking service, which the parking maintenance notice dials.
+    QString parkingServicePhone;
     QString authorityBundle;
     QString dataFolder;
     QString language;

@@ -59,6 +59,8 @@ public:
     void PublishManagers();
 
     std::shared_ptr<TrevalisAPI> Api() const { return api_; }
+    /// The HTTP layer under the backend client, for requests outside the backend's own paths.
+    std::shared_ptr<HTTPUtils> HttpLayer() const { return http_; }
     std::shared_ptr<UserData> User() const { return user_; }
     std::shared_ptr<AnalyticsManager> Analytics() const { return analytics_; }
     std::shared_ptr<TimeManager> Time() const { return time_; }

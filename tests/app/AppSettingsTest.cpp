@@ -25,7 +25,7 @@ QString ValidBody(const QTemporaryDir& dir) {
                "fi\n"
                "termsOfUse=http://127.0.0.1:8080/{0}/{1}\ntermsOfUsePageEnglish=terms\ntermsOfUsePageFinnish=ehdot\n"
                "[services]\ninfoDesk=info-desk\n"
-               "[phone]\ncustomerService=+358 20 123 4567\nlostAndFound=+358 20 123 4568\n"
+               "[phone]\ncustomerService=+358 20 123 4567\nlostAndFound=+358 20 123 4568\nparking=+358 20 123 4569\n"
                "[security]\nauthorities=%1\n"
                "[app]\ndataFolder=%2\nlanguage=fi\n"
                "[gateway]\nurl=https://127.0.0.1:4444/\naccount=test\nmerchant=1\nkeyId=k1\nsecret=s\n")

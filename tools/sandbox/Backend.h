@@ -39,6 +39,8 @@ struct Backend {
     Wallet wallet;
     OrderBook orders;
     Catalogue catalogue;
+    /// What "parking/maintenance" answers: booking parking in the app is switched off.
+    bool parkingMaintenance = false;
     std::string secureBase;  // "https://localhost:PORT/"
     std::string plainBase;   // "http://127.0.0.1:PORT/"
 };

@@ -62,6 +62,7 @@ void AddControlRoutes(Router& router, Backend& backend, RequestLog& log, FaultPl
              {"pushTopics", "GET _sandbox/push/topics?user=U"},
              {"clock", "GET | POST _sandbox/clock {now | advanceSeconds | follow}"},
              {"flights", "POST _sandbox/flights {count}"},
+             {"parkingMaintenance", "POST _sandbox/parking/maintenance {on}"},
              {"tokens", "POST _sandbox/tokens {lifetimeSeconds}"},
              {"expireTokens", "POST _sandbox/tokens/expire"},
              {"revoke", "POST _sandbox/certificate/revoke"}});
@@ -186,6 +187,14 @@ void AddControlRoutes(Router& router, Backend& backend, RequestLog& log, FaultPl
         }
         backend.flights.SetCount(static_cast<int>(*count));
         return Reply::Json({{"count", backend.flights.Count()}});
+    });
+    add("POST", "parking/maintenance", [&backend](Call& call) {
+        const auto body = ControlBody(call);
+        if (!body || !body->contains("on") || !(*body)["on"].is_boolean()) {
+            return BadControl("expected {\"on\": true | false}");
+        }
+        backend.parkingMaintenance = (*body)["on"].get<bool>();
+        return Reply::Json({{"on", backend.parkingMaintenance}});
     });
     add("POST", "tokens", [&backend](Call& call) {
         const auto body = ControlBody(call);

@@ -19,13 +19,14 @@ struct HallSpec {
     int dayPrice;  // cents for the first day
     int extraDay;  // cents for each further day
     bool carWash;
+    int longestStay;  // days the hall sells at most
 };
 
 constexpr std::array<HallSpec, 4> kHalls = {{
-    {"P1", "-", "3 min", "2 min", "6 min", 2900, 2400, true},
-    {"P2", "3 min", "-", "7 min", "2 min", 2700, 2200, true},
-    {"P3", "5 min", "5 min", "12 min", "10 min", 1900, 1200, false},
-    {"P4", "8 min", "9 min", "-", "-", 1200, 700, false},
+    {"P1", "-", "3 min", "2 min", "6 min", 2900, 2400, true, 14},
+    {"P2", "3 min", "-", "7 min", "2 min", 2700, 2200, true, 14},
+    {"P3", "5 min", "5 min", "12 min", "10 min", 1900, 1200, false, 14},
+    {"P4", "8 min", "9 min", "-", "-", 1200, 700, false, 7},
 }};
 
 int Vat(int price) {
@@ -50,7 +51,7 @@ void AddParkingRoutes(Router& router, Backend& backend) {
     });
 
     router.Add(Port::Secure, "GET", "parking/maintenance", HeaderRule::Standard, BodyRule::Empty,
-               [](Call&) { return Reply::Json(false); });
+               [&backend](Call&) { return Reply::Json(backend.parkingMaintenance); });
 
     router.Add(Port::Secure, "GET", "parking/halls", HeaderRule::Standard, BodyRule::Empty, [](Call&) {
         nlohmann::json halls = nlohmann::json::array();
@@ -80,8 +81,10 @@ void AddParkingRoutes(Router& router, Backend& backend) {
         }
         nlohmann::json prices = nlohmann::json::array();
         for (const HallSpec& hall : kHalls) {
-            for (int days = 1; days <= 14; ++days) {
-                const int full = hall.dayPrice + (days - 1) * hall.extraDay;
+            for (int days = 1; days <= hall.longestStay; ++days) {
+                // Stays that start at the weekend cost a little more.
+                const int weekend = start.date().dayOfWeek() >= Qt::Friday ? 300 : 0;
+                const int full = hall.dayPrice + (days - 1) * hall.extraDay + weekend;
                 const bool campaign = hall.name == std::string("P3") && days >= 7;
                 const int price = campaign ? full * 80 / 100 : full;
                 prices.push_back({

@@ -55,6 +55,7 @@ void Sandbox::Impl::WriteFiles() {
         {"services/infoDesk", "svc-information-desk"},
         {"phone/customerService", "+358 20 555 0100"},
         {"phone/lostAndFound", "+358 20 555 0150"},
+        {"phone/parking", "+358 20 555 0170"},
         {"security/authorities", Path("authority.pem")},
         {"app/dataFolder", dataFolder},
         {"app/language", options.language},
@@ -213,6 +214,11 @@ std::string Sandbox::NewDeviceToken() {
 void Sandbox::SetFlightCount(int flightsPerList) {
     std::lock_guard lock(impl_->backend->mutex);
     impl_->backend->flights.SetCount(flightsPerList);
+}
+
+void Sandbox::SetParkingMaintenance(bool on) {
+    std::lock_guard lock(impl_->backend->mutex);
+    impl_->backend->parkingMaintenance = on;
 }
 
 void Sandbox::SetTokenLifetime(std::chrono::seconds lifetime) {

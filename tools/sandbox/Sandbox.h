@@ -82,6 +82,8 @@ public:
 
     /// Sets how many flights each list holds (0 for the usual traffic).
     void SetFlightCount(int flightsPerList);
+    /// Switches parking booking in the app into maintenance, or back.
+    void SetParkingMaintenance(bool on);
     /// Sets how long new access tokens live.
     void SetTokenLifetime(std::chrono::seconds lifetime);
     /// Ends every access token handed out so far.

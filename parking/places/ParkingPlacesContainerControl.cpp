@@ -1,0 +1,114 @@
+#include "parking/places/ParkingPlacesContainerControl.h"
+
+#include "parking/common/ParkingAnimations.h"
+#include "platform/rx/DistinctUntilChanged.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
+#include "shell/navigation/ViewManager.h"
+#include "shopping/common/ProgressView.h"
+
+namespace varnholm {
+
+void ParkingPlacesContainerControl::OnCreated() {
+    CustomControl::OnCreated();
+    if (!GetScene() || !progressContainer_) {
+        return;
+    }
+    scene::SceneObject* made =
+        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressContainer_);
+    progressObject_ = made;
+    progress_ = made ? made->GetComponent<shopping::ProgressView>() : nullptr;
+    if (progress_) {
+        progress_->Init(shopping::ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
+                        QStringLiteral("Parking.SelectArea.Loading"), QString(),
+                        QStringLiteral("Parking.SelectArea.RetryInfo"));
+        progress_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) {
+            if (ViewModel()) {
+                ViewModel()->ForceRetry();
+            }
+        });
+        progress_->Hide();
+    }
+}
+
+void ParkingPlacesContainerControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
+    const auto& model = ViewModel();
+    seeMapButton_->Clicked().Subscribe(bindings, [weak = std::weak_ptr(model)](const rx::Unit&) {
+        const auto alive = weak.lock();
+        if (alive && alive->SeeMapClickAction) {
+            const auto open = alive->SeeMapClickAction;
+            open();
+        }
+    });
+    (model->IsLoading.AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool loading) {
+        ShowLoading(loading);
+    });
+    (model->IsRetryShowing.AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool retry) {
+        if (!progress_) {
+            return;
+        }
+        if (retry) {
+            progressContainer_->SetActive(true);
+            progress_->ShowErrorView();
+        } else {
+            progress_->HideErrorView();
+        }
+    });
+    model->ListItemViewModels.Subscribe(
+        bindings,
+        [this](const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) { ShowTiles(tiles); });
+}
+
+void ParkingPlacesContainerControl::ShowLoading(bool loading) {
+    if (loading) {
+        overlay_->Object()->SetActive(true);
+        progressContainer_->SetActive(true);
+        ParkingAnimations::Value([this] { return overlay_->Color().alphaF(); },
+                                 [this](double alpha) { overlay_->SetColor(QColor::fromRgbF(1, 1, 1, float(alpha))); },
+                                 1, 0.3, QEasingCurve::Linear, overlayFade_);
+        if (progress_) {
+            progress_->ShowProgressAnimation();
+        }
+        return;
+    }
+    if (progress_) {
+        progress_->HideProgressAnimation();
+    }
+    ParkingAnimations::Value([this] { return overlay_->Color().alphaF(); },
+                             [this](double alpha) { overlay_->SetColor(QColor::fromRgbF(1, 1, 1, float(alpha))); }, 0,
+                             0.3, QEasingCurve::Linear, overlayFade_)
+        ->Then([guarded = scene::ScenePtr<scene::SceneObject>(overlay_->Object()), this] {
+            if (guarded && ViewModel() && !ViewModel()->IsLoading.Value()) {
+                guarded->SetActive(false);
+                if (!ViewModel()->IsRetryShowing.Value()) {
+                    progressContainer_->SetActive(false);
+                }
+            }
+        });
+}
+
+void ParkingPlacesContainerControl::ShowTiles(
+    const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) {
+    for (const auto& old : tiles_) {
+        if (old) {
+            old->Destroy();
+        }
+    }
+    tiles_.clear();
+    const auto manager = ViewManager::Instance();
+    if (!manager) {
+        return;
+    }
+    for (const auto& tile : tiles) {
+        tiles_.emplace_back(manager->ViewFactory().Instantiate(tile, list_));
+    }
+}
+
+void ParkingPlacesContainerControl::OnDestroying() {
+    life_.Dispose();
+    overlayFade_.Dispose();
+    CustomControl::OnDestroying();
+}
+
+}  // namespace varnholm
