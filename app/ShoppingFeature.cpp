@@ -1,9 +1,19 @@
 #include "app/ShoppingFeature.h"
 
 #include "app/App.h"
+#include "shell/binding/ViewFactory.h"
+#include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shopping/common/NumberSelector.h"
 #include "shopping/common/ObjectPooler.h"
 #include "shopping/common/ProgressView.h"
+#include "shopping/common/ShoppingFooterControl.h"
+#include "shopping/handoff/LoungesEndOfLifePresenter.h"
+#include "shopping/lounge/LoungeItemView.h"
+#include "shopping/lounge/LoungeProductView.h"
+#include "shopping/lounge/LoungeShoppingController.h"
+#include "shopping/lounge/VisitDateControl.h"
+#include "shopping/product/ProductPresenter.h"
 #include "shopping/products/ProductListItemView.h"
 #include "shopping/products/ProductListView.h"
 #include "shopping/services/ServicePresenter.h"
@@ -24,15 +34,32 @@ void RegisterShoppingQmlTypes() {
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");
         qmlRegisterType<shopping::ProductListView>(uri, 1, 0, "ProductListView");
         qmlRegisterType<shopping::ProductListItemView>(uri, 1, 0, "ProductListItemView");
+        qmlRegisterType<shopping::NumberSelector>(uri, 1, 0, "NumberSelector");
+        qmlRegisterType<shopping::ShoppingFooterControl>(uri, 1, 0, "ShoppingFooterControl");
+        qmlRegisterType<shopping::LoungeShoppingController>(uri, 1, 0, "LoungeShoppingController");
+        qmlRegisterType<shopping::LoungeProductView>(uri, 1, 0, "LoungeProductView");
+        qmlRegisterType<shopping::LoungeItemView>(uri, 1, 0, "LoungeItemView");
+        qmlRegisterType<shopping::VisitDateControl>(uri, 1, 0, "VisitDateControl");
+        qmlRegisterType<shopping::LoungesEndOfLifePresenter>(uri, 1, 0, "LoungesEndOfLifePresenter");
+        qmlRegisterType<shopping::ProductPresenter>(uri, 1, 0, "ProductPresenter");
         return true;
     }();
     (void)registered;
 }
 
+void RegisterShoppingMappings(ViewFactory& factory) {
+    factory.AddMapping<shopping::VisitDateControlVM, shopping::VisitDateControl>(
+        QStringLiteral("controls/VisitDateControl"));
+    factory.AddMapping<shopping::LoungesEndOfLifeVM, shopping::LoungesEndOfLifePresenter>(
+        QStringLiteral("screens/LoungesEndOfLifePresenter"));
+}
+
 void RegisterShoppingFeature(App& app, shopping::ShoppingEnvironment environment) {
     RegisterShoppingQmlTypes();
+    RegisterShoppingMappings(app.Navigation().ViewFactory());
     app.RegisterPresenter(&shopping::StorePresenter::staticMetaObject, QStringLiteral("StorePresenter"));
     app.RegisterPresenter(&shopping::ServicePresenter::staticMetaObject, QStringLiteral("ServicePresenter"));
+    app.RegisterPresenter(&shopping::ProductPresenter::staticMetaObject, QStringLiteral("ProductPresenter"));
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<shopping::ShoppingEnvironment>(std::move(environment)));
     }

@@ -28,6 +28,7 @@ protected:
     ShoppingFixture() : ControlKitFixture(QStringLiteral(":/pictures/")) {
         RegisterShellQmlTypes();
         RegisterShoppingQmlTypes();
+        RegisterShoppingMappings(factory());
         registry_.Place(std::make_shared<FormatManager>(texts_));
         registry_.Place(std::make_shared<OverlayManager>(viewManager_));
         repository_ = std::make_unique<ModelRepository<Service, QString>>(

@@ -9,7 +9,8 @@ SceneObject {
     sizeDelta: Qt.point(343, 96)
     LayoutElement { preferredHeight: 96 }
     ProductListItemView { nameText: name; detailsText: details; priceText: price; originalPriceText: original; discountBadge: badge; discountText: badgeText; picture: productPicture; defaultPicture: "shopping/store-default" }
-    Picture { source: "controls/rounded-fill"; color: "white" }
+    Picture { id: face; source: "controls/rounded-fill"; color: "white"; raycastTarget: true }
+    Button { targetGraphic: face; pressedColor: "#DDE3EA" }
     SceneObject {
         objectName: "Picture"
         anchorMin: Qt.point(0, 0.5)
