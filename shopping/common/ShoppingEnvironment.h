@@ -35,6 +35,11 @@ struct ShoppingEnvironment {
     std::function<rx::Observable<std::vector<std::shared_ptr<IProductBase>>>(Service::StoreType type,
                                                                              const QString& storeId)>
         fetchProducts;
+    /// The airport services of a directory category, cached; one value.
+    std::function<rx::Observable<std::vector<std::shared_ptr<AirportService>>>(const QString& categoryId)>
+        servicesOfCategory;
+    /// Every text typed into the title bar's search field while a screen follows it.
+    std::function<rx::Observable<QString>()> searchText;
     /// Shows a service on the airport map; the map button is hidden without it.
     std::function<void(const std::shared_ptr<Service>& service)> showServiceOnMap;
     /// Reports an analytics screen view.
@@ -42,8 +47,12 @@ struct ShoppingEnvironment {
     /// The title bar's cart button, where an added product flies, and its pulse as the product lands.
     std::function<scene::SceneObject*()> cartButton;
     std::function<void()> highlightCart;
-    /// Reports a named analytics event with its text parameters.
-    std::function<void(const QString& name, const std::vector<std::pair<QString, QString>>& parameters)> event;
+    /// Reports that a receipt of a type ("PRE_ORDER", "Offer") was opened.
+    std::function<void(const QString& receiptType)> receiptOpened;
+    /// Reports the traveller's answer to the offers: interested or not.
+    std::function<void(bool interested)> offerInterest;
+    /// Tells the rest of the app that a receipt or an offer was just shown.
+    std::function<void()> publishReceiptOpened;
 
     /// Whether a traveller is logged in now.
     std::function<bool()> isLoggedIn;

@@ -4,8 +4,8 @@
 
 namespace varnholm::shopping {
 
-LoungeAvailabilityHandler::LoungeAvailabilityHandler(std::shared_ptr<AvailableSlots> slots)
-    : slots_(std::move(slots)) {
+LoungeAvailabilityHandler::LoungeAvailabilityHandler(std::shared_ptr<AvailableSlots> places)
+    : slots_(std::move(places)) {
     if (slots_) {
         slotsSubscription_ = slots_->Changed().Subscribe([this](int places) { UpdateAvailableSlots(places); });
     }

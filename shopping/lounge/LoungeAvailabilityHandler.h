@@ -33,7 +33,7 @@ private:
 class LoungeAvailabilityHandler {
 public:
     /// Starts from the places of the day chosen now, so rows that arrive after the choice are capped by it.
-    explicit LoungeAvailabilityHandler(std::shared_ptr<AvailableSlots> slots);
+    explicit LoungeAvailabilityHandler(std::shared_ptr<AvailableSlots> places);
     ~LoungeAvailabilityHandler();
     LoungeAvailabilityHandler(const LoungeAvailabilityHandler&) = delete;
     LoungeAvailabilityHandler& operator=(const LoungeAvailabilityHandler&) = delete;

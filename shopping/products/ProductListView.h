@@ -40,7 +40,7 @@ public:
     /// Replaces the cart's products with the lounge rows' quantities above 0.
     void AddProductsToShoppingCart();
     /// The places that cap the guests of a lounge list; set by the lounge panel before `Init`.
-    void SetAvailableSlots(std::shared_ptr<AvailableSlots> slots) { slots_ = std::move(slots); }
+    void SetAvailableSlots(std::shared_ptr<AvailableSlots> places) { slots_ = std::move(places); }
     /// The lounge rows that hold a product, in pool order.
     std::vector<LoungeProductView*> LoungeRows() const;
     LoungeAvailabilityHandler* AvailabilityHandler() const { return handler_.get(); }

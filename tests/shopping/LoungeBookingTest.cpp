@@ -23,11 +23,9 @@ class LoungeBookingTest : public ShoppingFixture {
 protected:
     LoungeBookingTest() {
         registry_.Place(cart_);
-        shopping::ShoppingEnvironment environment = shopping::ShoppingEnvironment::Current();
-        environment.isLoggedIn = [this] { return loggedIn_; };
-        environment.openLoungeCheckout = [this](const std::shared_ptr<PaymentCardControlVM>&) { ++checkouts_; };
-        environment.openLoginForStorePage = [this] { ++logins_; };
-        registry_.Place(std::make_shared<shopping::ShoppingEnvironment>(environment));
+        environment_->isLoggedIn = [this] { return loggedIn_; };
+        environment_->openLoungeCheckout = [this](const std::shared_ptr<PaymentCardControlVM>&) { ++checkouts_; };
+        environment_->openLoginForStorePage = [this] { ++logins_; };
         page_ = dynamic_cast<ServicePresenter*>(BuildScreen(&ServicePresenter::staticMetaObject));
         page_->Object()->SetActive(true);
         panel_ = page_->Object()->FindDescendant(u"LoungeContent")->GetComponent<LoungeShoppingController>();
@@ -92,7 +90,8 @@ protected:
     }
     void Plus(int row, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            harness_.Tap(*Rows().at(row)->Object()->FindDescendant(u"Plus"));
+            // The selector's own plus, as its button calls it; the journeys tap it for real.
+            Rows().at(row)->GetNumberSelector()->Increase();
             harness_.Settle();
         }
     }
@@ -188,7 +187,7 @@ TEST_F(LoungeBookingTest, AnotherLoungeStartsFromItsOwnHoursAndPlaces) {
     EXPECT_EQ(panel_->Slots()->Value(), 0);
     AnswerStore("north", {9, 9});
     EXPECT_FALSE(page_->Object()->FindDescendant(u"VisitDate")->IsActiveInHierarchy());
-    AnswerStore("south", {3});
+    AnswerStore("south", {3}, 5);
     EXPECT_EQ(cart_->StartTime.Value(), Utc(6, 1, 5));
     EXPECT_EQ(cart_->EndTime.Value(), Utc(6, 1, 18));
 

@@ -39,7 +39,7 @@ protected:
                 return servicesReply_->AsObservable() | rx::Take(1);
             },
             5);
-        shopping::ShoppingEnvironment environment;
+        shopping::ShoppingEnvironment& environment = *environment_;
         environment.services = [this] { return repository_.get(); };
         environment.loadPicture = [this](const QString& url) {
             auto picture = pictures_.find(url);
@@ -51,7 +51,7 @@ protected:
             return productsReply_->AsObservable() | rx::Take(1);
         };
         environment.screenView = [this](const QString& name) { screenViews_.push_back(name); };
-        registry_.Place(std::make_shared<shopping::ShoppingEnvironment>(environment));
+        registry_.Place(environment_);
         ViewManager::Environment navigation;
         navigation.getPresenter = [this](PresenterType type) { return BuildScreen(type); };
         viewManager_->SetEnvironment(navigation);
@@ -134,6 +134,8 @@ protected:
         harness_.Window().grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
 
+    /// The environment the screens reach; a test may fill in more of it.
+    std::shared_ptr<shopping::ShoppingEnvironment> environment_ = std::make_shared<shopping::ShoppingEnvironment>();
     std::unique_ptr<ModelRepository<Service, QString>> repository_;
     using ProductsReply = rx::Subject<std::vector<std::shared_ptr<IProductBase>>>;
     std::shared_ptr<rx::Subject<std::vector<std::shared_ptr<Service>>>> servicesReply_ =

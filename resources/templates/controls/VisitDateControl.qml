@@ -15,8 +15,8 @@ SceneObject {
         Button { id: dateTap; targetGraphic: dateFace; pressedColor: "#DDE3EA" }
         SceneObject { anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(12, 0); sizeDelta: Qt.point(24, 24)
             TextElement { text: "event"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
-        SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(44, 0); sizeDelta: Qt.point(-52, 0)
-            TextElement { id: date; objectName: "VisitDate"; fontSize: 15; fontWeight: 600; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
+        SceneObject { objectName: "VisitDateText"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(44, 0); sizeDelta: Qt.point(-52, 0)
+            TextElement { id: date; fontSize: 15; fontWeight: 600; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
     }
     SceneObject {
         objectName: "TimeButton"
@@ -25,7 +25,7 @@ SceneObject {
         Button { id: timeTap; targetGraphic: timeFace; pressedColor: "#DDE3EA" }
         SceneObject { anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(12, 0); sizeDelta: Qt.point(24, 24)
             TextElement { text: "schedule"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
-        SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(44, 0); sizeDelta: Qt.point(-52, 0)
-            TextElement { id: time; objectName: "VisitTime"; fontSize: 15; fontWeight: 600; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
+        SceneObject { objectName: "VisitTimeText"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(44, 0); sizeDelta: Qt.point(-52, 0)
+            TextElement { id: time; fontSize: 15; fontWeight: 600; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
     }
 }

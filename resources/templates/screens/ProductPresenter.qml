@@ -125,10 +125,10 @@ SceneObject {
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 88)
         Picture { color: "white"; raycastTarget: true }
         SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 1); Picture { color: "#DDE3EA" } }
-        SceneObject { objectName: "Price"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(16, 10); sizeDelta: Qt.point(96, 26)
-            TextElement { id: price; objectName: "ProductPrice"; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
-        SceneObject { objectName: "OriginalPrice"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(16, -14); sizeDelta: Qt.point(96, 20)
-            TextElement { id: original; objectName: "ProductOriginalPrice"; fontSize: 13; fontStyles: TextElement.Strikethrough; color: "#6B7A8C"; verticalAlignment: TextElement.Middle } }
+        SceneObject { objectName: "ProductPrice"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(16, 10); sizeDelta: Qt.point(96, 26)
+            TextElement { id: price; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
+        SceneObject { objectName: "ProductOriginalPrice"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(16, -14); sizeDelta: Qt.point(96, 20)
+            TextElement { id: original; fontSize: 13; fontStyles: TextElement.Strikethrough; color: "#6B7A8C"; verticalAlignment: TextElement.Middle } }
         SceneObject {
             objectName: "Quantity"
             anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); anchoredPosition: Qt.point(-22, 0); sizeDelta: Qt.point(112, 44)
@@ -138,8 +138,8 @@ SceneObject {
                 Button { id: minusTap; targetGraphic: minusFace; pressedColor: "#C9DDF8"; disabledColor: "#F2F4F7" }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                     TextElement { text: "remove"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } } }
-            SceneObject { anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); sizeDelta: Qt.point(40, 36)
-                TextElement { id: value; objectName: "Quantity"; fontSize: 18; fontWeight: 700; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
+            SceneObject { objectName: "QuantityValue"; anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); sizeDelta: Qt.point(40, 36)
+                TextElement { id: value; fontSize: 18; fontWeight: 700; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
             SceneObject { objectName: "Plus"; anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(36, 36)
                 Picture { id: plusFace; source: "controls/rounded-fill"; color: "#E6F0FD"; raycastTarget: true }
                 Button { id: plusTap; targetGraphic: plusFace; pressedColor: "#C9DDF8"; disabledColor: "#F2F4F7" }

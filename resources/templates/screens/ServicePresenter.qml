@@ -37,7 +37,7 @@ SceneObject {
         aboutTab: aboutContent
         shoppingTab: shoppingContent
         shoppingLoungesTab: loungeContent
-        loungeDescription: loungeText
+        loungePanel: loungePanel
         eightHoursNotice: notice
         productList: products
         footer: footerArea
@@ -255,6 +255,7 @@ SceneObject {
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
             LoungeShoppingController {
+                id: loungePanel
                 descriptionText: loungeText
                 visitDateContainer: visitBox
                 visitDateHost: visitHost
@@ -313,7 +314,7 @@ SceneObject {
                         id: visitBox
                         objectName: "VisitDate"
                         LayoutElement { preferredHeight: 56 }
-                        ContentHostControl { id: visitHost; shouldChildConsumeHost: true }
+                        ContentHostControl { id: visitHost }
                     }
                     SceneObject {
                         objectName: "RemainingPlaces"
@@ -371,23 +372,23 @@ SceneObject {
             objectName: "GuestCount"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
             anchoredPosition: Qt.point(16, 12); sizeDelta: Qt.point(160, 20)
-            SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(28, 0)
-                TextElement { id: footerAmount; objectName: "FooterAmount"; fontSize: 15; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
+            SceneObject { objectName: "FooterAmount"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(28, 0)
+                TextElement { id: footerAmount; fontSize: 15; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
             SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(28, 0); sizeDelta: Qt.point(-28, 0)
                 TextElement { id: footerKind; fontSize: 14; color: "#4A5B70"; verticalAlignment: TextElement.Middle } }
         }
         SceneObject {
             id: footerPriceBox
-            objectName: "FooterPriceBox"
+            objectName: "FooterPrice"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
             anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(160, 24)
-            TextElement { id: footerPrice; objectName: "FooterPrice"; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+            TextElement { id: footerPrice; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
         }
         SceneObject {
             objectName: "NextButton"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(150, 48)
-            ContentHostControl { id: footerButtonHost; shouldChildConsumeHost: true }
+            anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(160, 48)
+            ContentHostControl { id: footerButtonHost }
         }
     }
 }
