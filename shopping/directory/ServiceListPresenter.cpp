@@ -26,10 +26,13 @@ void ServiceListPresenter::Init(QString categoryName,
 }
 
 void ServiceListPresenter::RefreshServiceList() {
+    if (!source_) {
+        return;
+    }
     if (ProgressView* progress = GetProgressView()) {
         progress->ShowProgressAnimation();
     }
-    load_.Set(source_.Subscribe(
+    load_.Set(source_->Subscribe(
         [this](const std::vector<std::shared_ptr<Service>>& services) {
             if (progressView_) {
                 progressView_->Hide();

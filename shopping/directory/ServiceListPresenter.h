@@ -58,7 +58,7 @@ private:
     widgets::RecyclingList* list_ = nullptr;
     scene::SceneObject* progressParent_ = nullptr;
     QString categoryName_;
-    rx::Observable<std::vector<std::shared_ptr<Service>>> source_;
+    std::optional<rx::Observable<std::vector<std::shared_ptr<Service>>>> source_;
     bool showsStores_ = false;
     std::vector<std::shared_ptr<Service>> services_;
     std::vector<std::shared_ptr<Service>> filtered_;

@@ -8,13 +8,14 @@ void LoungeItemView::Init(const LoungeOffering& item) {
     download_.Dispose();
     const auto& load = ShoppingEnvironment::Current().loadPicture;
     if (load && !item.Image.isEmpty()) {
-        download_ = load(item.Image).Subscribe(
-            [this](const std::optional<QImage>& image) {
-                if (image && !image->isNull()) {
-                    picture_->SetTexture(scene::Texture(*image));
-                }
-            },
-            [](rx::Error) {});
+        download_ = load(item.Image)
+                        .Subscribe(
+                            [this](const std::optional<QImage>& image) {
+                                if (image && !image->isNull()) {
+                                    picture_->SetTexture(scene::Texture(*image));
+                                }
+                            },
+                            [](rx::Error) {});
     }
     title_->SetText(item.GetNameForCurrentLanguage());
 }

@@ -130,8 +130,9 @@ void LoungeShoppingController::ShowStore(const std::shared_ptr<LoungeStore>& sto
     const std::optional<QDateTime> lastClosing = store->GetClosingTime(store->LastBookableDate());
     const VisitWindow window{firstOpening.value_or(QDateTime()), lastClosing.value_or(QDateTime())};
     if (!window.IsValid()) {
-        Debug::LogErrorFormat(QStringLiteral("LoungeShoppingController LoadStoreInformation: No bookable window for {0}"),
-                              {service_->Id()});
+        Debug::LogErrorFormat(
+            QStringLiteral("LoungeShoppingController LoadStoreInformation: No bookable window for {0}"),
+            {service_->Id()});
         if (ProgressView* progress = GetProgressView()) {
             progress->ShowErrorView();
         }
@@ -164,8 +165,8 @@ void LoungeShoppingController::ShowStore(const std::shared_ptr<LoungeStore>& sto
 void LoungeShoppingController::OnVisitChosen(const QDate& date, const QTime& time) {
     const int places = store_ ? PlacesOn(*store_, date) : 0;
     slots_->Set(places);
-    remainingPlacesText_->SetText(text::Format(QStringLiteral("{0} {1}"), places,
-                                               Text(QStringLiteral("Lounges.RemainingSlotsSuffix"))));
+    remainingPlacesText_->SetText(
+        text::Format(QStringLiteral("{0} {1}"), places, Text(QStringLiteral("Lounges.RemainingSlotsSuffix"))));
     remainingPlacesText_->Object()->SetActive(true);
     if (const auto cart = ShoppingCart::Instance()) {
         const QDateTime start = TimeManager::VarnholmTimeToUTC(QDateTime(date, time));
@@ -208,7 +209,8 @@ ProgressView* LoungeShoppingController::GetProgressView() {
         GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressParent_, &error);
     progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("LoungeShoppingController: the loading view failed to load: {0}"), {error});
+        Debug::LogErrorFormat(QStringLiteral("LoungeShoppingController: the loading view failed to load: {0}"),
+                              {error});
         return nullptr;
     }
     progressView_->Init(ProgressView::Size::BIG, ColorName::QuendraMain, QStringLiteral("Service.Products.Loading"),

@@ -163,8 +163,8 @@ void ProductPresenter::AddToCart() {
     const auto overlay = OverlayManager::Instance();
     if (!cart->CanAddProduct(*product, quantity)) {
         if (overlay) {
-            overlay->ShowMessage(text::Format(Text(QStringLiteral("ProductPresenter.AvailabilityAlert.Text")),
-                                              product->MaxQuantity()));
+            overlay->ShowMessage(
+                text::Format(Text(QStringLiteral("ProductPresenter.AvailabilityAlert.Text")), product->MaxQuantity()));
         }
         return;
     }
@@ -200,17 +200,17 @@ void ProductPresenter::Fly(const std::shared_ptr<IProductBase>& product, int qua
     const QPointF from = box_->WorldPosition();
     const QPointF to = target ? target->WorldPosition() : from + QPointF(140, 460);
     auto sequence = tween::MakeSequence();
-    const auto move = tween::To<QPointF>([this] { return box_->WorldPosition(); },
-                                         [this](const QPointF& p) { box_->SetWorldPosition(p); }, to,
-                                         tween::Seconds(kFlightSeconds));
+    const auto move =
+        tween::To<QPointF>([this] { return box_->WorldPosition(); },
+                           [this](const QPointF& p) { box_->SetWorldPosition(p); }, to, tween::Seconds(kFlightSeconds));
     move->SetFrom(from);
     move->SetEase(QEasingCurve::InQuad);
-    const auto grow = tween::To<QPointF>([this] { return box_->LocalScale(); },
-                                         [this](const QPointF& s) { box_->SetLocalScale(s); }, QPointF(1.3, 1.3),
-                                         tween::Seconds(kFlightSeconds * 0.3));
-    const auto shrink = tween::To<QPointF>([this] { return box_->LocalScale(); },
-                                           [this](const QPointF& s) { box_->SetLocalScale(s); }, QPointF(0.35, 0.35),
-                                           tween::Seconds(kFlightSeconds * 0.7));
+    const auto grow =
+        tween::To<QPointF>([this] { return box_->LocalScale(); }, [this](const QPointF& s) { box_->SetLocalScale(s); },
+                           QPointF(1.3, 1.3), tween::Seconds(kFlightSeconds * 0.3));
+    const auto shrink =
+        tween::To<QPointF>([this] { return box_->LocalScale(); }, [this](const QPointF& s) { box_->SetLocalScale(s); },
+                           QPointF(0.35, 0.35), tween::Seconds(kFlightSeconds * 0.7));
     sequence->Append(move).Insert(tween::Seconds(0), grow).Insert(tween::Seconds(kFlightSeconds * 0.3), shrink);
     sequence->InsertCallback(tween::Seconds(kFlightSeconds - 0.15), add);
     sequence->OnPlay([this] {

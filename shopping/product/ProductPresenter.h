@@ -55,7 +55,8 @@ public:
     ProductPresenter();
 
     /// Shows a product; `picture` is the one the list row shows, so nothing is downloaded again.
-    void Init(std::shared_ptr<IProductBase> product, Service::StoreType storeKind, std::optional<scene::Sprite> picture);
+    void Init(std::shared_ptr<IProductBase> product, Service::StoreType storeKind,
+              std::optional<scene::Sprite> picture);
     void UpdatePrice(int quantity);
     void ToggleTab(Tabs tab);
     /// The add-to-bag action: the availability message, or the flight that adds the product.

@@ -130,7 +130,9 @@ rx::Observable<std::vector<std::pair<int, Cents>>> Quantities(const std::vector<
     std::vector<rx::Observable<Line>> lines;
     for (LoungeProductView* row : rows) {
         const Cents price = row->Product()->price;
-        lines.push_back(row->ProductQuantityObservable() | rx::Map([price](int quantity) { return Line{quantity, price}; }));
+        lines.push_back(row->ProductQuantityObservable() | rx::Map([price](int quantity) {
+                            return Line{quantity, price};
+                        }));
     }
     return rx::CombineLatest(std::move(lines));
 }

@@ -60,6 +60,15 @@ std::shared_ptr<Service> ShopOf(const Order& order, Receipt::ReceiptType type,
 }
 
 void ReceiptView::OnCreated() {
+    RememberLook();
+    button_->Clicked().Subscribe(life_, [this](const rx::Unit&) { OpenReceiptDetails(); });
+}
+
+void ReceiptView::RememberLook() {
+    if (lookRemembered_ || !normalBackground_) {
+        return;
+    }
+    lookRemembered_ = true;
     background_ = normalBackground_->Color();
     for (widgets::TextElement* text :
          {firstRowHeader_, firstRowValue_, secondRowHeader_->TextObject(), secondRowValue_,
@@ -68,10 +77,10 @@ void ReceiptView::OnCreated() {
             textColors_.emplace_back(text, text->Color());
         }
     }
-    button_->Clicked().Subscribe(life_, [this](const rx::Unit&) { OpenReceiptDetails(); });
 }
 
 rx::Observable<bool> ReceiptView::Init(std::shared_ptr<Receipt> receipt) {
+    RememberLook();
     receipt_ = std::move(receipt);
     offer_.reset();
     if (!receipt_ || !receipt_->Order) {
@@ -208,6 +217,7 @@ void ReceiptView::FillVoucher() {
 }
 
 rx::Observable<bool> ReceiptView::Init(std::shared_ptr<TimeOffer> offer) {
+    RememberLook();
     receipt_.reset();
     offer_ = std::move(offer);
     EnableLocationButton(false);

@@ -56,6 +56,8 @@ private:
     void Fill(const std::vector<std::shared_ptr<Service>>& services);
     void FillParking();
     void FillVoucher();
+    /// Keeps the template's own colours, which every reset gives back.
+    void RememberLook();
     void SetLine(LocalizedTextLabel* header, widgets::TextElement* value, const QString& key, const QString& text);
 
     widgets::Picture* normalBackground_ = nullptr;
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<TimeOffer> offer_;
     /// The template's own look, given back on every reset.
     QColor background_;
+    bool lookRemembered_ = false;
     std::vector<std::pair<widgets::TextElement*, QColor>> textColors_;
     rx::Disposable locationTap_;
     rx::CompositeDisposable life_;

@@ -1,5 +1,6 @@
 #include "shopping/voucher/VoucherVM.h"
 
+#include "services/models/ModelContext.h"
 #include "services/time/TimeManager.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -29,8 +30,7 @@ QString LongDate(const QDateTime& utc) {
 }  // namespace
 
 QDateTime ServerNowUtc() {
-    const auto time = TimeManager::Instance();
-    return time ? time->ServerUTCTime() : QDateTime::currentDateTimeUtc();
+    return ModelContext::Current().ServerUtcNow();
 }
 
 VoucherVM::VoucherVM(const std::shared_ptr<Order>& order) : VoucherVM(order, ServerNowUtc()) {}

@@ -11,6 +11,7 @@
 #include "platform/rx/Return.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Take.h"
+#include "platform/widgets/TextElement.h"
 
 #include <QDir>
 #include <QImage>

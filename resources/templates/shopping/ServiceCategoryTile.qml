@@ -1,5 +1,6 @@
 import QtQuick
 import Varnholm.Platform
+import Varnholm.Shell
 import Varnholm.Shopping
 
 // One category of the services directory: its picture on a white card and its name below.

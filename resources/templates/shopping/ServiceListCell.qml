@@ -1,5 +1,6 @@
 import QtQuick
 import Varnholm.Platform
+import Varnholm.Shell
 import Varnholm.Shopping
 
 // One service of the directory list: a picture card with its name, place and what a tap leads to.
