@@ -2,6 +2,7 @@
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
+#include "platform/time/Clock.h"
 #include "services/storage/ModelRepository.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
@@ -15,8 +16,15 @@
 #include "shopping/services/ServicePresenter.h"
 #include "shopping/stores/StorePresenter.h"
 #include "shopping/voucher/ReceiptPresenterVM.h"
+#include "ui/controls/CardVM.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <optional>
+#include <typeindex>
 
 namespace varnholm::gallery {
 
@@ -29,15 +37,46 @@ std::shared_ptr<shopping::ShoppingEnvironment> Environment() {
     return registry ? registry->Find<shopping::ShoppingEnvironment>() : nullptr;
 }
 
-/// Runs `show` with the sandbox's services directory once it has arrived.
-void WithServices(std::function<void(const Services&)> show) {
+/// The first value of a request that goes over the network in real time, with the app's frames
+/// running meanwhile; nothing after ten seconds.
+template <class T>
+std::optional<T> Await(const rx::Observable<T>& request) {
+    std::optional<T> arrived;
+    rx::Disposable fetch =
+        (request | rx::Take(1)).Subscribe([&arrived](const T& value) { arrived = value; }, [](rx::Error) {});
+    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
+    QElapsedTimer waited;
+    waited.start();
+    while (!arrived && waited.elapsed() < 10000) {
+        if (clock) {
+            clock->Advance(std::chrono::milliseconds(17));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    fetch.Dispose();
+    return arrived;
+}
+
+/// Lets the app's frames and the network run for a while, so that a screen's own requests land.
+void Pump(int milliseconds) {
+    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        if (clock) {
+            clock->Advance(std::chrono::milliseconds(17));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+/// Runs `show` with the sandbox's services directory.
+void WithServices(const std::function<void(const Services&)>& show) {
     const auto environment = Environment();
     ModelRepository<Service, QString>* repository = environment ? environment->services() : nullptr;
-    if (!repository) {
-        return;
+    if (const auto all = repository ? Await(repository->GetOrFetchAll(false)) : std::nullopt) {
+        show(*all);
     }
-    static rx::Disposable pending;
-    pending = (repository->GetOrFetchAll(false) | rx::Take(1)).Subscribe(std::move(show), [](rx::Error) {});
 }
 
 std::shared_ptr<Service> FirstOfKind(const Services& all, Service::StoreType kind) {
@@ -56,6 +95,7 @@ void OpenStore(Service::StoreType kind, bool onShopping) {
         if (const auto store = FirstOfKind(all, kind); page && store) {
             page->Init(store, onShopping, false);
             navigation->AddContentPresenter(page, false);
+            Pump(3000);
         }
     });
 }
@@ -173,7 +213,14 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                            WithServices(
                                [](const Services& all) { shopping::OpenOrderReceipt(PreviewOrders(all).front()); });
                        }});
-    entries.push_back({QStringLiteral("ReceiptPresenter-Voucher"), [](App&) {
+    entries.push_back({QStringLiteral("ReceiptPresenter-Voucher"), [](App& app) {
+                           // The voucher card is drawn by the control kit's card and row controls.
+                           const auto mappings = app.Navigation().ViewFactory().Mappings();
+                           if (std::none_of(mappings.begin(), mappings.end(), [](const auto& mapping) {
+                                   return mapping.first == std::type_index(typeid(CardVM));
+                               })) {
+                               return;
+                           }
                            WithServices([](const Services& all) {
                                ViewManager::Instance()->AddContentPresenter(
                                    std::make_shared<shopping::ReceiptPresenterVM>(PreviewOrders(all).back()));
