@@ -1,13 +1,19 @@
 #include "app/ShoppingEnvironmentFactory.h"
 
 #include "app/BackendServices.h"
+#include "platform/rx/FlatMap.h"
 #include "platform/rx/Map.h"
 #include "platform/rx/Return.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/TrevalisAPI.h"
 #include "services/pictures/AssetManager.h"
+#include "services/session/UserAccessData.h"
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
+#include "shell/localisation/LocalizationManager.h"
+
+#include <QJsonValue>
+#include <QUrl>
 
 namespace varnholm {
 namespace {
@@ -46,6 +52,56 @@ shopping::ShoppingEnvironment MakeShoppingEnvironment(BackendServices& services)
         return rx::Return(Products{});
     };
     environment.screenView = [&services](const QString& name) { services.Analytics()->ScreenView(name); };
+    environment.receiptOpened = [&services](const QString& type) {
+        services.Analytics()->OpenReceiptDetails(type, QString());  // the click source is not sent
+    };
+    environment.offerInterest = [&services](bool interested) {
+        interested ? services.Analytics()->UserInterestedInOffers() : services.Analytics()->UserNotInterestedInOffers();
+    };
+
+    environment.isLoggedIn = [&services] {
+        const std::shared_ptr<UserData> user = services.User();
+        return user && user->IsLoggedIn().Value();
+    };
+    environment.orders = [&services] { return services.Store().Orders.get(); };
+    environment.completeOrder = [&services](int orderId) {
+        const std::shared_ptr<TrevalisAPI> api = services.Api();
+        return services.User()->GetUserAccessData() |
+               rx::FlatMap([api, orderId](const UserData::AccessDataPtr& access) {
+                   return api->CompleteOrder(access ? access->accessToken : QString(), orderId);
+               });
+    };
+    environment.confirmPromocode = [&services](const std::shared_ptr<Order>& order) {
+        const std::shared_ptr<TrevalisAPI> api = services.Api();
+        return services.User()->GetUserAccessData() | rx::FlatMap([api, order](const UserData::AccessDataPtr& access) {
+                   return api->ConfrimPromocode(access ? access->accessToken : QString(), order);
+               });
+    };
+    environment.servicesOfCategory = [&services](const QString& categoryId) {
+        return services.Store().ServicesByCategory->GetOrFetch(categoryId) |
+               rx::Map([](const std::shared_ptr<std::vector<std::shared_ptr<AirportService>>>& listed) {
+                   return listed ? *listed : std::vector<std::shared_ptr<AirportService>>{};
+               });
+    };
+    environment.websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); };
+    environment.languageCode = [] {
+        const auto texts = LocalizationManager::Instance();
+        return texts ? texts->Package().LoadedLanguageCode() : QString();
+    };
+    // Until the signed-in hand-off is wired, a page opens plainly in the browser.
+    environment.openUrlAsSignedIn = [&services](const QString& url, const QString&) {
+        services.Device().AddressOpener().Open(QUrl(url));
+    };
+    environment.readFlag = [&services](const QString& key) -> std::optional<bool> {
+        const std::shared_ptr<UserData> user = services.User();
+        const std::optional<QJsonValue> value = user ? user->GetApplicationData(key) : std::nullopt;
+        return value && value->isBool() ? std::optional<bool>(value->toBool()) : std::nullopt;
+    };
+    environment.writeFlag = [&services](const QString& key, bool value) {
+        if (const std::shared_ptr<UserData> user = services.User()) {
+            user->SetApplicationData(key, QJsonValue(value));
+        }
+    };
     return environment;
 }
 

@@ -6,8 +6,10 @@ namespace varnholm {
 
 class BackendServices;
 
-/// What the shopping screens reach of the running app's services: the services repository, the
-/// picture cache, the product lists of the backend and analytics. `services` outlives the result.
+/// What the shopping screens reach of the running app's services: the repositories, the picture
+/// cache, the backend's product lists and order calls, the user file and analytics. `services`
+/// outlives the result. The hooks into other features (checkout, the login chooser, the parking
+/// receipt and map, the title bar's cart, the map, the event broker) are the app's to fill in.
 shopping::ShoppingEnvironment MakeShoppingEnvironment(BackendServices& services);
 
 }  // namespace varnholm

@@ -1,14 +1,37 @@
 #include "app/ShoppingFeature.h"
 
 #include "app/App.h"
+#include "shell/binding/ViewFactory.h"
+#include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shopping/common/NumberSelector.h"
 #include "shopping/common/ObjectPooler.h"
 #include "shopping/common/ProgressView.h"
+#include "shopping/common/ShoppingFooterControl.h"
+#include "shopping/directory/ServiceCategoryItemView.h"
+#include "shopping/directory/ServiceCategoryScrollerView.h"
+#include "shopping/directory/ServiceListItemCellView.h"
+#include "shopping/directory/ServiceListItemView.h"
+#include "shopping/directory/ServiceListPresenter.h"
+#include "shopping/handoff/LoungesEndOfLifePresenter.h"
+#include "shopping/lounge/LoungeItemView.h"
+#include "shopping/lounge/LoungeProductView.h"
+#include "shopping/lounge/LoungeShoppingController.h"
+#include "shopping/lounge/VisitDateControl.h"
+#include "shopping/offers/ItemBannersControl.h"
+#include "shopping/offers/OfferDetailsPresenter.h"
+#include "shopping/product/ProductPresenter.h"
 #include "shopping/products/ProductListItemView.h"
 #include "shopping/products/ProductListView.h"
+#include "shopping/receipts/MyReceiptsPresenter.h"
+#include "shopping/receipts/OrderSummaryView.h"
+#include "shopping/receipts/ReceiptProductItemView.h"
+#include "shopping/receipts/ReceiptView.h"
+#include "shopping/receipts/StoreReceiptDetailsPresenter.h"
 #include "shopping/services/ServicePresenter.h"
 #include "shopping/stores/StorePresenter.h"
 #include "shopping/stores/StoreTileView.h"
+#include "shopping/voucher/ReceiptPresenter.h"
 
 #include <QQmlEngine>
 
@@ -24,15 +47,52 @@ void RegisterShoppingQmlTypes() {
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");
         qmlRegisterType<shopping::ProductListView>(uri, 1, 0, "ProductListView");
         qmlRegisterType<shopping::ProductListItemView>(uri, 1, 0, "ProductListItemView");
+        qmlRegisterType<shopping::NumberSelector>(uri, 1, 0, "NumberSelector");
+        qmlRegisterType<shopping::ShoppingFooterControl>(uri, 1, 0, "ShoppingFooterControl");
+        qmlRegisterType<shopping::LoungeShoppingController>(uri, 1, 0, "LoungeShoppingController");
+        qmlRegisterType<shopping::LoungeProductView>(uri, 1, 0, "LoungeProductView");
+        qmlRegisterType<shopping::LoungeItemView>(uri, 1, 0, "LoungeItemView");
+        qmlRegisterType<shopping::VisitDateControl>(uri, 1, 0, "VisitDateControl");
+        qmlRegisterType<shopping::LoungesEndOfLifePresenter>(uri, 1, 0, "LoungesEndOfLifePresenter");
+        qmlRegisterType<shopping::ProductPresenter>(uri, 1, 0, "ProductPresenter");
+        qmlRegisterType<shopping::MyReceiptsPresenter>(uri, 1, 0, "MyReceiptsPresenter");
+        qmlRegisterType<shopping::ReceiptView>(uri, 1, 0, "ReceiptView");
+        qmlRegisterType<shopping::StoreReceiptDetailsPresenter>(uri, 1, 0, "StoreReceiptDetailsPresenter");
+        qmlRegisterType<shopping::OrderSummaryView>(uri, 1, 0, "OrderSummaryView");
+        qmlRegisterType<shopping::ReceiptProductItemView>(uri, 1, 0, "ReceiptProductItemView");
+        qmlRegisterType<shopping::ReceiptPresenter>(uri, 1, 0, "ReceiptPresenter");
+        qmlRegisterType<shopping::OfferDetailsPresenter>(uri, 1, 0, "OfferDetailsPresenter");
+        qmlRegisterType<shopping::ItemBannersControl>(uri, 1, 0, "ItemBannersControl");
+        qmlRegisterType<shopping::ServiceListPresenter>(uri, 1, 0, "ServiceListPresenter");
+        qmlRegisterType<shopping::ServiceListItemView>(uri, 1, 0, "ServiceListItemView");
+        qmlRegisterType<shopping::ServiceListItemCellView>(uri, 1, 0, "ServiceListItemCellView");
+        qmlRegisterType<shopping::ServiceCategoryItemView>(uri, 1, 0, "ServiceCategoryItemView");
+        qmlRegisterType<shopping::ServiceCategoryScrollerView>(uri, 1, 0, "ServiceCategoryScrollerView");
         return true;
     }();
     (void)registered;
 }
 
+void RegisterShoppingMappings(ViewFactory& factory) {
+    factory.AddMapping<shopping::VisitDateControlVM, shopping::VisitDateControl>(
+        QStringLiteral("controls/VisitDateControl"));
+    factory.AddMapping<shopping::LoungesEndOfLifeVM, shopping::LoungesEndOfLifePresenter>(
+        QStringLiteral("screens/LoungesEndOfLifePresenter"));
+    factory.AddMapping<shopping::ReceiptPresenterVM, shopping::ReceiptPresenter>(
+        QStringLiteral("screens/ReceiptPresenter"));
+}
+
 void RegisterShoppingFeature(App& app, shopping::ShoppingEnvironment environment) {
     RegisterShoppingQmlTypes();
+    RegisterShoppingMappings(app.Navigation().ViewFactory());
     app.RegisterPresenter(&shopping::StorePresenter::staticMetaObject, QStringLiteral("StorePresenter"));
     app.RegisterPresenter(&shopping::ServicePresenter::staticMetaObject, QStringLiteral("ServicePresenter"));
+    app.RegisterPresenter(&shopping::ProductPresenter::staticMetaObject, QStringLiteral("ProductPresenter"));
+    for (const QMetaObject* screen :
+         {&shopping::MyReceiptsPresenter::staticMetaObject, &shopping::StoreReceiptDetailsPresenter::staticMetaObject,
+          &shopping::OfferDetailsPresenter::staticMetaObject, &shopping::ServiceListPresenter::staticMetaObject}) {
+        app.RegisterPresenter(screen, QString::fromLatin1(screen->className()).section(QStringLiteral("::"), -1));
+    }
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<shopping::ShoppingEnvironment>(std::move(environment)));
     }

@@ -1,9 +1,6 @@
 #include "app/parking/ParkingFeature.h"
 
 #include "app/App.h"
-<<<<<<< HEAD
-=======
-#include "app/ControlKit.h"
 #include "app/ShoppingFeature.h"
 #include "parking/addons/ParkingAddonButtonControl.h"
 #include "parking/addons/ParkingAddonHost.h"
@@ -11,7 +8,6 @@
 #include "parking/carwash/ParkingCarWashPage.h"
 #include "parking/carwash/ParkingCarWashTypeControl.h"
 #include "parking/contact/ParkingContactDetailsPage.h"
->>>>>>> park2
 #include "parking/handoff/ParkingEndOfLifePresenter.h"
 #include "parking/map/ParkingMapPresenter.h"
 #include "parking/places/ParkingPlaceControl.h"

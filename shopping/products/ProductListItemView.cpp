@@ -1,6 +1,7 @@
 #include "shopping/products/ProductListItemView.h"
 
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/product/ProductPresenter.h"
 
 #include "platform/scene/SceneObject.h"
 #include "shell/localisation/FormatManager.h"
@@ -52,6 +53,18 @@ void ProductListItemView::Init(std::shared_ptr<IProductBase> product, Service::S
     }
 }
 
+void ProductListItemView::OnCreated() {
+    if (auto* button = Object()->GetComponent<widgets::Button>()) {
+        tap_ = button->Clicked().Subscribe([this](const rx::Unit&) { OpenProductPage(); });
+    }
+}
+
+void ProductListItemView::OpenProductPage() {
+    if (product_) {
+        shopping::OpenProductPage(product_, storeType_, picture_->GetSprite());
+    }
+}
+
 void ProductListItemView::ResetObject() {
     download_.Dispose();
     product_.reset();
@@ -61,6 +74,7 @@ void ProductListItemView::ResetObject() {
 }
 
 void ProductListItemView::OnDestroying() {
+    tap_.Dispose();
     download_.Dispose();
 }
 

@@ -29,10 +29,13 @@ class ProductListItemView : public View, public IPoolable {
 public:
     void Init(std::shared_ptr<IProductBase> product, Service::StoreType storeType);
     void ResetObject() override;
+    /// The row's tap: the product page, showing the picture this row shows.
+    void OpenProductPage();
 
     const std::shared_ptr<IProductBase>& Product() const { return product_; }
 
 protected:
+    void OnCreated() override;
     void OnDestroying() override;
 
 private:
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<IProductBase> product_;
     Service::StoreType storeType_ = Service::StoreType::None;
     rx::Disposable download_;
+    rx::Disposable tap_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

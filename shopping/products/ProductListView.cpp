@@ -1,7 +1,15 @@
 #include "shopping/products/ProductListView.h"
 
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/lounge/LoungeAvailabilityHandler.h"
+#include "shopping/lounge/LoungeProductView.h"
 #include "shopping/products/ProductListItemView.h"
+
+#include "account/cart/ShoppingCart.h"
+#include "platform/rx/CombineLatest.h"
+#include "platform/rx/Map.h"
+#include "platform/rx/Return.h"
+#include "platform/rx/Switch.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -9,6 +17,9 @@
 #include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
+
+ProductListView::ProductListView() = default;
+ProductListView::~ProductListView() = default;
 
 void ProductListView::Init(std::shared_ptr<Service> service) {
     Reset();
@@ -57,6 +68,11 @@ void ProductListView::Init(std::shared_ptr<Service> service) {
 void ProductListView::BuildRows(const std::vector<std::shared_ptr<IProductBase>>& products) {
     if (products.empty()) {
         noProducts_->SetActive(true);
+        RaiseProductsUpdated();
+        return;
+    }
+    if (service_->Type() == Service::StoreType::Lounge) {
+        BuildLoungeRows(products);
         return;
     }
     for (const auto& product : products) {
@@ -69,6 +85,92 @@ void ProductListView::BuildRows(const std::vector<std::shared_ptr<IProductBase>>
         }
         row->Init(product, service_->Type());
         row->Object()->SetActive(true);
+    }
+}
+
+void ProductListView::BuildLoungeRows(const std::vector<std::shared_ptr<IProductBase>>& products) {
+    if (!handler_) {
+        handler_ = std::make_unique<LoungeAvailabilityHandler>(slots_);
+    }
+    handler_->ClearLoungeProducts();
+    for (const auto& product : products) {
+        auto ticket = std::dynamic_pointer_cast<LoungeProduct>(product);
+        LoungeProductView* row = ticket ? rowPool_->GetNextObject<LoungeProductView>() : nullptr;
+        if (!row) {
+            continue;  // a lounge sells only its own tickets; anything else shows no row
+        }
+        row->Init(std::move(ticket));
+        row->Object()->SetActive(true);
+        handler_->AddLoungeProductView(row);
+    }
+    RaiseProductsUpdated();
+}
+
+std::vector<LoungeProductView*> ProductListView::LoungeRows() const {
+    std::vector<LoungeProductView*> rows;
+    if (!rowPool_) {
+        return rows;
+    }
+    for (LoungeProductView* row : rowPool_->GetAllObjects<LoungeProductView>()) {
+        if (row->Product()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+/// The latest quantity of every row as (quantity, unit price) pairs; one empty list without rows.
+rx::Observable<std::vector<std::pair<int, Cents>>> Quantities(const std::vector<LoungeProductView*>& rows) {
+    using Line = std::pair<int, Cents>;
+    if (rows.empty()) {
+        return rx::Return(std::vector<Line>{});
+    }
+    std::vector<rx::Observable<Line>> lines;
+    for (LoungeProductView* row : rows) {
+        const Cents price = row->Product()->price;
+        lines.push_back(row->ProductQuantityObservable() | rx::Map([price](int quantity) {
+                            return Line{quantity, price};
+                        }));
+    }
+    return rx::CombineLatest(std::move(lines));
+}
+
+}  // namespace
+
+rx::Observable<int> ProductListView::ProductCountObservable() const {
+    return productsUpdated_.AsObservable() | rx::SwitchMap([this](int) { return Quantities(LoungeRows()); }) |
+           rx::Map([](const std::vector<std::pair<int, Cents>>& lines) {
+               int count = 0;
+               for (const auto& [quantity, price] : lines) {
+                   count += quantity;
+               }
+               return count;
+           });
+}
+
+rx::Observable<Cents> ProductListView::ProductTotalObservable() const {
+    return productsUpdated_.AsObservable() | rx::SwitchMap([this](int) { return Quantities(LoungeRows()); }) |
+           rx::Map([](const std::vector<std::pair<int, Cents>>& lines) {
+               Cents total = 0;
+               for (const auto& [quantity, price] : lines) {
+                   total += Cents(quantity) * price;
+               }
+               return total;
+           });
+}
+
+void ProductListView::AddProductsToShoppingCart() {
+    const auto cart = ShoppingCart::Instance();
+    if (!cart) {
+        return;
+    }
+    cart->ClearProducts();
+    for (LoungeProductView* row : LoungeRows()) {
+        if (row->ProductQuantity() > 0) {
+            cart->AddProduct(std::shared_ptr<IProductBase>(row->Product()), row->ProductQuantity());
+        }
     }
 }
 
@@ -99,12 +201,19 @@ void ProductListView::Reset() {
     if (progressView_) {
         progressView_->Hide();
     }
+    if (handler_) {
+        handler_->ClearLoungeProducts();
+    }
     if (rowPool_) {
         rowPool_->Reset<ProductListItemView>();
+        rowPool_->Reset<LoungeProductView>();
     }
+    // With no rows the count and the total read 0 until the next rows arrive.
+    RaiseProductsUpdated();
 }
 
 void ProductListView::OnDestroying() {
+    handler_.reset();
     request_.Dispose();
     retry_.Dispose();
 }

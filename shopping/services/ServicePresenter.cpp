@@ -2,6 +2,7 @@
 
 #include "shopping/common/ShoppingEnvironment.h"
 
+#include "account/cart/ShoppingCart.h"
 #include "platform/rx/Do.h"
 #include "platform/rx/Switch.h"
 #include "platform/rx/Timer.h"
@@ -142,7 +143,7 @@ void ServicePresenter::ToggleTab(TabType tab) {
     shoppingLoungesTab_->SetActive(tab == TabType::SHOPPING_LOUNGES);
     aboutTabMarker_->SetActive(tab == TabType::ABOUT);
     shoppingTabMarker_->SetActive(tab != TabType::ABOUT);
-    footer_->SetActive(false);  // the lounge footer arrives with the booking panel
+    footer_->SetActive(tab == TabType::SHOPPING_LOUNGES);
     if (const auto& screenView = ShoppingEnvironment::Current().screenView) {
         screenView(
             text::Format(QStringLiteral("Service: {0} - {1}"), service_->UnderlyingService().Name, TabName(tab)));
@@ -188,13 +189,15 @@ void ServicePresenter::StartRefresh() {
                        [](rx::Error) {});
 }
 
-void ServicePresenter::LoadStoreInformation() {
+void ServicePresenter::LoadStoreInformation(const std::shared_ptr<PaymentCardControlVM>& selectedCard) {
     if (!service_ || service_->Type() == Service::StoreType::None) {
         return;
     }
+    if (const auto cart = ShoppingCart::Instance()) {
+        cart->CurrentService = service_;
+    }
     if (service_->Type() == Service::StoreType::Lounge) {
-        const auto lounge = std::dynamic_pointer_cast<LoungeStore>(service_->Store().Value());
-        loungeDescription_->SetText(lounge ? lounge->description : QString());
+        loungePanel_->Init(service_, selectedCard);
         return;
     }
     productList_->Init(service_);
@@ -208,8 +211,16 @@ void ServicePresenter::OpenOnMap() {
 
 void ServicePresenter::OnNavigatedBack(IPresenter* previous, const std::any& parameter) {
     Presenter::OnNavigatedBack(previous, parameter);
+    // The saved-cards screen hands back the card picked for the lounge checkout.
+    std::shared_ptr<PaymentCardControlVM> card;
+    const QObject* left = previous ? previous->PresenterObject() : nullptr;
+    if (left && QByteArray(left->metaObject()->className()).endsWith("MyCardsPresenter")) {
+        if (const auto* picked = std::any_cast<std::shared_ptr<PaymentCardControlVM>>(&parameter)) {
+            card = *picked;
+        }
+    }
     // Coming back from a product page loads the products again.
-    LoadStoreInformation();
+    LoadStoreInformation(card);
 }
 
 void ServicePresenter::Reset() {
@@ -219,6 +230,9 @@ void ServicePresenter::Reset() {
     }
     if (productList_) {
         productList_->Reset();
+    }
+    if (loungePanel_) {
+        loungePanel_->Reset();
     }
     service_.reset();
     shownTab_.reset();

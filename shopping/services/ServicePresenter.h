@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopping/lounge/LoungeShoppingController.h"
 #include "shopping/products/ProductListView.h"
 
 #include "platform/rx/Disposable.h"
@@ -44,7 +45,7 @@ class ServicePresenter : public Presenter {
     Q_PROPERTY(varnholm::scene::SceneObject* aboutTab MEMBER aboutTab_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* shoppingTab MEMBER shoppingTab_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* shoppingLoungesTab MEMBER shoppingLoungesTab_ REQUIRED)
-    Q_PROPERTY(varnholm::widgets::TextElement* loungeDescription MEMBER loungeDescription_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::LoungeShoppingController* loungePanel MEMBER loungePanel_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* eightHoursNotice MEMBER eightHoursNotice_ REQUIRED)
     Q_PROPERTY(varnholm::shopping::ProductListView* productList MEMBER productList_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* footer MEMBER footer_ REQUIRED)
@@ -59,7 +60,8 @@ public:
     void Init(std::shared_ptr<Service> service, bool openOnShopping, bool navigatedFromMap);
     void ToggleTab(TabType tab);
     void UpdateOpenStatus();
-    void LoadStoreInformation();
+    /// Loads the shopping content; `selectedCard` is the card handed back by the saved-cards screen.
+    void LoadStoreInformation(const std::shared_ptr<PaymentCardControlVM>& selectedCard = nullptr);
     void OpenOnMap();
     void Reset();
 
@@ -102,7 +104,7 @@ private:
     scene::SceneObject* aboutTab_ = nullptr;
     scene::SceneObject* shoppingTab_ = nullptr;
     scene::SceneObject* shoppingLoungesTab_ = nullptr;
-    widgets::TextElement* loungeDescription_ = nullptr;
+    LoungeShoppingController* loungePanel_ = nullptr;
     scene::SceneObject* eightHoursNotice_ = nullptr;
     ProductListView* productList_ = nullptr;
     scene::SceneObject* footer_ = nullptr;

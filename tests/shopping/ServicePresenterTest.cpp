@@ -134,7 +134,9 @@ TEST_F(ServicePresenterTest, LoungeBehindPassportControlNamesTheArea) {
     harness_.Settle();
     EXPECT_EQ(page->ShownTab(), Tab::SHOPPING_LOUNGES);
     EXPECT_TRUE(TextsUnder(page->Object()).contains("Quiet seats, hot meals and showers."));
-    EXPECT_TRUE(productRequests_.empty());  // a lounge has no plain product rows
+    // The lounge's tickets are asked once, by its booking panel.
+    ASSERT_EQ(productRequests_.size(), 1u);
+    EXPECT_EQ(productRequests_.front().first, Service::StoreType::Lounge);
 }
 
 TEST_F(ServicePresenterTest, RefreshKeepsTheOpenStatusCurrentAndStopsMatteringOnceLeft) {

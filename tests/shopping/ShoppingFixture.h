@@ -11,6 +11,7 @@
 #include "platform/rx/Return.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Take.h"
+#include "platform/widgets/TextElement.h"
 
 #include <QDir>
 #include <QImage>
@@ -28,6 +29,7 @@ protected:
     ShoppingFixture() : ControlKitFixture(QStringLiteral(":/pictures/")) {
         RegisterShellQmlTypes();
         RegisterShoppingQmlTypes();
+        RegisterShoppingMappings(factory());
         registry_.Place(std::make_shared<FormatManager>(texts_));
         registry_.Place(std::make_shared<OverlayManager>(viewManager_));
         repository_ = std::make_unique<ModelRepository<Service, QString>>(
@@ -38,7 +40,7 @@ protected:
                 return servicesReply_->AsObservable() | rx::Take(1);
             },
             5);
-        shopping::ShoppingEnvironment environment;
+        shopping::ShoppingEnvironment& environment = *environment_;
         environment.services = [this] { return repository_.get(); };
         environment.loadPicture = [this](const QString& url) {
             auto picture = pictures_.find(url);
@@ -50,7 +52,7 @@ protected:
             return productsReply_->AsObservable() | rx::Take(1);
         };
         environment.screenView = [this](const QString& name) { screenViews_.push_back(name); };
-        registry_.Place(std::make_shared<shopping::ShoppingEnvironment>(environment));
+        registry_.Place(environment_);
         ViewManager::Environment navigation;
         navigation.getPresenter = [this](PresenterType type) { return BuildScreen(type); };
         viewManager_->SetEnvironment(navigation);
@@ -133,6 +135,8 @@ protected:
         harness_.Window().grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
 
+    /// The environment the screens reach; a test may fill in more of it.
+    std::shared_ptr<shopping::ShoppingEnvironment> environment_ = std::make_shared<shopping::ShoppingEnvironment>();
     std::unique_ptr<ModelRepository<Service, QString>> repository_;
     using ProductsReply = rx::Subject<std::vector<std::shared_ptr<IProductBase>>>;
     std::shared_ptr<rx::Subject<std::vector<std::shared_ptr<Service>>>> servicesReply_ =

@@ -37,7 +37,7 @@ SceneObject {
         aboutTab: aboutContent
         shoppingTab: shoppingContent
         shoppingLoungesTab: loungeContent
-        loungeDescription: loungeText
+        loungePanel: loungePanel
         eightHoursNotice: notice
         productList: products
         footer: footerArea
@@ -105,7 +105,7 @@ SceneObject {
             pivot: Qt.point(1, 1)
             anchoredPosition: Qt.point(-16, -46)
             sizeDelta: Qt.point(96, 40)
-            Picture { id: mapFace; source: "controls/rounded-fill"; color: "#0074F2"; raycastTarget: true }
+            Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
             Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
             SceneObject {
                 anchorMin: Qt.point(0, 0)
@@ -183,7 +183,7 @@ SceneObject {
                 id: contactBox
                 objectName: "Contact"
                 sizeDelta: Qt.point(0, 104)
-                Picture { source: "controls/rounded-fill"; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
                 SceneObject {
                     id: hoursRow
                     objectName: "OpeningHours"
@@ -254,15 +254,141 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            LoungeShoppingController {
+                id: loungePanel
+                descriptionText: loungeText
+                visitDateContainer: visitBox
+                visitDateHost: visitHost
+                productContainer: ticketBox
+                productList: tickets
+                footer: loungeFooter
+                progressParent: loungeProgress
+                remainingPlacesText: places
+                offeringsContainer: offeringsBox
+                offeringPool: offeringPool
+            }
             SceneObject {
-                objectName: "LoungeDescription"
+                objectName: "LoungeViewport"
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(-32, -32)
-                TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+                pivot: Qt.point(0.5, 0)
+                anchoredPosition: Qt.point(0, 72)
+                sizeDelta: Qt.point(0, -72)
+                RectMask {}
+                Picture { color: "#00FFFFFF"; raycastTarget: true }
+                ScrollRect { content: loungeColumn; horizontal: false; vertical: true }
+                SceneObject {
+                    id: loungeColumn
+                    objectName: "LoungeColumn"
+                    anchorMin: Qt.point(0, 1)
+                    anchorMax: Qt.point(1, 1)
+                    pivot: Qt.point(0.5, 1)
+                    sizeDelta: Qt.point(0, 0)
+                    VerticalLayoutGroup { spacing: 12; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 16; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
+                    ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
+                    SceneObject {
+                        objectName: "LoungeDescription"
+                        LayoutElement { preferredHeight: 84 }
+                        TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+                    }
+                    SceneObject {
+                        id: offeringsBox
+                        objectName: "Offerings"
+                        LayoutElement { preferredHeight: 112 }
+                        RectMask {}
+                        Picture { color: "#00FFFFFF"; raycastTarget: true }
+                        ScrollRect { content: offeringRow; horizontal: true; vertical: false }
+                        SceneObject {
+                            id: offeringRow
+                            objectName: "OfferingRow"
+                            anchorMin: Qt.point(0, 0)
+                            anchorMax: Qt.point(0, 1)
+                            pivot: Qt.point(0, 0.5)
+                            sizeDelta: Qt.point(0, 0)
+                            HorizontalLayoutGroup { spacing: 8; childControlWidth: true; childControlHeight: true; childForceExpandWidth: false; childForceExpandHeight: false }
+                            ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
+                            ObjectPooler { id: offeringPool; templatePath: "shopping/LoungeItemTile"; container: offeringRow }
+                        }
+                    }
+                    SceneObject {
+                        id: visitBox
+                        objectName: "VisitDate"
+                        LayoutElement { preferredHeight: 56 }
+                        ContentHostControl { id: visitHost }
+                    }
+                    SceneObject {
+                        objectName: "RemainingPlaces"
+                        LayoutElement { preferredHeight: 22 }
+                        TextElement { id: places; fontSize: 14; fontWeight: 600; color: "#1E7B34"; verticalAlignment: TextElement.Middle }
+                    }
+                    SceneObject {
+                        id: ticketBox
+                        objectName: "Tickets"
+                        LayoutElement { preferredHeight: 230 }
+                        ProductListView { id: tickets; noProducts: noTickets; noProductsText: noTicketsLabel; rowPool: ticketPool; progressParent: ticketProgress }
+                        SceneObject {
+                            id: ticketRows
+                            objectName: "TicketRows"
+                            anchorMin: Qt.point(0, 1)
+                            anchorMax: Qt.point(1, 1)
+                            pivot: Qt.point(0.5, 1)
+                            sizeDelta: Qt.point(0, 0)
+                            VerticalLayoutGroup { spacing: 8; childControlWidth: true; childControlHeight: false; childForceExpandWidth: true; childForceExpandHeight: false }
+                            ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
+                            ObjectPooler { id: ticketPool; templatePath: "shopping/LoungeProductRow"; container: ticketRows }
+                        }
+                        SceneObject {
+                            id: noTickets
+                            objectName: "NoTickets"
+                            anchorMin: Qt.point(0, 1)
+                            anchorMax: Qt.point(1, 1)
+                            pivot: Qt.point(0.5, 1)
+                            sizeDelta: Qt.point(0, 60)
+                            active: false
+                            TextElement { id: noTicketsText; fontSize: 15; lineSpacing: 21; color: "#4A5B70"; wordWrap: true; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Top }
+                            LocalizedTextLabel { id: noTicketsLabel; textObject: noTicketsText }
+                        }
+                        SceneObject { id: ticketProgress; objectName: "TicketProgress"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0) }
+                    }
+                }
             }
+            SceneObject { id: loungeProgress; objectName: "LoungeProgress"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0); anchoredPosition: Qt.point(0, 72); sizeDelta: Qt.point(0, -72) }
         }
         SceneObject { id: notice; objectName: "EightHoursNotice"; anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); active: false }
     }
-    SceneObject { id: footerArea; objectName: "Footer"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 72); active: false }
+    SceneObject {
+        id: footerArea
+        objectName: "Footer"
+        anchorMin: Qt.point(0, 0)
+        anchorMax: Qt.point(1, 0)
+        pivot: Qt.point(0.5, 0)
+        sizeDelta: Qt.point(0, 72)
+        active: false
+        ShoppingFooterControl { id: loungeFooter; leftSide: footerCount; amountText: footerAmount; typeText: footerKind; rightSide: footerPriceBox; priceText: footerPrice; buttonHost: footerButtonHost }
+        Picture { color: "white"; raycastTarget: true }
+        SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 1); Picture { color: "#DDE3EA" } }
+        SceneObject {
+            id: footerCount
+            objectName: "GuestCount"
+            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
+            anchoredPosition: Qt.point(16, 12); sizeDelta: Qt.point(160, 20)
+            SceneObject { objectName: "FooterAmount"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(28, 0)
+                TextElement { id: footerAmount; fontSize: 15; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
+            SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(28, 0); sizeDelta: Qt.point(-28, 0)
+                TextElement { id: footerKind; fontSize: 14; color: "#4A5B70"; verticalAlignment: TextElement.Middle } }
+        }
+        SceneObject {
+            id: footerPriceBox
+            objectName: "FooterPrice"
+            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
+            anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(160, 24)
+            TextElement { id: footerPrice; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+        }
+        SceneObject {
+            objectName: "NextButton"
+            anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+            anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(160, 48)
+            ContentHostControl { id: footerButtonHost }
+        }
+    }
 }

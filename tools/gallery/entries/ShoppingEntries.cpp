@@ -1,9 +1,247 @@
 #include "tools/gallery/GalleryEntries.h"
 
+#include "platform/rx/Return.h"
+#include "platform/rx/Take.h"
+#include "platform/time/Clock.h"
+#include "services/storage/ModelRepository.h"
+#include "shell/navigation/ViewManager.h"
+#include "shell/util/ManagerRegistry.h"
+#include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/directory/ServiceListPresenter.h"
+#include "shopping/handoff/LoungesEndOfLifeVM.h"
+#include "shopping/offers/OfferDetailsPresenter.h"
+#include "shopping/product/ProductPresenter.h"
+#include "shopping/receipts/MyReceiptsPresenter.h"
+#include "shopping/receipts/StoreReceiptDetailsPresenter.h"
+#include "shopping/services/ServicePresenter.h"
+#include "shopping/stores/StorePresenter.h"
+#include "shopping/voucher/ReceiptPresenterVM.h"
+#include "ui/controls/CardVM.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <optional>
+#include <typeindex>
+
 namespace varnholm::gallery {
 
+namespace {
+
+using Services = std::vector<std::shared_ptr<Service>>;
+
+std::shared_ptr<shopping::ShoppingEnvironment> Environment() {
+    ManagerRegistry* registry = ManagerRegistry::Current();
+    return registry ? registry->Find<shopping::ShoppingEnvironment>() : nullptr;
+}
+
+/// The first value of a request that goes over the network in real time, with the app's frames
+/// running meanwhile; nothing after ten seconds.
+template <class T>
+std::optional<T> Await(const rx::Observable<T>& request) {
+    std::optional<T> arrived;
+    rx::Disposable fetch =
+        (request | rx::Take(1)).Subscribe([&arrived](const T& value) { arrived = value; }, [](rx::Error) {});
+    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
+    QElapsedTimer waited;
+    waited.start();
+    while (!arrived && waited.elapsed() < 10000) {
+        if (clock) {
+            clock->Advance(std::chrono::milliseconds(17));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    fetch.Dispose();
+    return arrived;
+}
+
+/// Lets the app's frames and the network run for a while, so that a screen's own requests land.
+void Pump(int milliseconds) {
+    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        if (clock) {
+            clock->Advance(std::chrono::milliseconds(17));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+/// Runs `show` with the sandbox's services directory.
+void WithServices(const std::function<void(const Services&)>& show) {
+    const auto environment = Environment();
+    ModelRepository<Service, QString>* repository = environment ? environment->services() : nullptr;
+    if (const auto all = repository ? Await(repository->GetOrFetchAll(false)) : std::nullopt) {
+        show(*all);
+    }
+}
+
+std::shared_ptr<Service> FirstOfKind(const Services& all, Service::StoreType kind) {
+    for (const auto& service : all) {
+        if (service && service->Type() == kind) {
+            return service;
+        }
+    }
+    return nullptr;
+}
+
+void OpenStore(Service::StoreType kind, bool onShopping) {
+    WithServices([kind, onShopping](const Services& all) {
+        const auto navigation = ViewManager::Instance();
+        auto* page = navigation ? navigation->GetPresenter<shopping::ServicePresenter>() : nullptr;
+        if (const auto store = FirstOfKind(all, kind); page && store) {
+            page->Init(store, onShopping, false);
+            navigation->AddContentPresenter(page, false);
+            Pump(3000);
+        }
+    });
+}
+
+/// The gallery's traveller's orders, made here: the gallery does not log in.
+std::vector<std::shared_ptr<Order>> PreviewOrders(const Services& all) {
+    const QDateTime now = ViewManager::Instance()->GetClock().UtcNow();
+    const auto line = [](const std::shared_ptr<Service>& shop, const QString& name, Cents price) {
+        auto product = std::make_shared<ToGoProduct>();
+        product->storeId = shop ? shop->Id() : QString();
+        product->name = name;
+        product->details = QStringLiteral("with oat milk");
+        product->price = price;
+        auto details = std::make_shared<OrderDetails<ToGoProduct>>();
+        details->product = product;
+        details->quantity = 2;
+        return details;
+    };
+    const auto head = [&now](int id) {
+        auto order = std::make_shared<Order>();
+        order->OrderId = id;
+        order->OrderReference = QStringLiteral("QEV-%1").arg(4100 + id);
+        order->FirstNames = QStringLiteral("Aino");
+        order->LastName = QStringLiteral("Virtanen");
+        order->OrderStatus = Order::StatusCode::PAYMENT_COMPLETED;
+        order->SortDateTime = now.addSecs(-600 * id);
+        order->TotalPrice = 1040;
+        order->TotalVat = 201;
+        return order;
+    };
+    auto coffee = head(1);
+    coffee->PreOrder = std::make_shared<ToGoOrder>();
+    coffee->PreOrder->SetStatus(ToGoOrder::ToGoStatus::VALID);
+    coffee->PreOrder->expirationDateTime = now.addSecs(20 * 3600);
+    coffee->PreOrder->orderDetails = {line(FirstOfKind(all, Service::StoreType::PreOrder), "Oat latte", 520)};
+    auto lane = head(2);
+    lane->OrderStatus = Order::StatusCode::VOUCHER;
+    lane->ValidUntil = now.addDays(20);
+    lane->TotalPrice = 0;
+    lane->PremiumLaneOrder = std::make_shared<PremiumLaneOrder>();
+    lane->PremiumLaneOrder->ValidTo = now.addDays(20);
+    lane->PremiumLaneOrder->PremiumLanePassengers = {{true, "Aino", "Virtanen", "aino@varnholm.example"}};
+    return {coffee, lane};
+}
+
+void ShowPreviewOrders(const Services& all) {
+    const auto environment = Environment();
+    if (!environment) {
+        return;
+    }
+    static std::unique_ptr<ModelRepository<Order, int>> preview;
+    const auto orders = PreviewOrders(all);
+    preview = std::make_unique<ModelRepository<Order, int>>(
+        ViewManager::Instance()->GetClock(), [](const int&) { return rx::Empty<std::shared_ptr<Order>>(); },
+        [](const Order& order) { return order.OrderId; }, [orders] { return rx::Return(orders); }, 30);
+    environment->orders = [] { return preview.get(); };
+}
+
+}  // namespace
+
 void AddShoppingEntries(std::vector<Entry>& entries) {
-    (void)entries;  // this area's screens and sheets are listed here as they arrive
+    entries.push_back({QStringLiteral("StorePresenter-ToGo"),
+                       [](App&) { shopping::OpenStoreLandingPage(QStringLiteral("PreOrderStoresConfiguration")); }});
+    entries.push_back({QStringLiteral("StorePresenter-Lounges"),
+                       [](App&) { shopping::OpenStoreLandingPage(QStringLiteral("LoungeStoresConfiguration")); }});
+    entries.push_back(
+        {QStringLiteral("ServicePresenter-ToGo"), [](App&) { OpenStore(Service::StoreType::PreOrder, true); }});
+    entries.push_back(
+        {QStringLiteral("ServicePresenter-About"), [](App&) { OpenStore(Service::StoreType::PreOrder, false); }});
+    entries.push_back(
+        {QStringLiteral("ServicePresenter-LoungeBooking"), [](App&) { OpenStore(Service::StoreType::Lounge, true); }});
+    entries.push_back({QStringLiteral("ProductPresenter"), [](App&) {
+                           WithServices([](const Services& all) {
+                               const auto store = FirstOfKind(all, Service::StoreType::PreOrder);
+                               const auto environment = Environment();
+                               if (!store || !environment || !environment->fetchProducts) {
+                                   return;
+                               }
+                               static rx::Disposable products;
+                               products =
+                                   (environment->fetchProducts(Service::StoreType::PreOrder, store->Id()) | rx::Take(1))
+                                       .Subscribe(
+                                           [](const std::vector<std::shared_ptr<IProductBase>>& list) {
+                                               if (!list.empty()) {
+                                                   shopping::OpenProductPage(list.front(), Service::StoreType::PreOrder,
+                                                                             std::nullopt);
+                                               }
+                                           },
+                                           [](rx::Error) {});
+                           });
+                       }});
+    entries.push_back({QStringLiteral("LoungesEndOfLifePresenter"), [](App&) { shopping::OpenLoungeNotice(); }});
+    entries.push_back({QStringLiteral("ServiceListPresenter"), [](App&) {
+                           WithServices([](const Services& all) {
+                               Services shops;
+                               for (const auto& service : all) {
+                                   if (service && service->Type() != Service::StoreType::None) {
+                                       shops.push_back(service);
+                                   }
+                               }
+                               auto* list = ViewManager::Instance()->GetPresenter<shopping::ServiceListPresenter>();
+                               if (list) {
+                                   list->Init(QStringLiteral("Shops and lounges"), rx::Return(shops), false);
+                                   ViewManager::Instance()->AddContentPresenter(list, false);
+                               }
+                           });
+                       }});
+    entries.push_back({QStringLiteral("MyReceiptsPresenter"), [](App&) {
+                           WithServices([](const Services& all) {
+                               ShowPreviewOrders(all);
+                               shopping::OpenReceiptsList();
+                           });
+                       }});
+    entries.push_back({QStringLiteral("StoreReceiptDetailsPresenter-ToGo"), [](App&) {
+                           WithServices(
+                               [](const Services& all) { shopping::OpenOrderReceipt(PreviewOrders(all).front()); });
+                       }});
+    entries.push_back({QStringLiteral("ReceiptPresenter-Voucher"), [](App& app) {
+                           // The voucher card is drawn by the control kit's card and row controls.
+                           const auto mappings = app.Navigation().ViewFactory().Mappings();
+                           if (std::none_of(mappings.begin(), mappings.end(), [](const auto& mapping) {
+                                   return mapping.first == std::type_index(typeid(CardVM));
+                               })) {
+                               return;
+                           }
+                           WithServices([](const Services& all) {
+                               ViewManager::Instance()->AddContentPresenter(
+                                   std::make_shared<shopping::ReceiptPresenterVM>(PreviewOrders(all).back()));
+                           });
+                       }});
+    entries.push_back({QStringLiteral("OfferDetailsPresenter"), [](App&) {
+                           WithServices([](const Services& all) {
+                               auto offer = std::make_shared<shopping::TimeOffer>();
+                               offer->ReceivedAt = shopping::DeviceNow();
+                               offer->Offer = std::make_shared<Offer>();
+                               offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
+                               offer->Offer->ExpiryTimeSeconds = 2 * 3600;
+                               offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
+                               offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+                               auto* screen = ViewManager::Instance()->GetPresenter<shopping::OfferDetailsPresenter>();
+                               if (screen) {
+                                   screen->Init(offer);
+                                   ViewManager::Instance()->AddContentPresenter(screen, false);
+                               }
+                           });
+                       }});
 }
 
 }  // namespace varnholm::gallery
