@@ -5,6 +5,7 @@
 #include "app/ServiceQmlTypes.h"
 #include "app/ShoppingEnvironmentFactory.h"
 #include "app/ShoppingFeature.h"
+#include "app/account/PaymentFeature.h"
 #include "app/parking/ParkingFeature.h"
 #include "app/travel/TravelFeature.h"
 #include "platform/rx/Defer.h"
@@ -97,10 +98,11 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     parts.travel = std::make_unique<TravelFeature>(
         TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
-    app.registerFeatures = [&parts, &services](App& running) {
+    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl](App& running) {
         services.PublishManagers();
         parts.travel->Register(running);
         RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
+        RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl));
         parts.parking->Register(running);
     };
 

@@ -1,5 +1,6 @@
 #include "account/gateway/PaymentGatewayAPI.h"
 
+#include "platform/json/Json.h"
 #include "platform/rx/Catch.h"
 #include "platform/rx/Map.h"
 #include "platform/rx/Return.h"
@@ -167,6 +168,124 @@ rx::Observable<PaymentGatewayAPI::FormAddress> PaymentGatewayAPI::FormAddAndPayW
     return GetFormAPIRequestAsObservable(
         QStringLiteral("form/view/add_and_pay_with_card"),
         PayFields(successUrl, failureUrl, cancelUrl, language, amount, currency, orderId, description));
+}
+
+rx::Observable<std::optional<QByteArray>> PaymentGatewayAPI::GetPaymentAPIRequestAsObservable(
+    const QString& endpoint, const QString& method, const QByteArray& data) const {
+    using Body = std::optional<QByteArray>;
+    const QString address = GetAPIEndpointURL(endpoint);
+    const SphSignature::Entries entries = GetMandatoryRequestHeaders(data);
+    auto headers = std::make_shared<net::HttpHeaders>();
+    for (const auto& [name, value] : entries) {
+        headers->Set(name, value);
+    }
+    headers->Set(QStringLiteral("signature"), signer_.Create(method, address, entries, data));
+    const SphSignature signer = signer_;
+    const auto read = [signer, address, method](const net::HttpResponse& reply) -> Body {
+        const bool successful = (reply.statusCode >= 200 && reply.statusCode <= 299) || reply.statusCode == 304;
+        if (!successful) {
+            Debug::LogErrorFormat(
+                QStringLiteral(
+                    "PaymentGatewayAPI: Request to Payment API URI: {0} failed. Status code: {1}. Message: {2}."),
+                {address, QString::number(reply.statusCode), reply.statusMessage});
+            return std::nullopt;
+        }
+        if (!SignatureIsValid(signer, method, address, reply)) {
+            return std::nullopt;
+        }
+        return reply.body;
+    };
+    const rx::Observable<net::HttpResponse> request =
+        method == QLatin1String("GET")
+            ? http_->GETRequestAsObservable(address, headers, HTTPUtils::RequestSecurityLevel::NO_SSL_VALIDATION)
+            : http_->POSTRequestAsObservable(
+                  address, [data] { return data; }, headers, HTTPUtils::RequestSecurityLevel::NO_SSL_VALIDATION);
+    return request | rx::Map(read) | rx::Catch([address](rx::Error error) {
+               Debug::LogErrorFormat(QStringLiteral("PaymentGatewayAPI: Request to Payment API URI: {0} failed."),
+                                     {address});
+               Debug::LogException(error);
+               return rx::Return(Body());
+           });
+}
+
+template <class T>
+PaymentGatewayAPI::Reply<T> PaymentGatewayAPI::PaymentRequest(const QString& endpoint, const QString& method,
+                                                              const QByteArray& data) const {
+    return GetPaymentAPIRequestAsObservable(endpoint, method, data) |
+           rx::Map([](const std::optional<QByteArray>& body) -> std::optional<T> {
+               if (!body) {
+                   return std::nullopt;
+               }
+               std::string error;
+               std::optional<T> reply = json::TryFromJson<T>(*body, &error);
+               if (!reply) {
+                   Debug::LogErrorFormat(
+                       QStringLiteral("PaymentGatewayAPI: Failed to deserialize server response, {0}"),
+                       {QString::fromStdString(error)});
+               }
+               return reply;
+           });
+}
+
+namespace {
+
+/// "transaction/{id}/{action}" with the identifier percent-encoded, so that it stays one path segment.
+QString TransactionPath(const QString& transactionId, const char* action = nullptr) {
+    QString path = QStringLiteral("transaction/") + SphSignature::Encode(transactionId);
+    if (action) {
+        path += QLatin1Char('/') + QLatin1String(action);
+    }
+    return path;
+}
+
+}  // namespace
+
+PaymentGatewayAPI::Reply<SPHInitTransactionResponse> PaymentGatewayAPI::InitTransactionHandle() const {
+    return PaymentRequest<SPHInitTransactionResponse>(QStringLiteral("transaction"), QStringLiteral("POST"));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::DebitTransaction(
+    const QString& transactionId, const SPHTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "debit"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::CreditTransaction(
+    const QString& transactionId, const SPHTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "credit"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::RevertTransaction(
+    const QString& transactionId, const SPHRevertTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "revert"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHCommitTransactionResponse> PaymentGatewayAPI::CommitTransaction(
+    const QString& transactionId, const SPHCommitTransactionRequest& request) const {
+    return PaymentRequest<SPHCommitTransactionResponse>(TransactionPath(transactionId, "commit"),
+                                                        QStringLiteral("POST"), json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionStatusResponse> PaymentGatewayAPI::TransactionStatus(
+    const QString& transactionId) const {
+    return PaymentRequest<SPHTransactionStatusResponse>(TransactionPath(transactionId), QStringLiteral("POST"));
+}
+
+PaymentGatewayAPI::Reply<SPHOrderSearchResponse> PaymentGatewayAPI::SearchOrders(const QString& order) const {
+    return PaymentRequest<SPHOrderSearchResponse>(QStringLiteral("transactions/?order=") + SphSignature::Encode(order),
+                                                  QStringLiteral("GET"));
+}
+
+PaymentGatewayAPI::Reply<SPHTokenizationResponse> PaymentGatewayAPI::Tokenization(const QString& tokenizationId) const {
+    return PaymentRequest<SPHTokenizationResponse>(
+        QStringLiteral("tokenization/") + SphSignature::Encode(tokenizationId), QStringLiteral("GET"));
+}
+
+PaymentGatewayAPI::Reply<SPHReportResponse> PaymentGatewayAPI::FetchReport(const QString& date) const {
+    return PaymentRequest<SPHReportResponse>(QStringLiteral("report/batch/") + SphSignature::Encode(date),
+                                             QStringLiteral("GET"));
 }
 
 }  // namespace varnholm

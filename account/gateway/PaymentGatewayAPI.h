@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/gateway/SphRequests.h"
+#include "account/gateway/SphResponses.h"
 #include "account/gateway/SphSignature.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/rx/Observable.h"
@@ -23,9 +25,10 @@ struct PaymentGatewaySettings {
     QString secret;
 };
 
-/// The outside payment gateway's Form API: each call answers with the address of a hosted form.
-/// Requests and replies are signed; a reply that is unsigned, wrongly signed or points elsewhere
-/// counts as failed. Every call emits exactly one value, none on failure. Main thread only.
+/// The outside payment gateway: its Form API answers with the address of a hosted form, its
+/// payment API with transactions, tokens, order searches and settlement reports. Requests and
+/// replies are signed; a reply that is unsigned, wrongly signed or points elsewhere counts as
+/// failed. Every call emits exactly one value, none on failure. Main thread only.
 class PaymentGatewayAPI {
 public:
     using FormAddress = std::optional<QString>;
@@ -43,6 +46,23 @@ public:
                                                       const QString& currency, const QString& orderId,
                                                       const QString& description) const;
 
+    template <class T>
+    using Reply = rx::Observable<std::optional<T>>;
+
+    Reply<SPHInitTransactionResponse> InitTransactionHandle() const;
+    Reply<SPHTransactionResponse> DebitTransaction(const QString& transactionId,
+                                                   const SPHTransactionRequest& request) const;
+    Reply<SPHTransactionResponse> CreditTransaction(const QString& transactionId,
+                                                    const SPHTransactionRequest& request) const;
+    Reply<SPHTransactionResponse> RevertTransaction(const QString& transactionId,
+                                                    const SPHRevertTransactionRequest& request) const;
+    Reply<SPHCommitTransactionResponse> CommitTransaction(const QString& transactionId,
+                                                          const SPHCommitTransactionRequest& request) const;
+    Reply<SPHTransactionStatusResponse> TransactionStatus(const QString& transactionId) const;
+    Reply<SPHOrderSearchResponse> SearchOrders(const QString& order) const;
+    Reply<SPHTokenizationResponse> Tokenization(const QString& tokenizationId) const;
+    Reply<SPHReportResponse> FetchReport(const QString& date) const;
+
     QString GetAPIEndpointURL(const QString& endpoint) const;
     /// "sph-account", "sph-merchant", "sph-timestamp", "sph-request-id" and, with a body, its type and length.
     SphSignature::Entries GetMandatoryRequestHeaders(const QByteArray& body) const;
@@ -53,6 +73,12 @@ public:
 private:
     rx::Observable<FormAddress> GetFormAPIRequestAsObservable(const QString& endpoint,
                                                               const SphSignature::Entries& fields) const;
+    /// The verified body of a successful signed reply; none on any failure, which is logged.
+    rx::Observable<std::optional<QByteArray>> GetPaymentAPIRequestAsObservable(const QString& endpoint,
+                                                                               const QString& method,
+                                                                               const QByteArray& data) const;
+    template <class T>
+    Reply<T> PaymentRequest(const QString& endpoint, const QString& method, const QByteArray& data = {}) const;
     static bool SignatureIsValid(const SphSignature& signer, const QString& method, const QString& address,
                                  const net::HttpResponse& reply);
     static FormAddress ReadFormReply(const SphSignature& signer, const QString& address,
