@@ -98,11 +98,12 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     parts.travel = std::make_unique<TravelFeature>(
         TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
-    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl](App& running) {
+    auto gateway = MakePaymentGateway(services, options.settings, *clock);
+    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl, gateway](App& running) {
         services.PublishManagers();
         parts.travel->Register(running);
         RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
-        RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl));
+        RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl), gateway);
         parts.parking->Register(running);
     };
 

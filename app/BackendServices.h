@@ -59,6 +59,7 @@ public:
     void PublishManagers();
 
     std::shared_ptr<TrevalisAPI> Api() const { return api_; }
+    std::shared_ptr<HTTPUtils> HttpUtils() const { return http_; }
     std::shared_ptr<UserData> User() const { return user_; }
     std::shared_ptr<AnalyticsManager> Analytics() const { return analytics_; }
     std::shared_ptr<TimeManager> Time() const { return time_; }

@@ -77,18 +77,8 @@ void AddCardPresenter::Init() {
         const auto addCard = environment.addCard;
         _formRequest.Set(
             (environment.accessToken() | rx::FlatMap([addCard](const QString& token) { return addCard(token); }))
-                .Subscribe(
-                    [this](const std::optional<QUrl>& form) {
-                        if (!form || !form->isValid()) {
-                            LoadFailed(QStringLiteral("the reply named no form"));
-                            return;
-                        }
-                        web::WebView& view = EnsureWebView();
-                        _currentFormURL = form->toString();
-                        _webViewLoaded = false;
-                        view.Load(*form);
-                    },
-                    [this](rx::Error error) { LoadFailed(MessageOf(error)); }));
+                .Subscribe([this](const std::optional<QUrl>& form) { ShowForm(form); },
+                           [this](rx::Error error) { LoadFailed(MessageOf(error)); }));
     } catch (const std::exception& e) {
         Debug::LogErrorFormat(QStringLiteral("AddCardPresenter Init: Initialization failed with exception: {0}"),
                               {QString::fromUtf8(e.what())});
@@ -97,6 +87,20 @@ void AddCardPresenter::Init() {
         }
         GoToBookmark();
     }
+}
+
+void AddCardPresenter::ShowForm(const std::optional<QUrl>& form) {
+    // The page runs inside the app: only a web address is opened, never a file or another scheme.
+    const bool web = form && form->isValid() &&
+                     (form->scheme() == QLatin1String("https") || form->scheme() == QLatin1String("http"));
+    if (!web) {
+        LoadFailed(QStringLiteral("the reply named no form"));
+        return;
+    }
+    web::WebView& view = EnsureWebView();
+    _currentFormURL = form->toString();
+    _webViewLoaded = false;
+    view.Load(*form);
 }
 
 void AddCardPresenter::LoadFailed(const QString& message) {
@@ -237,7 +241,7 @@ bool AddCardPresenter::OverrideBack(bool force) {
     return false;
 }
 
-void AddCardPresenter::OnPauseChanged(bool paused) {
+void AddCardPresenter::OnPaused(bool paused) {
     if (!_webView) {
         return;
     }
@@ -317,6 +321,7 @@ void AddCardPresenter::ShowFailure() {
     screen->SetAnalyticsName(QStringLiteral("Add Card Fail"));
     screen->SetTitleTextKey(_failPresenterTitleTextKey);
     screen->SetDescriptionTextKey(_failPresenterDescriptionTextKey);
+    screen->ShouldShowCloseButton = true;
     screen->Callback = [this] { GoToBookmark(); };
     navigation->AddTopPresenter(screen, false);
 }
@@ -332,6 +337,7 @@ void AddCardPresenter::ShowTimeout() {
     screen->SetAnalyticsName(QStringLiteral("Add Card Timeout"));
     screen->SetTitleTextKey(_failPresenterTitleTextKey);
     screen->SetDescriptionTextKey(_timeoutPresenterDescriptionTextKey);
+    screen->ShouldShowCloseButton = true;
     screen->Callback = [this] { GoToBookmark(); };
     navigation->AddTopPresenter(screen, false);
 }

@@ -57,6 +57,8 @@ public:
     void OnPageFinished(web::WebView& webView, int statusCode, const QUrl& url);
     void OnReceivedMessage(web::WebView& webView, const QUrl& message);
     bool WebView_OnShouldClose(web::WebView& webView);
+    /// Hides the page while the app is paused and shows a loaded form again when it resumes.
+    void OnPaused(bool paused);
 
     /// The form being shown; none when no form is on show.
     const std::optional<QString>& CurrentFormUrl() const { return _currentFormURL; }
@@ -64,7 +66,7 @@ public:
     web::WebView* GetWebView() const { return _webView.get(); }
 
 protected:
-    void OnPauseChanged(bool paused) override;
+    void OnPauseChanged(bool paused) override { OnPaused(paused); }
     void OnResized() override;
     void OnDestroying() override;
 
@@ -77,6 +79,7 @@ private:
     void ShowFailure();
     void ShowTimeout();
     void GoToBookmark();
+    void ShowForm(const std::optional<QUrl>& form);
     void LoadFailed(const QString& message);
 
     scene::SceneObject* _loadingIndicatorContainer = nullptr;

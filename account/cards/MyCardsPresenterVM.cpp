@@ -274,8 +274,21 @@ void MyCardsPresenterVM::WithToken(std::function<rx::Observable<net::HttpRespons
         failed(std::make_exception_ptr(std::runtime_error("no session")));
         return;
     }
+    // A request that ends without any reply is a failure too.
+    auto replied = std::make_shared<bool>(false);
     (environment_.accessToken() | rx::FlatMap(std::move(call)))
-        .Subscribe(requests_, std::move(answered), std::move(failed));
+        .Subscribe(
+            requests_,
+            [replied, answered = std::move(answered)](const net::HttpResponse& response) {
+                *replied = true;
+                answered(response);
+            },
+            failed,
+            [replied, failed] {
+                if (!*replied) {
+                    failed(std::make_exception_ptr(std::runtime_error("Null response.")));
+                }
+            });
 }
 
 void MyCardsPresenterVM::DeleteCard(int cardIndex) {

@@ -38,30 +38,61 @@ QByteArray FormEncoded(const SphSignature::Entries& entries) {
     return query.query(QUrl::FullyEncoded).toUtf8();
 }
 
+/// A reply is signed over the request's method, its own "sph-" headers and its body, without the address.
+QString ExpectedReplySignature(const SphSignature& signer, const QString& method, const net::HttpResponse& reply) {
+    SphSignature::Entries entries;
+    for (const auto& [name, value] : reply.headers.Entries()) {
+        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!seen) {
+            entries.emplace_back(name, value);  // the first value of each name counts
+        }
+    }
+    return signer.Create(method, std::nullopt, entries, reply.body);
+}
+
 }  // namespace
 
 PaymentGatewayAPI::PaymentGatewayAPI(std::shared_ptr<HTTPUtils> http, PaymentGatewaySettings settings, Clock& clock)
     : http_(std::move(http)),
       settings_(std::move(settings)),
       clock_(clock),
-      signer_(settings_.apiUrl, settings_.keyId, settings_.secret) {}
+      signer_(settings_.API_URL, settings_.ACCOUNT_KEY, settings_.ACCOUNT_SECRET) {}
 
 QString PaymentGatewayAPI::GetAPIEndpointURL(const QString& endpoint) const {
-    return settings_.apiUrl + QLatin1Char('/') + endpoint;
+    return settings_.API_URL + QLatin1Char('/') + endpoint;
 }
 
 SphSignature::Entries PaymentGatewayAPI::GetMandatoryRequestHeaders(const QByteArray& body) const {
     SphSignature::Entries entries = {
-        {"sph-account", settings_.account},
-        {"sph-merchant", settings_.merchant},
-        {"sph-timestamp", clock_.UtcNow().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))},
-        {"sph-request-id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {"sph-account", settings_.SPH_ACCOUNT},
+        {"sph-merchant", settings_.SPH_MERCHANT},
+        {"sph-timestamp", GetUTCTimestamp()},
+        {"sph-request-id", GetSPHRequestId()},
     };
     if (!body.isEmpty()) {
         entries.emplace_back("Content-Type", "application/json; charset=utf-8");
         entries.emplace_back("Content-Length", QString::number(body.size()));
     }
     return entries;
+}
+
+QString PaymentGatewayAPI::GetUTCTimestamp() const {
+    return clock_.UtcNow().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+}
+
+QString PaymentGatewayAPI::GetSPHRequestId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString PaymentGatewayAPI::CreateSignature(const QString& method, const std::optional<QString>& address,
+                                           const SphSignature::Entries& entries, const QByteArray& body) const {
+    return signer_.Create(method, address, entries, body);
+}
+
+QString PaymentGatewayAPI::GetResponseSignature(const QString& method, const net::HttpResponse& reply) const {
+    return ExpectedReplySignature(signer_, method, reply);
 }
 
 bool PaymentGatewayAPI::ResponseSignatureIsValid(const QString& method, const QString& address,
@@ -77,16 +108,7 @@ bool PaymentGatewayAPI::SignatureIsValid(const SphSignature& signer, const QStri
             {address});
         return false;
     }
-    SphSignature::Entries entries;
-    for (const auto& [name, value] : reply.headers.Entries()) {
-        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!seen) {
-            entries.emplace_back(name, value);  // the first value of each name counts
-        }
-    }
-    const QString expected = signer.Create(method, std::nullopt, entries, reply.body);
+    const QString expected = ExpectedReplySignature(signer, method, reply);
     const QString got = reply.headers.Value(QStringLiteral("signature"));
     if (got != expected) {
         Debug::LogWarningFormat(QStringLiteral("PaymentGatewayAPI: Response signature mismatch for request to API "
@@ -126,7 +148,7 @@ rx::Observable<PaymentGatewayAPI::FormAddress> PaymentGatewayAPI::GetFormAPIRequ
     const QString address = GetAPIEndpointURL(endpoint);
     SphSignature::Entries entries = GetMandatoryRequestHeaders({});
     entries.insert(entries.end(), fields.begin(), fields.end());
-    entries.emplace_back("signature", signer_.Create(QStringLiteral("POST"), address, entries, {}));
+    entries.emplace_back("signature", CreateSignature(QStringLiteral("POST"), address, entries, {}));
     const QByteArray body = FormEncoded(entries);
     auto headers = std::make_shared<net::HttpHeaders>();
     headers->Set(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
@@ -179,7 +201,7 @@ rx::Observable<std::optional<QByteArray>> PaymentGatewayAPI::GetPaymentAPIReques
     for (const auto& [name, value] : entries) {
         headers->Set(name, value);
     }
-    headers->Set(QStringLiteral("signature"), signer_.Create(method, address, entries, data));
+    headers->Set(QStringLiteral("signature"), CreateSignature(method, address, entries, data));
     const SphSignature signer = signer_;
     const auto read = [signer, address, method](const net::HttpResponse& reply) -> Body {
         const bool successful = (reply.statusCode >= 200 && reply.statusCode <= 299) || reply.statusCode == 304;

@@ -18,11 +18,16 @@ class HTTPUtils;
 
 /// The gateway account; every value comes from the settings file, none is built in.
 struct PaymentGatewaySettings {
-    QString apiUrl;  // without a trailing "/"
-    QString account;
-    QString merchant;
-    QString keyId;
-    QString secret;
+    /// The gateway's base address, without a trailing "/".
+    QString API_URL;
+    /// Sent as "sph-account".
+    QString SPH_ACCOUNT;
+    /// Sent as "sph-merchant".
+    QString SPH_MERCHANT;
+    /// The key identifier, the second word of every signature.
+    QString ACCOUNT_KEY;
+    /// The signing secret; it is never sent or logged.
+    QString ACCOUNT_SECRET;
 };
 
 /// The outside payment gateway: its Form API answers with the address of a hosted form, its
@@ -64,6 +69,18 @@ public:
     Reply<SPHReportResponse> FetchReport(const QString& date) const;
 
     QString GetAPIEndpointURL(const QString& endpoint) const;
+    /// The device's UTC time as the gateway wants it: "yyyy-MM-ddTHH:mm:ssZ".
+    QString GetUTCTimestamp() const;
+    /// A new request identifier: a GUID in its 36-character form.
+    static QString GetSPHRequestId();
+    /// The signature of a request of `method` to `address` (none leaves the address line out).
+    QString CreateSignature(const QString& method, const std::optional<QString>& address,
+                            const SphSignature::Entries& entries, const QByteArray& body) const;
+    static QString GetSPHHeaderString(const SphSignature::Entries& entries) {
+        return SphSignature::HeaderString(entries);
+    }
+    /// The signature a reply to a request of `method` must carry.
+    QString GetResponseSignature(const QString& method, const net::HttpResponse& reply) const;
     /// "sph-account", "sph-merchant", "sph-timestamp", "sph-request-id" and, with a body, its type and length.
     SphSignature::Entries GetMandatoryRequestHeaders(const QByteArray& body) const;
     /// Whether a reply carries the signature expected for a request of `method`.

@@ -3,9 +3,14 @@
 #include "account/cards/AddCardPresenter.h"
 #include "account/cards/MyCardsPresenter.h"
 #include "account/cards/PaymentCardControl.h"
+#include "account/cards/PaymentCardView.h"
+#include "account/checkout/PaymentProductView.h"
 #include "account/checkout/ShoppingCartItemControl.h"
 #include "account/checkout/ShoppingCartPageControl.h"
+#include "account/gateway/PaymentGatewayAPI.h"
+#include "account/gateway/PaymentGatewayAPITest.h"
 #include "app/App.h"
+#include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/rx/Map.h"
 #include "services/backend/TrevalisAPI.h"
@@ -31,12 +36,15 @@ void RegisterPaymentQmlTypes() {
         qmlRegisterType<ShoppingCartPageControl>(uri, 1, 0, "ShoppingCartPageControl");
         qmlRegisterType<MyCardsPresenter>(uri, 1, 0, "MyCardsPresenter");
         qmlRegisterType<AddCardPresenter>(uri, 1, 0, "AddCardPresenter");
+        qmlRegisterType<PaymentGatewayAPITest>(uri, 1, 0, "PaymentGatewayAPITest");
+        qmlRegisterType<PaymentCardView>(uri, 1, 0, "PaymentCardView");
+        qmlRegisterType<PaymentProductView>(uri, 1, 0, "PaymentProductView");
         return true;
     }();
     (void)registered;
 }
 
-void RegisterPaymentFeature(App& app, PaymentEnvironment environment) {
+void RegisterPaymentFeature(App& app, PaymentEnvironment environment, std::shared_ptr<PaymentGatewayAPI> gateway) {
     RegisterPaymentQmlTypes();
     ViewFactory& factory = app.Navigation().ViewFactory();
     factory.AddMapping<PaymentCardControlVM, PaymentCardControl>(QStringLiteral("controls/PaymentCardControl"));
@@ -46,6 +54,9 @@ void RegisterPaymentFeature(App& app, PaymentEnvironment environment) {
     app.RegisterPresenter(&AddCardPresenter::staticMetaObject, QStringLiteral("AddCardPresenter"));
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<PaymentEnvironment>(std::move(environment)));
+        if (gateway) {
+            registry->Place(std::move(gateway));
+        }
     }
 }
 
@@ -86,6 +97,19 @@ PaymentEnvironment MakePaymentEnvironment(BackendServices& services, std::functi
     };
     environment.openUrl = std::move(openUrl);
     return environment;
+}
+
+std::shared_ptr<PaymentGatewayAPI> MakePaymentGateway(BackendServices& services, const AppSettings& settings,
+                                                      Clock& clock) {
+    QString url = settings.gatewayUrl.toString();
+    while (url.endsWith(QLatin1Char('/'))) {
+        url.chop(1);
+    }
+    return std::make_shared<PaymentGatewayAPI>(
+        services.HttpUtils(),
+        PaymentGatewaySettings{url, settings.gatewayAccount, settings.gatewayMerchant, settings.gatewayKeyId,
+                               settings.gatewaySecret},
+        clock);
 }
 
 }  // namespace varnholm
