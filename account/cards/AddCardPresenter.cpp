@@ -55,7 +55,7 @@ AddCardPresenter::~AddCardPresenter() = default;
 void AddCardPresenter::OnDestroying() {
     Hide();
     _webViewEvents.Clear();
-    _spin.Dispose();
+    _spin.Set({});
     _retry.Dispose();
     _webView.reset();
     Presenter::OnDestroying();
@@ -63,7 +63,7 @@ void AddCardPresenter::OnDestroying() {
 
 void AddCardPresenter::Init() {
     // Each visit asks for a fresh form; an answer still on its way for an earlier visit is dropped.
-    _formRequest.Dispose();
+    _formRequest.Set({});
     const PaymentEnvironment& environment = PaymentEnvironment::Current();
     if (!environment.isLoggedIn || !environment.isLoggedIn()) {
         return;
@@ -222,8 +222,8 @@ bool AddCardPresenter::WebView_OnShouldClose(web::WebView& webView) {
 }
 
 void AddCardPresenter::Hide() {
-    _timeoutStream.Dispose();
-    _formRequest.Dispose();
+    _timeoutStream.Set({});
+    _formRequest.Set({});
     if (_webView) {
         _webView->Hide();
     }
@@ -278,14 +278,14 @@ void AddCardPresenter::ShowLoading() {
 }
 
 void AddCardPresenter::ShowLoadingError() {
-    _spin.Dispose();
+    _spin.Set({});
     _loadingIndicatorContainer->SetActive(true);
     _loadingRoot->SetActive(false);
     _errorRoot->SetActive(true);
 }
 
 void AddCardPresenter::HideLoadingView() {
-    _spin.Dispose();
+    _spin.Set({});
     _loadingIndicatorContainer->SetActive(false);
 }
 

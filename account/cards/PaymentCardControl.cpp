@@ -55,7 +55,7 @@ void PaymentCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) 
                 }
             }));
     });
-    bindings.Add(rx::Disposable([this] { brandLoad_.Dispose(); }));
+    bindings.Add(rx::Disposable([this] { brandLoad_.Set({}); }));
     vm.Pan.Subscribe(bindings,
                      [this](const QString& pan) { _numberText->SetText(PaymentCardText::MaskedNumber(pan)); });
     rx::CombineLatest(vm.ExpirationMonth.AsObservable(), vm.ExpirationYear.AsObservable())

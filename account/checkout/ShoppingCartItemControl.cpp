@@ -16,12 +16,12 @@ void ShoppingCartItemControl::SetBindingsOverride(rx::CompositeDisposable& bindi
     vm.IconSprite.Subscribe(bindings, [this](const std::optional<SpriteModel>& sprite) { ShowIcon(sprite); });
     vm.Removable.Subscribe(bindings, [this](bool removable) {
         _deleteImage->SetActive(removable);
-        deleteTaps_.Dispose();
+        deleteTaps_.Set({});
         if (removable) {
             deleteTaps_.Set(_deleteButton->Clicked().Subscribe([this](const rx::Unit&) { AskToDelete(); }));
         }
     });
-    bindings.Add(rx::Disposable([this] { deleteTaps_.Dispose(); }));
+    bindings.Add(rx::Disposable([this] { deleteTaps_.Set({}); }));
 }
 
 void ShoppingCartItemControl::ShowIcon(const std::optional<SpriteModel>& sprite) {

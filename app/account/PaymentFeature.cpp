@@ -21,6 +21,9 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
+#include "ui/progress/FailPresenter.h"
+#include "ui/progress/ProgressPresenter.h"
+#include "ui/progress/SuccessPresenter.h"
 
 #include <QQmlEngine>
 
@@ -52,6 +55,10 @@ void RegisterPaymentFeature(App& app, PaymentEnvironment environment, std::share
     factory.AddMapping<ShoppingCartPageVM, ShoppingCartPageControl>(QStringLiteral("controls/ShoppingCartPageControl"));
     factory.AddMapping<MyCardsPresenterVM, MyCardsPresenter>(QStringLiteral("screens/MyCardsPresenter"));
     app.RegisterPresenter(&AddCardPresenter::staticMetaObject, QStringLiteral("AddCardPresenter"));
+    // The card changes end on the shared result screens.
+    app.RegisterPresenter(&ProgressPresenter::staticMetaObject, QStringLiteral("ProgressPresenter"));
+    app.RegisterPresenter(&SuccessPresenter::staticMetaObject, QStringLiteral("SuccessPresenter"));
+    app.RegisterPresenter(&FailPresenter::staticMetaObject, QStringLiteral("FailPresenter"));
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(std::make_shared<PaymentEnvironment>(std::move(environment)));
         if (gateway) {

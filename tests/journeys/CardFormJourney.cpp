@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <functional>
 
 namespace varnholm {
 namespace {
@@ -13,6 +17,22 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AppDriver;
 using testing::WholeApp;
+
+/// Runs the app until `done` holds: the web engine answers from its own processes, in real time,
+/// while the app's clock moves on only a millisecond a look.
+bool WaitForPage(AppDriver& app, const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 45000) {
+            return false;
+        }
+        app.Advance(1ms);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    app.Settle();
+    return true;
+}
 
 /// The signed-in demo traveller on the home screen, which has set the add-card bookmark, then the
 /// add-card screen with the hosted form loaded from the sandbox.
@@ -25,7 +45,7 @@ AddCardPresenter* OpenCardForm(AppDriver& app) {
     auto* screen = navigation.AddContentPresenter<AddCardPresenter>(false);
     EXPECT_TRUE(screen);
     if (screen) {
-        EXPECT_TRUE(app.WaitUntilNetworkQuiet([screen] { return screen->WebViewLoaded(); }));
+        EXPECT_TRUE(WaitForPage(app, [screen] { return screen->WebViewLoaded(); }));
     }
     return screen;
 }
@@ -62,7 +82,7 @@ TEST(CardFormJourney, ASavedCardEndsOnTheSuccessScreenAndBackAtTheBookmark) {
     EXPECT_TRUE(asked[0].body.empty());
 
     FillAndPress(*screen, "4242 4242 4242 4242", "12/30", "add");
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Card added"); }));
+    ASSERT_TRUE(WaitForPage(app, [&] { return app.Shows("Card added"); }));
     EXPECT_FALSE(screen->CurrentFormUrl());
     const auto submitted = RequestsTo(app, "POST", "gateway/card-form/");
     ASSERT_EQ(submitted.size(), 1u);
@@ -79,7 +99,7 @@ TEST(CardFormJourney, ADeclinedCardEndsOnTheFailureScreen) {
     AddCardPresenter* screen = OpenCardForm(app);
     ASSERT_TRUE(screen);
     FillAndPress(*screen, "4000 0000 0000 0002", "12/30", "add");
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Card not added"); }));
+    ASSERT_TRUE(WaitForPage(app, [&] { return app.Shows("Card not added"); }));
     EXPECT_FALSE(app.Shows("Card added"));
 }
 
@@ -88,7 +108,7 @@ TEST(CardFormJourney, CancelGoesStraightBackWithoutAResultScreen) {
     AddCardPresenter* screen = OpenCardForm(app);
     ASSERT_TRUE(screen);
     FillAndPress(*screen, "", "", "cancel");
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return !screen->CurrentFormUrl(); }));
+    ASSERT_TRUE(WaitForPage(app, [&] { return !screen->CurrentFormUrl(); }));
     app.Settle();
     EXPECT_FALSE(app.Shows("Card added"));
     EXPECT_FALSE(app.Shows("Card not added"));
@@ -105,7 +125,8 @@ TEST(CardFormJourney, AFormThatDoesNotLoadWithinAMinuteEndsOnTheTimeoutScreen) {
     navigation.SetBookmark(PresenterBookmark::ADD_CARD_BOOKMARK, navigation.TopPresenterOnStack());
     auto* screen = navigation.AddContentPresenter<AddCardPresenter>(false);
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(app.Backend().WaitUntilHeld(1, 10s));
+    // The engine asks for the form in its own time; the app's clock stays put meanwhile.
+    ASSERT_TRUE(WaitForPage(app, [&] { return app.Backend().WaitUntilHeld(1, 0ms); }));
     app.Advance(61s);
     EXPECT_TRUE(app.Shows("The card form took too long to open. Please try again in a moment."));
     EXPECT_FALSE(screen->CurrentFormUrl());

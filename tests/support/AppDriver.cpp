@@ -26,11 +26,18 @@ namespace {
 QStringList* warnings = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
+/// What the web engine says of itself each time it is first imported, off screen: not the app's fault.
+bool IsWebEngineStartNoise(const QString& message) {
+    return (message.startsWith(QLatin1String("QWebEngine")) &&
+            message.endsWith(QLatin1String("You should not use it as a QML type."))) ||
+           message.startsWith(QLatin1String("No suitable graphics backend found"));
+}
+
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
     const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
     if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
-        !message.startsWith("QStandardPaths")) {
+        !message.startsWith("QStandardPaths") && !IsWebEngineStartNoise(message)) {
         warnings->append(message);
     }
     if (previousHandler) {
