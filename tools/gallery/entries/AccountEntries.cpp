@@ -2,9 +2,15 @@
 #include "account/cart/ShoppingCart.h"
 #include "account/checkout/ShoppingCartPageVM.h"
 #include "platform/rx/Return.h"
+#include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "ui/controls/CardVM.h"
+#include "ui/controls/IconButtonControlViewModel.h"
+#include "ui/controls/ImageControlViewModel.h"
+
+#include <typeindex>
 
 namespace varnholm::gallery {
 
@@ -56,27 +62,51 @@ void OpenCheckout(App& app, PaymentEnvironment environment) {
         QStringLiteral("https://www.varnholm.example/terms"), nullptr));
 }
 
+/// Whether the control kit draws every part that the card and checkout screens are built from.
+bool KitDraws(App& app) {
+    const ViewFactory& factory = app.Navigation().ViewFactory();
+    for (const std::type_index type :
+         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(CardVM)),
+          std::type_index(typeid(ScrollViewControlViewModel)), std::type_index(typeid(CheckboxControlViewModel)),
+          std::type_index(typeid(FullScreenProgressVM)), std::type_index(typeid(ProgressControlVM)),
+          std::type_index(typeid(ImageControlViewModel)), std::type_index(typeid(IconButtonControlViewModel))}) {
+        if (!factory.TemplatePath(type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Opens an entry once the kit can draw it; until then the entry shows the screen below.
+std::function<void(App&)> WhenKitDraws(std::function<void(App&)> open) {
+    return [open = std::move(open)](App& app) {
+        if (KitDraws(app)) {
+            open(app);
+        }
+    };
+}
+
 }  // namespace
 
 void AddAccountEntries(std::vector<Entry>& entries) {
     // Cards and checkout.
-    entries.push_back({"ShoppingCartPageControl", [](App& app) { OpenCheckout(app, WithCards(TwoCards())); }});
-    entries.push_back({"ShoppingCartPageControl-NoCards", [](App& app) { OpenCheckout(app, WithCards({})); }});
+    const auto savedCards = [](MyCardsPresenterVM::MyCardsMode mode, PaymentEnvironment::Cards cards, bool edit) {
+        return WhenKitDraws([mode, cards, edit](App& app) {
+            auto screen = std::make_shared<MyCardsPresenterVM>(WithCards(cards), mode, std::nullopt);
+            app.Navigation().AddContentPresenter(screen);
+            if (edit) {
+                screen->FooterButtonVM->OnClickAction();
+            }
+        });
+    };
+    using Mode = MyCardsPresenterVM::MyCardsMode;
     entries.push_back(
-        {"MyCardsPresenter", [](App& app) {
-             app.Navigation().AddContentPresenter(std::make_shared<MyCardsPresenterVM>(
-                 WithCards(TwoCards()), MyCardsPresenterVM::MyCardsMode::AdministrateCards, std::nullopt));
-         }});
-    entries.push_back({"MyCardsPresenter-Edit", [](App& app) {
-                           auto screen = std::make_shared<MyCardsPresenterVM>(
-                               WithCards(TwoCards()), MyCardsPresenterVM::MyCardsMode::AdministrateCards, std::nullopt);
-                           app.Navigation().AddContentPresenter(screen);
-                           screen->FooterButtonVM->OnClickAction();
-                       }});
-    entries.push_back({"MyCardsPresenter-Empty", [](App& app) {
-                           app.Navigation().AddContentPresenter(std::make_shared<MyCardsPresenterVM>(
-                               WithCards({}), MyCardsPresenterVM::MyCardsMode::SelectCard, std::nullopt));
-                       }});
+        {"ShoppingCartPageControl", WhenKitDraws([](App& app) { OpenCheckout(app, WithCards(TwoCards())); })});
+    entries.push_back(
+        {"ShoppingCartPageControl-NoCards", WhenKitDraws([](App& app) { OpenCheckout(app, WithCards({})); })});
+    entries.push_back({"MyCardsPresenter", savedCards(Mode::AdministrateCards, TwoCards(), false)});
+    entries.push_back({"MyCardsPresenter-Edit", savedCards(Mode::AdministrateCards, TwoCards(), true)});
+    entries.push_back({"MyCardsPresenter-Empty", savedCards(Mode::SelectCard, {}, false)});
 }
 
 }  // namespace varnholm::gallery
