@@ -5,6 +5,7 @@
 #include "app/ServiceQmlTypes.h"
 #include "app/ShoppingEnvironmentFactory.h"
 #include "app/ShoppingFeature.h"
+#include "app/account/PaymentFeature.h"
 #include "app/parking/ParkingEnvironmentFactory.h"
 #include "app/parking/ParkingFeature.h"
 #include "app/travel/TravelFeature.h"
@@ -99,10 +100,12 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     parts.travel = std::make_unique<TravelFeature>(
         TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
-    app.registerFeatures = [&parts, &services](App& running) {
+    auto gateway = MakePaymentGateway(services, options.settings, *clock);
+    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl, gateway](App& running) {
         services.PublishManagers();
         parts.travel->Register(running);
         RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
+        RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl), gateway);
         parts.parking->Register(running);
     };
 

@@ -81,10 +81,12 @@ void ShoppingCart::AddProduct(const std::shared_ptr<IProductBase>& product, int 
     if (!IsEmpty() && Type() != product->ShoppingCartProductType()) {
         throw std::logic_error("cannot add multiple types of products into shopping cart");
     }
-    QString storeName;
+    // Without a store page behind the product, its store stays absent rather than empty.
+    std::optional<QString> storeName;
     if (CurrentService) {
-        const std::shared_ptr<IStore> store = CurrentService->Store().Value();
-        storeName = store ? store->Name : QString();
+        if (const std::shared_ptr<IStore> store = CurrentService->Store().Value()) {
+            storeName = store->Name;
+        }
     }
     if (ShoppingCartShopProduct* line = FindLine(product->ProductId())) {
         line->Quantity += quantity;
@@ -96,8 +98,8 @@ void ShoppingCart::AddProduct(const std::shared_ptr<IProductBase>& product, int 
     }
     ProductCount.SetValue(ProductCount.Value() + quantity);
     if (analytics_) {
-        analytics_->AddProductToShoppingCart(product->ProductName(), storeName, product->ProductId(),
-                                             int(product->ProductPrice()), quantity);
+        analytics_->AddProductToShoppingCart(product->ProductName(), storeName.value_or(QString()),
+                                             product->ProductId(), int(product->ProductPrice()), quantity);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "account/gateway/PaymentGatewayAPI.h"
 
+#include "platform/json/Json.h"
 #include "platform/rx/Catch.h"
 #include "platform/rx/Map.h"
 #include "platform/rx/Return.h"
@@ -37,30 +38,61 @@ QByteArray FormEncoded(const SphSignature::Entries& entries) {
     return query.query(QUrl::FullyEncoded).toUtf8();
 }
 
+/// A reply is signed over the request's method, its own "sph-" headers and its body, without the address.
+QString ExpectedReplySignature(const SphSignature& signer, const QString& method, const net::HttpResponse& reply) {
+    SphSignature::Entries entries;
+    for (const auto& [name, value] : reply.headers.Entries()) {
+        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!seen) {
+            entries.emplace_back(name, value);  // the first value of each name counts
+        }
+    }
+    return signer.Create(method, std::nullopt, entries, reply.body);
+}
+
 }  // namespace
 
 PaymentGatewayAPI::PaymentGatewayAPI(std::shared_ptr<HTTPUtils> http, PaymentGatewaySettings settings, Clock& clock)
     : http_(std::move(http)),
       settings_(std::move(settings)),
       clock_(clock),
-      signer_(settings_.apiUrl, settings_.keyId, settings_.secret) {}
+      signer_(settings_.API_URL, settings_.ACCOUNT_KEY, settings_.ACCOUNT_SECRET) {}
 
 QString PaymentGatewayAPI::GetAPIEndpointURL(const QString& endpoint) const {
-    return settings_.apiUrl + QLatin1Char('/') + endpoint;
+    return settings_.API_URL + QLatin1Char('/') + endpoint;
 }
 
 SphSignature::Entries PaymentGatewayAPI::GetMandatoryRequestHeaders(const QByteArray& body) const {
     SphSignature::Entries entries = {
-        {"sph-account", settings_.account},
-        {"sph-merchant", settings_.merchant},
-        {"sph-timestamp", clock_.UtcNow().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))},
-        {"sph-request-id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {"sph-account", settings_.SPH_ACCOUNT},
+        {"sph-merchant", settings_.SPH_MERCHANT},
+        {"sph-timestamp", GetUTCTimestamp()},
+        {"sph-request-id", GetSPHRequestId()},
     };
     if (!body.isEmpty()) {
         entries.emplace_back("Content-Type", "application/json; charset=utf-8");
         entries.emplace_back("Content-Length", QString::number(body.size()));
     }
     return entries;
+}
+
+QString PaymentGatewayAPI::GetUTCTimestamp() const {
+    return clock_.UtcNow().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+}
+
+QString PaymentGatewayAPI::GetSPHRequestId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString PaymentGatewayAPI::CreateSignature(const QString& method, const std::optional<QString>& address,
+                                           const SphSignature::Entries& entries, const QByteArray& body) const {
+    return signer_.Create(method, address, entries, body);
+}
+
+QString PaymentGatewayAPI::GetResponseSignature(const QString& method, const net::HttpResponse& reply) const {
+    return ExpectedReplySignature(signer_, method, reply);
 }
 
 bool PaymentGatewayAPI::ResponseSignatureIsValid(const QString& method, const QString& address,
@@ -76,16 +108,7 @@ bool PaymentGatewayAPI::SignatureIsValid(const SphSignature& signer, const QStri
             {address});
         return false;
     }
-    SphSignature::Entries entries;
-    for (const auto& [name, value] : reply.headers.Entries()) {
-        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!seen) {
-            entries.emplace_back(name, value);  // the first value of each name counts
-        }
-    }
-    const QString expected = signer.Create(method, std::nullopt, entries, reply.body);
+    const QString expected = ExpectedReplySignature(signer, method, reply);
     const QString got = reply.headers.Value(QStringLiteral("signature"));
     if (got != expected) {
         Debug::LogWarningFormat(QStringLiteral("PaymentGatewayAPI: Response signature mismatch for request to API "
@@ -125,7 +148,7 @@ rx::Observable<PaymentGatewayAPI::FormAddress> PaymentGatewayAPI::GetFormAPIRequ
     const QString address = GetAPIEndpointURL(endpoint);
     SphSignature::Entries entries = GetMandatoryRequestHeaders({});
     entries.insert(entries.end(), fields.begin(), fields.end());
-    entries.emplace_back("signature", signer_.Create(QStringLiteral("POST"), address, entries, {}));
+    entries.emplace_back("signature", CreateSignature(QStringLiteral("POST"), address, entries, {}));
     const QByteArray body = FormEncoded(entries);
     auto headers = std::make_shared<net::HttpHeaders>();
     headers->Set(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
@@ -167,6 +190,124 @@ rx::Observable<PaymentGatewayAPI::FormAddress> PaymentGatewayAPI::FormAddAndPayW
     return GetFormAPIRequestAsObservable(
         QStringLiteral("form/view/add_and_pay_with_card"),
         PayFields(successUrl, failureUrl, cancelUrl, language, amount, currency, orderId, description));
+}
+
+rx::Observable<std::optional<QByteArray>> PaymentGatewayAPI::GetPaymentAPIRequestAsObservable(
+    const QString& endpoint, const QString& method, const QByteArray& data) const {
+    using Body = std::optional<QByteArray>;
+    const QString address = GetAPIEndpointURL(endpoint);
+    const SphSignature::Entries entries = GetMandatoryRequestHeaders(data);
+    auto headers = std::make_shared<net::HttpHeaders>();
+    for (const auto& [name, value] : entries) {
+        headers->Set(name, value);
+    }
+    headers->Set(QStringLiteral("signature"), CreateSignature(method, address, entries, data));
+    const SphSignature signer = signer_;
+    const auto read = [signer, address, method](const net::HttpResponse& reply) -> Body {
+        const bool successful = (reply.statusCode >= 200 && reply.statusCode <= 299) || reply.statusCode == 304;
+        if (!successful) {
+            Debug::LogErrorFormat(
+                QStringLiteral(
+                    "PaymentGatewayAPI: Request to Payment API URI: {0} failed. Status code: {1}. Message: {2}."),
+                {address, QString::number(reply.statusCode), reply.statusMessage});
+            return std::nullopt;
+        }
+        if (!SignatureIsValid(signer, method, address, reply)) {
+            return std::nullopt;
+        }
+        return reply.body;
+    };
+    const rx::Observable<net::HttpResponse> request =
+        method == QLatin1String("GET")
+            ? http_->GETRequestAsObservable(address, headers, HTTPUtils::RequestSecurityLevel::NO_SSL_VALIDATION)
+            : http_->POSTRequestAsObservable(
+                  address, [data] { return data; }, headers, HTTPUtils::RequestSecurityLevel::NO_SSL_VALIDATION);
+    return request | rx::Map(read) | rx::Catch([address](rx::Error error) {
+               Debug::LogErrorFormat(QStringLiteral("PaymentGatewayAPI: Request to Payment API URI: {0} failed."),
+                                     {address});
+               Debug::LogException(error);
+               return rx::Return(Body());
+           });
+}
+
+template <class T>
+PaymentGatewayAPI::Reply<T> PaymentGatewayAPI::PaymentRequest(const QString& endpoint, const QString& method,
+                                                              const QByteArray& data) const {
+    return GetPaymentAPIRequestAsObservable(endpoint, method, data) |
+           rx::Map([](const std::optional<QByteArray>& body) -> std::optional<T> {
+               if (!body) {
+                   return std::nullopt;
+               }
+               std::string error;
+               std::optional<T> reply = json::TryFromJson<T>(*body, &error);
+               if (!reply) {
+                   Debug::LogErrorFormat(
+                       QStringLiteral("PaymentGatewayAPI: Failed to deserialize server response, {0}"),
+                       {QString::fromStdString(error)});
+               }
+               return reply;
+           });
+}
+
+namespace {
+
+/// "transaction/{id}/{action}" with the identifier percent-encoded, so that it stays one path segment.
+QString TransactionPath(const QString& transactionId, const char* action = nullptr) {
+    QString path = QStringLiteral("transaction/") + SphSignature::Encode(transactionId);
+    if (action) {
+        path += QLatin1Char('/') + QLatin1String(action);
+    }
+    return path;
+}
+
+}  // namespace
+
+PaymentGatewayAPI::Reply<SPHInitTransactionResponse> PaymentGatewayAPI::InitTransactionHandle() const {
+    return PaymentRequest<SPHInitTransactionResponse>(QStringLiteral("transaction"), QStringLiteral("POST"));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::DebitTransaction(
+    const QString& transactionId, const SPHTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "debit"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::CreditTransaction(
+    const QString& transactionId, const SPHTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "credit"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionResponse> PaymentGatewayAPI::RevertTransaction(
+    const QString& transactionId, const SPHRevertTransactionRequest& request) const {
+    return PaymentRequest<SPHTransactionResponse>(TransactionPath(transactionId, "revert"), QStringLiteral("POST"),
+                                                  json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHCommitTransactionResponse> PaymentGatewayAPI::CommitTransaction(
+    const QString& transactionId, const SPHCommitTransactionRequest& request) const {
+    return PaymentRequest<SPHCommitTransactionResponse>(TransactionPath(transactionId, "commit"),
+                                                        QStringLiteral("POST"), json::ToJson(request));
+}
+
+PaymentGatewayAPI::Reply<SPHTransactionStatusResponse> PaymentGatewayAPI::TransactionStatus(
+    const QString& transactionId) const {
+    return PaymentRequest<SPHTransactionStatusResponse>(TransactionPath(transactionId), QStringLiteral("POST"));
+}
+
+PaymentGatewayAPI::Reply<SPHOrderSearchResponse> PaymentGatewayAPI::SearchOrders(const QString& order) const {
+    return PaymentRequest<SPHOrderSearchResponse>(QStringLiteral("transactions/?order=") + SphSignature::Encode(order),
+                                                  QStringLiteral("GET"));
+}
+
+PaymentGatewayAPI::Reply<SPHTokenizationResponse> PaymentGatewayAPI::Tokenization(const QString& tokenizationId) const {
+    return PaymentRequest<SPHTokenizationResponse>(
+        QStringLiteral("tokenization/") + SphSignature::Encode(tokenizationId), QStringLiteral("GET"));
+}
+
+PaymentGatewayAPI::Reply<SPHReportResponse> PaymentGatewayAPI::FetchReport(const QString& date) const {
+    return PaymentRequest<SPHReportResponse>(QStringLiteral("report/batch/") + SphSignature::Encode(date),
+                                             QStringLiteral("GET"));
 }
 
 }  // namespace varnholm

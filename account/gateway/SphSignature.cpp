@@ -38,7 +38,7 @@ QString SphSignature::Create(const QString& method, const std::optional<QString>
     text += HeaderString(entries) + QLatin1Char('\n') + QString::fromUtf8(body).trimmed();
     const QByteArray digest =
         QMessageAuthenticationCode::hash(text.toUtf8(), secret_.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(Scheme), keyId_, QString::fromLatin1(digest));
+    return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(SIGNATURE_SCHEME), keyId_, QString::fromLatin1(digest));
 }
 
 std::optional<QString> SphSignature::FormAddress(const QString& location) const {

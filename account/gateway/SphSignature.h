@@ -16,7 +16,7 @@ class SphSignature {
 public:
     using Entries = std::vector<std::pair<QString, QString>>;
 
-    static constexpr const char* Scheme = "SPH1";
+    static constexpr const char* SIGNATURE_SCHEME = "SPH1";
 
     SphSignature(QString apiUrl, QString keyId, QString secret);
 

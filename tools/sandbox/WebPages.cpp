@@ -44,7 +44,7 @@ std::string WebPages::Escape(const std::string& text) {
 std::string WebPages::Page(const std::string& title, const std::string& body, bool finnish) {
     return std::string("<!DOCTYPE html>\n<html lang=\"") + (finnish ? "fi" : "en") +
            "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width, "
-           "initial-scale=1\"><title>" +
+           "initial-scale=1\"><link rel=\"icon\" href=\"data:,\"><title>" +
            Escape(title) + "</title><style>" + kStyle + "</style></head><body><header><h1>" + Escape(title) +
            "</h1></header><main>" + body + "</main></body></html>\n";
 }

@@ -1,0 +1,62 @@
+#include "account/checkout/ShoppingCartPageControl.h"
+
+#include "platform/scene/ScenePtr.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+#include "shell/navigation/ViewManager.h"
+#include "shell/util/AsyncUtils.h"
+#include "shell/util/ManagerRegistry.h"
+
+namespace varnholm {
+
+void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
+    ShoppingCartPageVM& vm = *ViewModel();
+    _titleBarHost->SetViewModel(vm.TitleBarVM);
+    _footerHost->SetViewModel(vm.Footer);
+    _progressOverlayHost->SetViewModel(vm.ProgressOverlayVM);
+    vm.TermsOfUse.Subscribe(bindings, [this](const std::shared_ptr<CheckboxControlViewModel>& terms) {
+        if (terms_) {
+            terms_->Destroy();
+        }
+        const auto navigation = ViewManager::Instance();
+        terms_ = terms && navigation ? navigation->ViewFactory().Instantiate(terms, _termsOfUseRoot) : nullptr;
+    });
+    vm.ScrollContentVM.Subscribe(bindings, [this](const std::shared_ptr<ScrollViewControlViewModel>& content) {
+        _scrollView->SetViewModel(content);
+    });
+}
+
+AsyncHandle<> ShoppingCartPageControl::Slide(double fromY, double toY) {
+    const scene::ScenePtr<scene::SceneObject> page(_pageRect);
+    page->SetAnchoredPosition({page->AnchoredPosition().x(), fromY});
+    auto move = tween::To<double>([page] { return page ? page->AnchoredPosition().y() : 0.0; },
+                                  [page](const double& y) {
+                                      if (page) {
+                                          page->SetAnchoredPosition({page->AnchoredPosition().x(), y});
+                                      }
+                                  },
+                                  toY, tween::Seconds(SlideSeconds));
+    move->SetEase(QEasingCurve(QEasingCurve::OutExpo));
+    const std::shared_ptr<tween::Tween> animation = RunAt60FPS(move);
+    AsyncHandle<> done = AsyncUtils::AsAsync(animation);
+    ManagerRegistry* registry = ManagerRegistry::Current();
+    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    if (tweens) {
+        tweens->Play(animation, playing_);
+    } else {
+        animation->Complete();  // no frames here: the end state at once
+    }
+    return done;
+}
+
+AsyncHandle<> ShoppingCartPageControl::OpenAnimation() {
+    // y points up: one page height below the resting place is a negative offset.
+    return Slide(-_pageRect->Rect().height, 0);
+}
+
+AsyncHandle<> ShoppingCartPageControl::CloseAnimation() {
+    const double y = _pageRect->AnchoredPosition().y();
+    return Slide(y, y - _pageRect->Rect().height);
+}
+
+}  // namespace varnholm
