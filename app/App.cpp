@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/ShellQmlTypes.h"
-#include "app/UpdateDialog.h"
+#include "app/ShellPopups.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -183,7 +183,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
                     object->Destroy();
                 }
             },
-        .makeMessagePopup = {},
+        .makeMessagePopup = MakeMessagePopup,
     });
 
     if (options_.registerFeatures) {

@@ -92,10 +92,10 @@ SceneObject {
                 objectName: "Title"
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(-144, 0)
+                sizeDelta: Qt.point(-192, 0)
                 TextElement {
                     id: titleText
-                    fontSize: 18
+                    fontSize: 17
                     fontWeight: 600
                     color: "white"
                     horizontalAlignment: TextElement.Center

@@ -1,4 +1,4 @@
-#include "app/UpdateDialog.h"
+#include "app/ShellPopups.h"
 
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/popups/MultiChoicePopupVM.h"
@@ -30,6 +30,10 @@ std::shared_ptr<IResultPopupViewModel<PopupResult>> MakeUpdateDialog(const Updat
             })));
     }
     return dialog;
+}
+
+std::shared_ptr<IMessagePopupViewModel> MakeMessagePopup() {
+    return std::make_shared<MultiChoicePopupVM>(QString(), QStringLiteral("Generic.Button.Ok"));
 }
 
 }  // namespace varnholm
