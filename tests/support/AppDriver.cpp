@@ -10,6 +10,7 @@
 #include "platform/widgets/ShownTexts.h"
 #include "services/session/UserData.h"
 #include "tests/support/WaitFor.h"
+#include "tests/support/WebEngineNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace varnholm::testing {
@@ -30,7 +32,7 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
     const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
     if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
-        !message.startsWith("QStandardPaths")) {
+        !message.startsWith("QStandardPaths") && !IsWebEngineNoise(message)) {
         warnings->append(message);
     }
     if (previousHandler) {
@@ -261,9 +263,12 @@ std::vector<QPointF> AppDriver::TapPoints() const {
 }
 
 void AppDriver::TapAt(QPointF windowPoint) {
-    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    const QQuickWindow& window = GetApp().Window();
+    const QPoint point(std::clamp(int(windowPoint.x()), 0, window.width() - 1),
+                       std::clamp(int(windowPoint.y()), 0, window.height() - 1));
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
     Advance(std::chrono::milliseconds(50));
-    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
