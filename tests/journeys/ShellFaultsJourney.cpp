@@ -1,5 +1,6 @@
 #include "platform/scene/SceneObject.h"
 #include "shell/chrome/TitleBar.h"
+#include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/FirstRunSignupLoginPresenter.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
@@ -96,6 +97,23 @@ TEST(ShellFaultsJourney, AFadingBarThatLosesItsMarkersMidChangeEndsSolidAndNever
     full2->Destroy();
     app.Advance(200ms);
     EXPECT_DOUBLE_EQ(bar.backgroundGraphic->Color().alphaF(), alpha);
+}
+
+TEST(ShellFaultsJourney, AnOfflineStartShowsTheNoConnectionNoticeOnceAfterTwoSeconds) {
+    int backgrounded = 0;
+    App::Options options = ShellOptions(backgrounded);
+    options.services.isFirstRun = [] { return false; };
+    options.services.hasNetwork = [] { return false; };
+    AppDriver app(options);
+    const QString notice = app.GetApp().Localization().Text(QStringLiteral("ViewManager.NoConnectionWarning"));
+    app.Advance(2100ms);
+    app.Settle();
+    ASSERT_TRUE(app.Shows(notice));
+    ASSERT_TRUE(app.TapText("OK"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows(notice));
+    app.Advance(10s);
+    EXPECT_FALSE(app.Shows(notice));
 }
 
 }  // namespace
