@@ -2,6 +2,7 @@
 
 #include "app/ControlKit.h"
 #include "app/ShellQmlTypes.h"
+#include "app/ShellPopups.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -12,6 +13,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/QmlTypes.h"
 #include "shell/chrome/ColorName.h"
+#include "shell/device/DeviceContext.h"
+#include "shell/device/DeviceMetrics.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LanguageDatabasePackage.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -26,6 +29,7 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <map>
 #include <stdexcept>
@@ -102,7 +106,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     p.window->setTitle(QStringLiteral("Varnholm Airport"));
     p.window->resize(options_.windowSize);
     scene::Scene::Options sceneOptions;
-    sceneOptions.matchWidthOrHeight = options_.windowSize.width() * 667 < options_.windowSize.height() * 375 ? 0 : 1;
+    sceneOptions.matchWidthOrHeight = DeviceMetrics::CanvasMatch(QSizeF(options_.windowSize));
     p.scene = std::make_unique<scene::Scene>(*p.window, *p.engine, *p.clock, sceneOptions);
 
     QString language = options_.language.isEmpty() ? options_.settings.language : options_.language;
@@ -115,6 +119,15 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     auto tweens =
         std::make_shared<tween::TweenManager>(*p.clock, *(p.frames = std::make_unique<SceneFrames>(p.scene->Frames())));
     p.registry->Place(tweens);
+    if (options_.services.device) {
+        QQuickWindow* window = p.window.get();
+        p.registry->Place(std::make_shared<DeviceContext>(
+            *options_.services.device,
+            DeviceContext::Screen{
+                .pixels = [window] { return QSizeF(window->size()) * window->effectiveDevicePixelRatio(); },
+                .dpi = [window] { return window->screen() ? window->screen()->physicalDotsPerInch() : 0.0; },
+            }));
+    }
     p.navigation = std::make_shared<ViewManager>(*p.clock);
     p.registry->Place(p.navigation);
     p.overlay = std::make_shared<OverlayManager>(p.navigation);
@@ -139,7 +152,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
             .loadStored = services.loadStoredMinimumVersion,
             .store = services.storeMinimumVersion,
             .fetchMinimumVersion = services.minimumVersion,
-            .makeUpdateDialog = {},
+            .makeUpdateDialog = MakeUpdateDialog,
             .openUrl = services.openUrl,
             .moveTaskToBack = services.moveTaskToBack,
             .text = [this](const QString& key) { return parts_->localization->Text(key); },
@@ -171,7 +184,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
                     object->Destroy();
                 }
             },
-        .makeMessagePopup = {},
+        .makeMessagePopup = MakeMessagePopup,
     });
 
     // Every feature builds on the control kit.

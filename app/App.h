@@ -28,6 +28,9 @@ class ViewFactory;
 namespace scene {
 class Scene;
 }
+namespace device {
+class DeviceServices;
+}
 
 /// The whole app: every manager, the scene and the shell belong to this one object, so that a test
 /// can start, stop and start the app again in one process.
@@ -56,6 +59,9 @@ public:
         std::function<QDateTime()> serverUtcNow;
         /// The cart's item count, for the title bar's badge.
         std::optional<rx::Observable<int>> cartCount;
+        /// The device's services for the status strip, safe area and keyboard lift; without them
+        /// the shell keeps its rectangles as authored.
+        device::DeviceServices* device = nullptr;
     };
 
     struct Options {

@@ -93,6 +93,11 @@ std::optional<AppSettings> AppSettings::Load(const QString& path, QString& error
         }
         key.store(settings, value);
     }
+    // Optional: only where no phone push provider exists is there a queue to take notifications from.
+    const QString queue = file.value(QStringLiteral("push/url")).toString().trimmed();
+    if (!queue.isEmpty() && IsValid(Kind::Url, queue)) {
+        settings.pushQueueUrl = ToUrl(queue);
+    }
     return settings;
 }
 

@@ -33,6 +33,8 @@ struct AppSettings {
     QString gatewayMerchant;
     QString gatewayKeyId;
     QString gatewaySecret;
+    /// Where the desktop's push stand-in takes its token and notifications ("push/url"); optional.
+    QUrl pushQueueUrl;
 
     /// Reads an INI file; on failure `error` holds one line naming the setting at fault.
     static std::optional<AppSettings> Load(const QString& path, QString& error);

@@ -49,7 +49,8 @@ QString WithTrailingSlash(const QUrl& url) {
 
 BackendServices::BackendServices(Options options)
     : options_(std::move(options)),
-      device_(options_.device ? std::move(options_.device) : device::CreateDeviceServices()),
+      device_(options_.device ? std::move(options_.device)
+                              : device::CreateDeviceServices({.pushQueue = options_.settings.pushQueueUrl})),
       client_(std::make_shared<net::HttpClient>()) {
     Clock& clock = options_.clock;
     const AppSettings& settings = options_.settings;
@@ -152,6 +153,7 @@ App::Services BackendServices::AppServices() {
     services.openUrl = [this](const QUrl& url) { device_->AddressOpener().Open(url); };
     services.moveTaskToBack = [this] { device_->AppLifecycle().MoveToBackground(); };
     services.screenView = [this](const QString& name) { analytics_->ScreenView(name); };
+    services.device = device_.get();
     services.translationUpdates =
         store_->LocalizationData->GetUpdates() |
         rx::Map([](const std::vector<std::shared_ptr<LocalizedStringData>>& sets) {

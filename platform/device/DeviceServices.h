@@ -9,8 +9,11 @@
 #include "platform/device/PushService.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/SafeArea.h"
+#include "platform/device/ScreenOrientation.h"
 #include "platform/device/SystemBars.h"
 #include "platform/device/Vibration.h"
+
+#include <QUrl>
 
 #include <memory>
 
@@ -21,6 +24,9 @@ struct DeviceOptions {
     /// False for tests and journeys: the services neither read nor act on the real system.
     /// Addresses and moves to the background are only recorded, and the network state is as set.
     bool useTheSystem = true;
+    /// Where a build without a push provider takes its device token and notifications from (the
+    /// sandbox's push queue, ending with "/"); when empty only a test hands them over.
+    QUrl pushQueue;
 };
 
 /// The set of device services, owned by the app object; there is no global instance.
@@ -41,6 +47,7 @@ public:
     device::AddressOpener& AddressOpener() const { return *addressOpener_; }
     device::AppLifecycle& AppLifecycle() const { return *appLifecycle_; }
     device::AppInfo& AppInfo() const { return *appInfo_; }
+    device::ScreenOrientation& ScreenOrientation() const { return *screenOrientation_; }
 
 protected:
     DeviceServices() = default;
@@ -56,6 +63,7 @@ protected:
     std::unique_ptr<device::AddressOpener> addressOpener_;
     std::unique_ptr<device::AppLifecycle> appLifecycle_;
     std::unique_ptr<device::AppInfo> appInfo_;
+    std::unique_ptr<device::ScreenOrientation> screenOrientation_;
 };
 
 /// Makes the services of the device this build is for (the implementation that CMake picked).

@@ -75,6 +75,16 @@ void ActionBar::Select(ActionBarItem* item) {
     selected = item;
 }
 
+void ActionBar::HilightActionBarItem(const QString& id) {
+    for (const auto& button : buttons) {
+        if (button && button->Id() == id) {
+            button->HilightItem();
+            return;
+        }
+    }
+    Debug::LogWarningFormat(QStringLiteral("ActionBar HilightActionBarItem: No action with id {0}"), {id});
+}
+
 void ActionBar::SetActionVisible(int index, bool visible) {
     if (index >= Count()) {
         Debug::LogWarningFormat(QStringLiteral("ActionBar SetActionVisible: No action for index {0}"),

@@ -29,6 +29,8 @@ public:
     void Select(int index);
     void Select(ActionBarItem* item);
     void SetActionVisible(int index, bool visible);
+    /// Flashes the first item with that id.
+    void HilightActionBarItem(const QString& id);
     void Clear();
     int Count() const { return static_cast<int>(buttons.size()); }
     ActionBarItem* Selected() const { return selected.get(); }

@@ -1,9 +1,21 @@
 #include "shell/chrome/ActionBarItem.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
 #include "shell/chrome/Icons.h"
+#include "shell/util/ManagerRegistry.h"
 
 namespace varnholm {
+namespace {
+
+std::shared_ptr<tween::TweenManager> Tweens() {
+    ManagerRegistry* registry = ManagerRegistry::Current();
+    return registry ? registry->Find<tween::TweenManager>() : nullptr;
+}
+
+}  // namespace
 
 void ActionBarItem::Init(const QString& id, const QString& textKey, QColor selectionColor, bool capitalize,
                          const QString& imageResource) {
@@ -44,17 +56,61 @@ void ActionBarItem::SelectItem() {
     if (label) {
         label->SetColor(labelSelectedColor);
     }
-    if (selectIndicator) {
-        selectIndicator->SetLocalScale({1, 1});
-    }
+    AnimateMarker(0, 1);
 }
 
 void ActionBarItem::Deselect() {
     if (label) {
         label->SetColor(labelDeselectedColor);
     }
-    if (selectIndicator) {
-        selectIndicator->SetLocalScale({0, 1});
+    AnimateMarker(1, 0);
+}
+
+void ActionBarItem::AnimateMarker(double fromWidth, double toWidth) {
+    if (!selectIndicator) {
+        return;
+    }
+    selectIndicator->SetLocalScale({fromWidth, 1});
+    const auto tweens = Tweens();
+    if (!tweens) {
+        selectIndicator->SetLocalScale({toWidth, 1});
+        return;
+    }
+    const scene::ScenePtr<scene::SceneObject> marker(selectIndicator);
+    marker_.Set(tweens->Play(tween::To<double>([marker] { return marker ? marker->LocalScale().x() : 0.0; },
+                                               [marker](const double& width) {
+                                                   if (marker) {
+                                                       marker->SetLocalScale({width, 1});
+                                                   }
+                                               },
+                                               toWidth, tween::Seconds(0.25))));
+}
+
+void ActionBarItem::HilightItem() {
+    if (!backgroundImage) {
+        return;
+    }
+    backgroundImage->SetColor(QColor(255, 255, 255, 0));
+    const scene::ScenePtr<widgets::Picture> background(backgroundImage);
+    const auto alpha = [background] { return background ? background->Color().alphaF() : 0.0; };
+    const auto setAlpha = [background](const double& value) {
+        if (background) {
+            QColor color = background->Color();
+            color.setAlphaF(static_cast<float>(value));
+            background->SetColor(color);
+        }
+    };
+    auto up = tween::To<double>(alpha, setAlpha, 0.5, tween::Seconds(0.5));
+    auto down = tween::To<double>(alpha, setAlpha, 0.0, tween::Seconds(0.5));
+    up->SetEase(QEasingCurve::Linear);
+    down->SetEase(QEasingCurve::Linear);
+    auto flash = tween::MakeSequence();
+    flash->Append(up).Append(down);
+    flash->SetEase(QEasingCurve::InOutSine);
+    if (const auto tweens = Tweens()) {
+        flash_.Set(tweens->Play(flash));
+    } else {
+        flash->Complete();
     }
 }
 

@@ -29,8 +29,12 @@ public:
               const QString& imageResource);
     QString Id() const { return _id; }
     rx::Observable<rx::Unit> Taps() const;
+    /// Colours the label as selected and grows the marker to full width in 0.25 s.
     void SelectItem();
+    /// Colours the label as not selected and shrinks the marker away in 0.25 s.
     void Deselect();
+    /// Flashes the background white: up to half opacity and back within a second.
+    void HilightItem();
 
     widgets::Button* button = nullptr;
     widgets::Picture* backgroundImage = nullptr;
@@ -41,8 +45,18 @@ public:
     QColor labelDeselectedColor{255, 255, 255};
     scene::SceneObject* selectIndicator = nullptr;
 
+protected:
+    void OnDestroying() override {
+        marker_.Dispose();
+        flash_.Dispose();
+    }
+
 private:
+    void AnimateMarker(double fromWidth, double toWidth);
+
     QString _id;
+    rx::SerialDisposable marker_;
+    rx::SerialDisposable flash_;
 };
 
 }  // namespace varnholm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/util/Debug.h"
+
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -32,13 +34,14 @@ public:
     explicit SearchDatabase(std::vector<ItemPointer> database, bool threaded = false)
         : shared_(std::make_shared<Shared>()) {
         if (!threaded) {
-            shared_->index = std::make_shared<const Index>(CreateSearchCache(database));
+            shared_->index = std::make_shared<const Index>(CreateSearchCacheTask(database));
             return;
         }
         QThreadPool::globalInstance()->start([shared = shared_, items = std::move(database)] {
-            auto index = std::make_shared<const Index>(CreateSearchCache(items));
+            auto index = std::make_shared<const Index>(CreateSearchCacheTask(items));
             const std::lock_guard lock(shared->mutex);
             shared->index = std::move(index);
+            Debug::Log(QStringLiteral("SearchDatabase CreateSearchCache: Cache creation thread finished"));
         });
     }
 
@@ -87,7 +90,7 @@ private:
         std::shared_ptr<const Index> index;
     };
 
-    static Index CreateSearchCache(const std::vector<ItemPointer>& items) {
+    static Index CreateSearchCacheTask(const std::vector<ItemPointer>& items) {
         Index index;
         for (const ItemPointer& item : items) {
             if (!item) {

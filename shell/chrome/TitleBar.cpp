@@ -50,6 +50,10 @@ QColor TitleBar::ColorOf(ColorName name) const {
 void TitleBar::Start(ViewManager& manager, Environment environment) {
     manager_ = &manager;
     environment_ = std::move(environment);
+    // The bar reaches up under the system's status strip; its buttons sit in the 56 units below.
+    if (Object()) {
+        Object()->SetSizeDelta({Object()->SizeDelta().x(), Height()});
+    }
     if (environment_.cartCount) {
         environment_.cartCount->Subscribe(life_, [this](const int& count) {
             if (cartBadge) {
@@ -69,6 +73,14 @@ void TitleBar::Start(ViewManager& manager, Environment environment) {
         }
         PollNews();
     }));
+    if (searchBar) {
+        searchBar->Start(manager);
+        life_.Add(OnTap(searchButton, [this] {
+            if (searchBar) {
+                searchBar->Toggle();
+            }
+        }));
+    }
     manager.TopPresenterObservable().Subscribe(life_, [this](const PresenterRef& top) {
         if (!top) {
             return;
@@ -133,6 +145,10 @@ void TitleBar::UpdateState(const TitleBarOptionsPtr& options, bool isRoot) {
     }
     Show(cartButton, o.ShowCart);
     Show(newsButton, o.ShowNews);
+    Show(searchButton, o.SearchBarOptions && o.SearchBarOptions->showSearch);
+    if (o.SearchBarOptions && searchBar) {
+        searchBar->SetPlaceholderText(o.SearchBarOptions->placeholderTextKey);
+    }
     Show(infoButton, static_cast<bool>(o.InfoButtonAction));
     infoAction_.Set(OnTap(infoButton, o.InfoButtonAction));
     Show(closeButton, static_cast<bool>(o.CloseButtonAction));
@@ -153,6 +169,7 @@ void TitleBar::UpdateState(const TitleBarOptionsPtr& options, bool isRoot) {
         backgroundGraphic->SetSource(o.BackgroundImagePath);
     }
     SetTitleBarVisibility(status, color);
+    statusBarStyle_.SetStyle(o.iOSStatusBarStyle.value_or(iOSStatusBarStyle::UIStatusBarStyleLightContent));
 
     Show(backButton, !o.HideNavigationButton && !isRoot);
     if (backIcon) {

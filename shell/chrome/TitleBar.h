@@ -7,7 +7,10 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 #include "services/backend/ConfigurationModels.h"
+#include "shell/chrome/SearchBar.h"
 #include "shell/chrome/TitleBarOptions.h"
+#include "shell/chrome/iOSStatusBar.h"
+#include "shell/device/StatusBar.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/screens/View.h"
 
@@ -41,6 +44,9 @@ class TitleBar : public View {
     Q_PROPERTY(varnholm::scene::SceneObject* cartBadge MEMBER cartBadge REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* cartBadgeText MEMBER cartBadgeText REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* bottomBorder MEMBER bottomBorder REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Button* searchButton MEMBER searchButton REQUIRED)
+    Q_PROPERTY(varnholm::SearchBar* searchBar MEMBER searchBar REQUIRED)
+    Q_PROPERTY(varnholm::StatusBar* statusBar MEMBER statusBar REQUIRED)
     Q_PROPERTY(double transitionDuration MEMBER transitionDuration)
 
 public:
@@ -68,8 +74,9 @@ public:
 
     void Start(ViewManager& manager, Environment environment);
 
-    double StatusBarHeight() const { return 0; }
+    double StatusBarHeight() const { return statusBar ? statusBar->Height() : 0; }
     double Height() const { return StatusBarHeight() + kBarHeight; }
+    varnholm::SearchBar* SearchBar() const { return searchBar; }
     scene::SceneObject* ShoppingCartButton() const { return cartButton ? cartButton->Object() : nullptr; }
 
     void UpdateState(const TitleBarOptionsPtr& options, bool isRoot);
@@ -81,6 +88,7 @@ public:
     VisibilityStatus Visibility() const { return visibility; }
     int UnreadNews() const { return numUnreadNews; }
     bool Transitioning() const { return transitioning; }
+    const iOSStatusBar& StatusBarStyle() const { return statusBarStyle_; }
 
     scene::SceneObject* background = nullptr;
     widgets::Picture* backgroundGraphic = nullptr;
@@ -99,6 +107,9 @@ public:
     scene::SceneObject* cartBadge = nullptr;
     widgets::TextElement* cartBadgeText = nullptr;
     scene::SceneObject* bottomBorder = nullptr;
+    widgets::Button* searchButton = nullptr;
+    varnholm::SearchBar* searchBar = nullptr;
+    varnholm::StatusBar* statusBar = nullptr;
     double transitionDuration = 0.35;
     ColorName defaultTitleBarColor = ColorName::QuendraMain;
 
@@ -122,6 +133,7 @@ private:
     QPointer<QObject> fullAlphaMarker_;
     bool hasMarkers_ = false;
     TitleBarOptionsPtr current_;
+    iOSStatusBar statusBarStyle_;
     std::shared_ptr<tween::Tween> backgroundTween_;
     rx::Disposable backgroundPlaying_;
     rx::CompositeDisposable life_;

@@ -55,12 +55,21 @@ void LocalizationManager::UpdateLocalizationData(const TranslationSets* sets) {
             "invalid language code. Skipping."));
         return;
     }
+    const QString language = SupportedAppLanguageExtensions::To2LetterCode(set->LanguageCode).value_or(QString());
     for (const LocalizationVersionData& base : _baseLocalizationVersionData) {
         if (base.languageCode == set->LanguageCode && base.version >= set->Version) {
+            Debug::LogFormat(
+                QStringLiteral("LocalizationManager UpdateLocalizationData: Base localization version ({0}) is newer "
+                               "or as new as received localization data ({1}) for language {2} - skipping"),
+                {QString::number(base.version), QString::number(set->Version), language});
             return;
         }
     }
     if (_currentRemoteTranslation && _currentRemoteTranslation->Version >= set->Version) {
+        Debug::LogFormat(
+            QStringLiteral("LocalizationManager UpdateLocalizationData: Current data has higher version number ({0}) "
+                           "than new data ({1}) for language {2}"),
+            {QString::number(_currentRemoteTranslation->Version), QString::number(set->Version), language});
         return;
     }
     _currentRemoteTranslation = set;

@@ -15,17 +15,4 @@ int FrameRateGovernor::Update(double now, bool touchHeld) {
     return now < lastFinished_ ? kFastRate : kSlowRate;
 }
 
-OrientationRules ComputeOrientationRules(int supportedOrientations, double shorterSidePixels, double dpi) {
-    constexpr int kPortrait = 1;
-    constexpr int kLandscapeOnSmallDevices = 2;
-    constexpr int kLandscapeOnLargeDevices = 4;
-    const bool large = dpi > 0 && shorterSidePixels / dpi > 3.0;
-    const int landscapeFlag = large ? kLandscapeOnLargeDevices : kLandscapeOnSmallDevices;
-    OrientationRules rules;
-    rules.portraitAllowed = (supportedOrientations & kPortrait) != 0;
-    rules.landscapeAllowed = (supportedOrientations & landscapeFlag) != 0;
-    rules.forcePortrait = !rules.landscapeAllowed;
-    return rules;
-}
-
 }  // namespace varnholm

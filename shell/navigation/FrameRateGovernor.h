@@ -21,16 +21,4 @@ private:
     double lastFinished_ = 0;
 };
 
-/// What the device allows for a screen: rotation is automatic, within these limits.
-struct OrientationRules {
-    bool portraitAllowed = false;
-    bool landscapeAllowed = false;
-    /// True when the screen must be turned to portrait because landscape is not allowed.
-    bool forcePortrait = false;
-};
-
-/// Applies a screen's orientation flags (`SupportedOrientations` as an int) to a device whose
-/// shorter side measures `shorterSidePixels` at `dpi`; a device over 3 inches counts as large.
-OrientationRules ComputeOrientationRules(int supportedOrientations, double shorterSidePixels, double dpi);
-
 }  // namespace varnholm

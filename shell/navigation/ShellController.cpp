@@ -59,6 +59,9 @@ void ShellController::Start(Environment environment) {
     if (sideMenu) {
         sideMenu->Start(manager, screens, titleBar ? titleBar->menuButton : nullptr);
     }
+    if (keyboardHandler) {
+        keyboardHandler->Start(manager);
+    }
     AddMenuEntries();
     FollowNewsroomConfig();
     BuildFooter();
@@ -73,6 +76,13 @@ void ShellController::Start(Environment environment) {
     if (environment_.localization) {
         environment_.localization->OnFrame();
     }
+    // The new screen's rotation rules apply once its push or reveal has run.
+    manager.CurrentPresenter().Subscribe(life_, [this](const PresenterRef& current) {
+        const PresenterRef screen = current;
+        orientationUpdate_ = environment_.viewManager->GetClock().Schedule(
+            std::chrono::milliseconds(1),
+            [this, screen] { environment_.viewManager->UpdateOrientationParameters(screen.get()); });
+    });
     OpenFirstScreen();
     noConnectionCheck_ = manager.GetClock().Schedule(std::chrono::seconds(2), [this] {
         if (environment_.hasNetwork && !environment_.hasNetwork() && environment_.overlay &&
@@ -244,6 +254,7 @@ void ShellController::OnDestroying() {
     frames_.Dispose();
     newsroom_.Dispose();
     noConnectionCheck_.Dispose();
+    orientationUpdate_.Dispose();
     life_.Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "services/backend/ConfigurationModels.h"
 #include "shell/chrome/SideMenu.h"
 #include "shell/chrome/TitleBar.h"
+#include "shell/device/KeyboardVisibilityHandler.h"
 #include "shell/navigation/ConnectionErrorView.h"
 #include "shell/navigation/FirstRunSignupLoginPresenter.h"
 #include "shell/navigation/ViewManager.h"
@@ -30,6 +31,7 @@ class ShellController : public scene::Component {
     Q_PROPERTY(varnholm::TitleBar* titleBar MEMBER titleBar REQUIRED)
     Q_PROPERTY(varnholm::SideMenu* sideMenu MEMBER sideMenu REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* overlayHost MEMBER overlayHost REQUIRED)
+    Q_PROPERTY(varnholm::KeyboardVisibilityHandler* keyboardHandler MEMBER keyboardHandler REQUIRED)
     Q_PROPERTY(varnholm::ConnectionErrorView* connectionErrorView MEMBER connectionErrorView REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* contactButton MEMBER contactButton REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* feedbackButton MEMBER feedbackButton REQUIRED)
@@ -75,6 +77,7 @@ public:
     TitleBar* titleBar = nullptr;
     SideMenu* sideMenu = nullptr;
     scene::SceneObject* overlayHost = nullptr;
+    KeyboardVisibilityHandler* keyboardHandler = nullptr;
     ConnectionErrorView* connectionErrorView = nullptr;
     widgets::Button* contactButton = nullptr;
     widgets::Button* feedbackButton = nullptr;
@@ -97,6 +100,7 @@ private:
     rx::CompositeDisposable life_;
     rx::Disposable newsroom_;
     rx::Disposable noConnectionCheck_;
+    rx::Disposable orientationUpdate_;
     rx::Disposable frames_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 #include "shell/binding/TypeName.h"
+#include "shell/device/DeviceContext.h"
+#include "shell/navigation/OrientationRules.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
 
@@ -72,6 +74,44 @@ void ViewManager::AddContentPresenter(IPresenter* presenter, bool asRoot) {
         environment_.bringToFront(presenter);
     }
     AddPresenter(presenter, asRoot, false);
+}
+
+double ViewManager::ScaleFactor() const {
+    const auto device = DeviceContext::Current();
+    return device ? device->ScaleFactor() : 1.0;
+}
+
+void ViewManager::UpdateOrientationParameters(IPresenter* presenter) {
+    const auto device = DeviceContext::Current();
+    if (!presenter || !device) {
+        return;
+    }
+    OrientationRules::For(presenter->GetSupportedOrientations(), device->ScreenPixels(), device->Dpi())
+        .ApplyTo(device->Services().ScreenOrientation());
+}
+
+IPresenter* ViewManager::AddPresenter(const std::shared_ptr<PresenterConfig>& config) {
+    if (!config) {
+        return nullptr;
+    }
+    IPresenter* presenter = GetPresenter(config->PresenterType());
+    auto* configurable = dynamic_cast<IConfigurablePresenter*>(presenter);
+    if (!configurable) {
+        throw InvalidConfigCast("ViewManager AddPresenter: the screen of the configuration takes no configuration");
+    }
+    configurable->Init(config);
+    AddContentPresenter(presenter, false);
+    return presenter;
+}
+
+IPresenter* ViewManager::AddPresenter(const QString& presenterConfigName) {
+    const auto load = presenterConfigs_.find(presenterConfigName);
+    if (load == presenterConfigs_.end()) {
+        Debug::LogErrorFormat(QStringLiteral("ViewManager AddPresenter: no configuration type for {0}"),
+                              {presenterConfigName});
+        return nullptr;
+    }
+    return AddPresenter(load->second());
 }
 
 IPresenter* ViewManager::AddContentPresenter(const ViewModelPtr& viewModel) {

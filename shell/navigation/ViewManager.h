@@ -5,9 +5,11 @@
 #include "platform/scene/ScenePtr.h"
 #include "platform/time/Clock.h"
 #include "shell/binding/ViewFactory.h"
+#include "shell/device/DeviceMetrics.h"
 #include "shell/navigation/FrameRateGovernor.h"
 #include "shell/navigation/PresenterBookmark.h"
 #include "shell/screens/IPresenter.h"
+#include "shell/screens/PresenterConfig.h"
 
 #include <functional>
 #include <map>
@@ -96,6 +98,20 @@ public:
     /// Pushes a screen above the current one without hiding it (result and progress screens).
     void AddTopPresenter(IPresenter* presenter, bool asRoot);
     void AddPresenter(IPresenter* newPresenter, bool asRoot, bool isTopPresenter);
+    /// Finds or builds the configuration's screen, hands it the configuration and pushes it. Fails
+    /// with InvalidConfigCast when that screen takes no configuration.
+    IPresenter* AddPresenter(const std::shared_ptr<PresenterConfig>& config);
+    /// Loads the configuration resource of that name (its type registered below) and pushes its screen.
+    IPresenter* AddPresenter(const QString& presenterConfigName);
+    template <class T>
+    IPresenter* AddPresenter() {
+        return AddPresenter(Config::Load<T>());
+    }
+    /// Makes the configuration type T loadable by its resource name.
+    template <class T>
+    void RegisterPresenterConfig(const QString& resourceName = QString::fromLatin1(T::ConfigName)) {
+        presenterConfigs_[resourceName] = [resourceName] { return Config::Load<T>(resourceName); };
+    }
 
     // Going back
     void Back(bool force = false, bool skipAnalytics = false, const std::any& parameter = {});
@@ -111,6 +127,10 @@ public:
         ReturnToPresenterInternal(&T::staticMetaObject);
     }
     void ReturnToPresenter(PresenterType target, PresenterType fallback);
+    template <class TTarget, class TFallback>
+    void ReturnToPresenter() {
+        ReturnToPresenter(&TTarget::staticMetaObject, &TFallback::staticMetaObject);
+    }
 
     // Bookmarks
     void SetBookmark(PresenterBookmark bookmark, IPresenter* presenter, std::function<void()> callback = {});
@@ -129,8 +149,14 @@ public:
     /// Returns to the bookmark, or makes the home screen the root.
     void GoToBookmark(PresenterBookmark bookmark) { GoToBookmark(bookmark, homeType_, true); }
 
-    // Frame rate and screen
+    // Frame rate, orientation and screen
     void AddTransition(double finishedTime) { governor_.AddTransition(finishedTime); }
+    /// The canvas's reference size, in canvas units.
+    QSizeF ReferenceResolution() const { return {DeviceMetrics::kReferenceWidth, DeviceMetrics::kReferenceHeight}; }
+    /// Pixels per canvas unit, as the canvas is really scaled on this device (1 without a device).
+    double ScaleFactor() const;
+    /// Applies the screen's rotation rules to the device; a null screen or a missing device is ignored.
+    void UpdateOrientationParameters(IPresenter* presenter);
     double GameTime() const;
     varnholm::Clock& GetClock() const { return clock_; }
     struct FrameInput {
@@ -156,6 +182,7 @@ private:
     std::vector<PresenterRef> presenterStack_;
     std::map<PresenterBookmark, PresenterBookmarkItem> presenterBookmarks_;
     std::vector<BackOverride> backNavigationOverrides_;
+    std::map<QString, std::function<std::shared_ptr<PresenterConfig>()>> presenterConfigs_;
     rx::ReactiveProperty<PresenterRef> currentPresenter_;
     rx::ReactiveProperty<PresenterRef> topPresenterObservable_;
     rx::ReactiveProperty<double> aspectRatio_{375.0 / 667.0};

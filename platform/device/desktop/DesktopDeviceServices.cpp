@@ -3,7 +3,11 @@
 namespace varnholm::device {
 
 DesktopDeviceServices::DesktopDeviceServices(const DeviceOptions& options) {
-    push_ = std::make_unique<DesktopPush>();
+    auto push = std::make_unique<DesktopPush>();
+    if (!options.pushQueue.isEmpty()) {
+        push->FeedFrom(options.pushQueue);
+    }
+    push_ = std::move(push);
     analytics_ = std::make_unique<DesktopAnalytics>();
     vibration_ = std::make_unique<DesktopVibration>();
     systemBars_ = std::make_unique<DesktopSystemBars>();
@@ -14,6 +18,7 @@ DesktopDeviceServices::DesktopDeviceServices(const DeviceOptions& options) {
     addressOpener_ = std::make_unique<DesktopAddressOpener>(options.useTheSystem);
     appLifecycle_ = std::make_unique<DesktopAppLifecycle>(options.useTheSystem);
     appInfo_ = std::make_unique<DesktopAppInfo>();
+    screenOrientation_ = std::make_unique<DesktopScreenOrientation>();
 }
 
 std::unique_ptr<DeviceServices> CreateDeviceServices(const DeviceOptions& options) {

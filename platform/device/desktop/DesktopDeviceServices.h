@@ -10,6 +10,7 @@
 #include "platform/device/desktop/DesktopPush.h"
 #include "platform/device/desktop/DesktopReachability.h"
 #include "platform/device/desktop/DesktopSafeArea.h"
+#include "platform/device/desktop/DesktopScreenOrientation.h"
 #include "platform/device/desktop/DesktopSystemBars.h"
 #include "platform/device/desktop/DesktopVibration.h"
 
@@ -32,6 +33,7 @@ public:
     DesktopAddressOpener& AddressOpener() const { return Get<DesktopAddressOpener>(*addressOpener_); }
     DesktopAppLifecycle& AppLifecycle() const { return Get<DesktopAppLifecycle>(*appLifecycle_); }
     DesktopAppInfo& AppInfo() const { return Get<DesktopAppInfo>(*appInfo_); }
+    DesktopScreenOrientation& ScreenOrientation() const { return Get<DesktopScreenOrientation>(*screenOrientation_); }
 
 private:
     // The members were made here as exactly these types.

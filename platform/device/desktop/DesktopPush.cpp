@@ -10,6 +10,20 @@ rx::Observable<PushToken> DesktopPush::Tokens() const {
            rx::Map([](const std::optional<PushToken>& token) { return *token; });
 }
 
+void DesktopPush::Start() {
+    started_ = true;
+    if (feed_) {
+        feed_->Start();
+    }
+}
+
+void DesktopPush::FeedFrom(const QUrl& queue) {
+    feed_ = std::make_unique<DesktopPushFeed>(*this, queue);
+    if (started_) {
+        feed_->Start();
+    }
+}
+
 void DesktopPush::DeliverToken(const QString& provider, const QString& token) {
     token_.OnNext(PushToken{provider, token});
 }

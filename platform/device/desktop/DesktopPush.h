@@ -1,18 +1,23 @@
 #pragma once
 
 #include "platform/device/PushService.h"
+#include "platform/device/desktop/DesktopPushFeed.h"
 #include "platform/rx/Subject.h"
 
+#include <QUrl>
+
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace varnholm::device {
 
-/// The desktop has no push provider: the sandbox or a test plays its part by handing over a
-/// token and notifications here. Local notifications are kept for inspection.
+/// The desktop has no push provider: the sandbox's push queue (through a feed) or a test plays its
+/// part by handing over a token and notifications here. Local notifications are kept for inspection.
 class DesktopPush final : public PushService {
 public:
-    void Start() override { started_ = true; }
+    /// Starts the service and, when it has one, the feed from the push queue.
+    void Start() override;
     rx::Observable<PushToken> Tokens() const override;
     rx::Observable<std::vector<PushNotification>> Received() const override { return received_.AsObservable(); }
     rx::Observable<PushNotification> Tapped() const override { return tapped_.AsObservable(); }
@@ -25,6 +30,10 @@ public:
     /// As if the user had tapped `notification`.
     void Tap(const PushNotification& notification) { tapped_.OnNext(notification); }
 
+    /// Takes the token and the notifications from the push queue at `queue` once started.
+    void FeedFrom(const QUrl& queue);
+    const DesktopPushFeed* Feed() const { return feed_.get(); }
+
     bool IsStarted() const { return started_; }
     const std::vector<PushNotification>& PostedLocalNotifications() const { return posted_; }
 
@@ -34,6 +43,7 @@ private:
     rx::Subject<std::vector<PushNotification>> received_;
     rx::Subject<PushNotification> tapped_;
     std::vector<PushNotification> posted_;
+    std::unique_ptr<DesktopPushFeed> feed_;
 };
 
 }  // namespace varnholm::device

@@ -17,6 +17,7 @@ SceneObject {
         titleBar: bar
         sideMenu: menu
         overlayHost: overlay
+        keyboardHandler: keyboardLift
         connectionErrorView: errorView
         contactButton: contact.button
         feedbackButton: feedback.button
@@ -39,6 +40,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            KeyboardVisibilityHandler { id: keyboardLift; lerpVelocity: 1500 }
         }
     }
 
@@ -67,7 +69,11 @@ SceneObject {
             cartBadge: cartBadgeObject
             cartBadgeText: cartBadgeNumber
             bottomBorder: border
+            searchButton: search.button
+            searchBar: searchField
+            statusBar: strip
         }
+        StatusBar { id: strip }
         SceneObject {
             id: backgroundObject
             objectName: "Background"
@@ -77,95 +83,148 @@ SceneObject {
             Picture { id: backgroundPicture; color: "#0C2645" }
         }
         SceneObject {
-            objectName: "Title"
+            objectName: "Bar"
             anchorMin: Qt.point(0, 0)
-            anchorMax: Qt.point(1, 1)
-            sizeDelta: Qt.point(-144, 0)
-            TextElement {
-                id: titleText
-                fontSize: 18
-                fontWeight: 600
-                color: "white"
-                horizontalAlignment: TextElement.Center
-                verticalAlignment: TextElement.Middle
-                overflow: TextElement.Ellipsis
-            }
-            LocalizedTextLabel { id: titleLocalizer; textObject: titleText; localizedKey: "" }
-        }
-        IconButton {
-            id: back
-            objectName: "BackButton"
-            anchorMin: Qt.point(0, 0.5)
-            anchorMax: Qt.point(0, 0.5)
-            pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(6, 0)
-            glyph: "\ue5c4"
-        }
-        IconButton {
-            id: menuOpener
-            objectName: "MenuButton"
-            anchorMin: Qt.point(0, 0.5)
-            anchorMax: Qt.point(0, 0.5)
-            pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(6, 0)
-            glyph: "\ue5d2"
-        }
-        IconButton {
-            id: close
-            objectName: "CloseButton"
-            anchorMin: Qt.point(1, 0.5)
-            anchorMax: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-6, 0)
-            glyph: "\ue5cd"
-        }
-        IconButton {
-            id: info
-            objectName: "InfoButton"
-            anchorMin: Qt.point(1, 0.5)
-            anchorMax: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-50, 0)
-            glyph: "\ue88e"
-        }
-        IconButton {
-            id: news
-            objectName: "NewsButton"
-            anchorMin: Qt.point(1, 0.5)
-            anchorMax: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-50, 0)
-            glyph: "\ue7f4"
+            anchorMax: Qt.point(1, 0)
+            pivot: Qt.point(0.5, 0)
+            sizeDelta: Qt.point(0, 56)
             SceneObject {
-                id: newsBadgeObject
-                objectName: "NewsBadge"
-                anchorMin: Qt.point(1, 1)
+                objectName: "Title"
+                anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
-                pivot: Qt.point(1, 1)
-                anchoredPosition: Qt.point(-4, -4)
-                sizeDelta: Qt.point(18, 18)
-                Picture { color: "#0074F2" }
-                TextElement { id: newsBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                sizeDelta: Qt.point(-192, 0)
+                TextElement {
+                    id: titleText
+                    fontSize: 17
+                    fontWeight: 600
+                    color: "white"
+                    horizontalAlignment: TextElement.Center
+                    verticalAlignment: TextElement.Middle
+                    overflow: TextElement.Ellipsis
+                }
+                LocalizedTextLabel { id: titleLocalizer; textObject: titleText; localizedKey: "" }
             }
-        }
-        IconButton {
-            id: cart
-            objectName: "CartButton"
-            anchorMin: Qt.point(1, 0.5)
-            anchorMax: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-6, 0)
-            glyph: "\ue8cc"
+            IconButton {
+                id: back
+                objectName: "BackButton"
+                anchorMin: Qt.point(0, 0.5)
+                anchorMax: Qt.point(0, 0.5)
+                pivot: Qt.point(0, 0.5)
+                anchoredPosition: Qt.point(6, 0)
+                glyph: "\ue5c4"
+            }
+            IconButton {
+                id: menuOpener
+                objectName: "MenuButton"
+                anchorMin: Qt.point(0, 0.5)
+                anchorMax: Qt.point(0, 0.5)
+                pivot: Qt.point(0, 0.5)
+                anchoredPosition: Qt.point(6, 0)
+                glyph: "\ue5d2"
+            }
+            IconButton {
+                id: close
+                objectName: "CloseButton"
+                anchorMin: Qt.point(1, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-6, 0)
+                glyph: "\ue5cd"
+            }
+            IconButton {
+                id: info
+                objectName: "InfoButton"
+                anchorMin: Qt.point(1, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-50, 0)
+                glyph: "\ue88e"
+            }
+            IconButton {
+                id: news
+                objectName: "NewsButton"
+                anchorMin: Qt.point(1, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-50, 0)
+                glyph: "\ue7f4"
+                SceneObject {
+                    id: newsBadgeObject
+                    objectName: "NewsBadge"
+                    anchorMin: Qt.point(1, 1)
+                    anchorMax: Qt.point(1, 1)
+                    pivot: Qt.point(1, 1)
+                    anchoredPosition: Qt.point(-4, -4)
+                    sizeDelta: Qt.point(18, 18)
+                    Picture { color: "#0074F2" }
+                    TextElement { id: newsBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                }
+            }
+            IconButton {
+                id: search
+                objectName: "SearchButton"
+                anchorMin: Qt.point(1, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-50, 0)
+                glyph: "\ue8b6"
+            }
             SceneObject {
-                id: cartBadgeObject
-                objectName: "CartBadge"
-                anchorMin: Qt.point(1, 1)
-                anchorMax: Qt.point(1, 1)
-                pivot: Qt.point(1, 1)
-                anchoredPosition: Qt.point(-4, -4)
-                sizeDelta: Qt.point(18, 18)
-                Picture { color: "#0074F2" }
-                TextElement { id: cartBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                objectName: "SearchField"
+                anchorMin: Qt.point(0, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-22, 0)
+                sizeDelta: Qt.point(-156, 40)
+                SearchBar { id: searchField; inputField: searchInput; clearButton: clearSearch.button; placeholderText: searchPlaceholderLabel }
+                Picture { source: "shell/field"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+                SceneObject {
+                    objectName: "Icon"
+                    anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
+                    anchoredPosition: Qt.point(8, 0); sizeDelta: Qt.point(24, 24)
+                    TextElement { text: "\ue8b6"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                }
+                SceneObject {
+                    objectName: "Input"
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
+                    anchoredPosition: Qt.point(38, 0); sizeDelta: Qt.point(-38 - 40, 0)
+                    InputField { id: searchInput; fontSize: 15; textColor: "#0C2645"; placeholder: searchPlaceholder }
+                    SceneObject {
+                        objectName: "Placeholder"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                        TextElement { id: searchPlaceholder; fontSize: 15; color: "#5C6B7E"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+                        LocalizedTextLabel { id: searchPlaceholderLabel; textObject: searchPlaceholder; localizedKey: "TitleBar.SearchBar.Placeholder" }
+                    }
+                }
+                IconButton {
+                    id: clearSearch
+                    objectName: "ClearSearch"
+                    anchorMin: Qt.point(1, 0.5)
+                    anchorMax: Qt.point(1, 0.5)
+                    pivot: Qt.point(1, 0.5)
+                    sizeDelta: Qt.point(40, 40)
+                    glyph: "\ue5cd"
+                    glyphColor: "#5C6B7E"
+                }
+            }
+            IconButton {
+                id: cart
+                objectName: "CartButton"
+                anchorMin: Qt.point(1, 0.5)
+                anchorMax: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-6, 0)
+                glyph: "\ue8cc"
+                SceneObject {
+                    id: cartBadgeObject
+                    objectName: "CartBadge"
+                    anchorMin: Qt.point(1, 1)
+                    anchorMax: Qt.point(1, 1)
+                    pivot: Qt.point(1, 1)
+                    anchoredPosition: Qt.point(-4, -4)
+                    sizeDelta: Qt.point(18, 18)
+                    Picture { color: "#0074F2" }
+                    TextElement { id: cartBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                }
             }
         }
         SceneObject {

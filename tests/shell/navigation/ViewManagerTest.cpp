@@ -251,15 +251,5 @@ TEST_F(ViewManagerTest, BackKeyReleasedRunsBack) {
     EXPECT_EQ(Stack(), (QStringList{"Home"}));
 }
 
-TEST(OrientationRulesTest, LargeDevicesMayRotate) {
-    const int every = 5;
-    EXPECT_FALSE(ComputeOrientationRules(every, 2.9 * 400, 400).landscapeAllowed);
-    EXPECT_TRUE(ComputeOrientationRules(every, 2.9 * 400, 400).forcePortrait);
-    EXPECT_TRUE(ComputeOrientationRules(every, 3.1 * 400, 400).landscapeAllowed);
-    EXPECT_TRUE(ComputeOrientationRules(every, 3.1 * 400, 400).portraitAllowed);
-    EXPECT_TRUE(ComputeOrientationRules(2, 2.9 * 400, 400).landscapeAllowed);
-    EXPECT_FALSE(ComputeOrientationRules(2, 2.9 * 400, 400).portraitAllowed);
-}
-
 }  // namespace
 }  // namespace varnholm

@@ -1,11 +1,37 @@
+#include "shell/chrome/SearchBar.h"
 #include "shell/chrome/SideMenu.h"
+#include "shell/chrome/TitleBar.h"
+#include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ApplicationManager.h"
 #include "shell/navigation/ConnectionErrorView.h"
 #include "shell/navigation/FirstRunSignupLoginPresenter.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
 
 namespace varnholm::gallery {
+namespace {
+
+/// The title bar over the home screen as a pushed screen with these options would have it.
+std::function<void(App&)> TitleBarWith(std::function<std::shared_ptr<TitleBarOptions>()> makeOptions) {
+    return [makeOptions = std::move(makeOptions)](App& app) {
+        std::shared_ptr<TitleBarOptions> options = makeOptions();
+        if (options->TitleKey.isEmpty()) {
+            options->TitleKey = QStringLiteral("Flights.Title");
+        }
+        app.Shell().titleBar->UpdateState(options, false);
+    };
+}
+
+void ShowUpdateDialog(App& app, bool forced) {
+    app.Application().ShowApplicationUpdateDialog(
+        app.Localization().Text(QStringLiteral("ApplicationManager.UpdateRequiredDialog.Title")),
+        app.Localization().Text(QStringLiteral("ApplicationManager.UpdateRequiredDialog.Text")),
+        QStringLiteral("https://store.example/varnholm"), forced);
+}
+
+}  // namespace
 
 void AddShellEntries(std::vector<Entry>& entries) {
     entries.push_back({"FirstRunSignupLoginPresenter",
@@ -16,6 +42,40 @@ void AddShellEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back(
         {"ConnectionErrorView", [](App& app) { app.Shell().connectionErrorView->OpenErrorScreen([] {}, false); }});
+    entries.push_back({"ViewManager.NoConnectionWarning", [](App& app) {
+                           app.Overlay().ShowMessage(
+                               app.Localization().Text(QStringLiteral("ViewManager.NoConnectionWarning")));
+                       }});
+    entries.push_back({"UpdateDialog.Optional", [](App& app) { ShowUpdateDialog(app, false); }});
+    entries.push_back({"UpdateDialog.Forced", [](App& app) { ShowUpdateDialog(app, true); }});
+
+    entries.push_back({"TitleBar.Back", TitleBarWith([] { return std::make_shared<TitleBarOptions>(); })});
+    entries.push_back({"TitleBar.Buttons", TitleBarWith([] {
+                           auto options = std::make_shared<TitleBarOptions>();
+                           options->ShowCart = true;
+                           options->InfoButtonAction = [] {};
+                           options->ShowBottomBorder = true;
+                           return options;
+                       })});
+    entries.push_back({"TitleBar.Close", TitleBarWith([] {
+                           auto options = std::make_shared<TitleBarOptions>();
+                           options->HideNavigationButton = true;
+                           options->CloseButtonAction = [] {};
+                           options->ShowNews = true;
+                           return options;
+                       })});
+    entries.push_back({"TitleBar.FormTitleBar", TitleBarWith([] { return std::make_shared<FormTitleBar>(); })});
+    entries.push_back(
+        {"TitleBar.WhiteTitleBarStyle", TitleBarWith([] { return std::make_shared<WhiteTitleBarStyle>(); })});
+    entries.push_back({"TitleBar.HiddenTitleBarWithDarkStatusBar",
+                       TitleBarWith([] { return std::make_shared<HiddenTitleBarWithDarkStatusBar>(); })});
+    entries.push_back({"SearchBar", [](App& app) {
+                           auto options = std::make_shared<TitleBarOptions>();
+                           options->TitleKey = QStringLiteral("Flights.Title");
+                           options->SearchBarOptions = SearchBarOptions{.showSearch = true, .placeholderTextKey = {}};
+                           app.Shell().titleBar->UpdateState(options, false);
+                           app.Shell().titleBar->SearchBar()->Toggle();
+                       }});
 }
 
 }  // namespace varnholm::gallery
