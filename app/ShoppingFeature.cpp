@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "shell/util/ManagerRegistry.h"
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/products/ProductListItemView.h"
 #include "shopping/products/ProductListView.h"
 #include "shopping/services/ServicePresenter.h"
@@ -18,7 +17,6 @@ void RegisterShoppingQmlTypes() {
     static const bool registered = [] {
         constexpr const char* uri = "Varnholm.Shopping";
         qmlRegisterType<shopping::ObjectPooler>(uri, 1, 0, "ObjectPooler");
-        qmlRegisterType<shopping::ProgressView>(uri, 1, 0, "ShoppingProgressView");
         qmlRegisterType<shopping::StorePresenter>(uri, 1, 0, "StorePresenter");
         qmlRegisterType<shopping::StoreTileView>(uri, 1, 0, "StoreTileView");
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");

@@ -34,6 +34,10 @@ void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         if (path.trimmed().isEmpty() || !background_) {
             return;
         }
+        if (scene::Scene* scene = GetScene(); scene && !scene->GetResources().Exists(path)) {
+            Debug::Log(QStringLiteral("Failed to load sprite at ") + path + QStringLiteral(" for a ButtonControl."));
+            return;  // the background stays as it was
+        }
         background_->SetSource(path);
         background_->SetDrawMode(widgets::Picture::Sliced);
     });
