@@ -21,7 +21,7 @@ void CardControl::OnViewModelChanged(const std::shared_ptr<CardVM>&, const std::
 
 void CardControl::StopFollowingContent() {
     if (thisResizer_) {
-        thisResizer_->SetEnabled(false);
+        thisResizer_->Remove();
     }
 }
 
@@ -37,6 +37,9 @@ void CardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         const double min = expand ? 0.5 : 0;
         const double max = expand ? 0.5 : 1;
         contentRect_->SetAnchors({contentRect_->AnchorMin().x(), min}, {contentRect_->AnchorMax().x(), max});
+        if (!expand) {
+            contentRect_->SetSizeDelta({contentRect_->SizeDelta().x(), 0});
+        }
     });
     vm.ExpandWidth.Subscribe(bindings, [this](const bool& expand) {
         if (!expand) {
@@ -49,6 +52,9 @@ void CardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         const double min = expand ? 0.5 : 0;
         const double max = expand ? 0.5 : 1;
         contentRect_->SetAnchors({min, contentRect_->AnchorMin().y()}, {max, contentRect_->AnchorMax().y()});
+        if (!expand) {
+            contentRect_->SetSizeDelta({0, contentRect_->SizeDelta().y()});
+        }
     });
     vm.IsClickable.Subscribe(bindings, [this](const bool& clickable) { selectionToggle_->SetInteractable(clickable); });
     bindings.Add(

@@ -51,15 +51,7 @@ ViewModelPtr Caption(const QString& text) {
     style.FontSize = 12;
     style.ColorName = ColorName::TextDim;
     style.FontStyles = FontStyles::UpperCase;
-    style.HorizontalAlignment = HorizontalAlignment::Stretch;
-    return std::make_shared<LabelControlViewModel>(style);
-}
-
-ViewModelPtr Title(const QString& text) {
-    LabelStyle style;
-    style.Text = text;
-    style.FontSize = 20;
-    style.ColorName = ColorName::QuendraDarkBlue;
+    style.TextAlignment = TextAlignmentOptions::MidlineLeft;
     style.HorizontalAlignment = HorizontalAlignment::Stretch;
     return std::make_shared<LabelControlViewModel>(style);
 }
@@ -72,12 +64,27 @@ void OpenSheet(App& app, const QString& title, Items items) {
     sheet->SetParent(app.GetScene().Root());
     sheet->FillParent();
     sheet->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
-    items.insert(items.begin(), Title(title));
+    auto* heading = new scene::SceneObject();
+    heading->SetParent(sheet);
+    heading->SetAnchors({0, 1}, {1, 1});
+    heading->SetPivot({0.5, 1});
+    heading->SetSizeDelta({-32, 28});
+    heading->SetAnchoredPosition({0, -20});
+    auto* text = heading->AddComponent<widgets::TextElement>();
+    text->SetFontFamily(QStringLiteral("Inter"));
+    text->SetFontSize(20);
+    text->SetColor(QColor(0x0C, 0x26, 0x45));
+    text->SetText(title);
+    auto* body = new scene::SceneObject();
+    body->SetParent(sheet);
+    body->FillParent({0, 0, 56, 0});
     auto column = std::make_shared<StackLayoutViewModel>(std::move(items));
-    column->Padding.SetValue(RectOffset{16, 16, 24, 24});
+    column->Padding.SetValue(RectOffset{16, 16, 8, 24});
     column->Spacing.SetValue(10);
+    // Each part as high as it asks to be, whatever its own vertical alignment.
+    column->ForceControlChildHeight.SetValue(true);
     auto scroll = std::make_shared<ScrollViewControlViewModel>(column, false, true);
-    app.Navigation().ViewFactory().Instantiate(scroll, sheet);
+    app.Navigation().ViewFactory().Instantiate(scroll, body);
 }
 
 /// A sheet of template-built parts: each band gets a caption and a part made from `path`, which
@@ -223,6 +230,7 @@ void AddPictureSheets(std::vector<Entry>& entries) {
                            tinted.ImageColor = ColorName::AccentOrange;
                            tinted.PreferredWidth = 32;
                            tinted.PreferredHeight = 32;
+                           tinted.PreserveAspectRatio = true;
                            OpenSheet(
                                app, QStringLiteral("ImageControl"),
                                {Caption(QStringLiteral("Picture, proportions kept")),
@@ -238,6 +246,7 @@ std::shared_ptr<LabelControlViewModel> Text(const QString& text, float size = 15
     LabelStyle style;
     style.Text = text;
     style.FontSize = size;
+    style.TextAlignment = TextAlignmentOptions::MidlineLeft;
     style.HorizontalAlignment = HorizontalAlignment::Stretch;
     return std::make_shared<LabelControlViewModel>(style);
 }
@@ -338,7 +347,8 @@ void AddPagedSheets(std::vector<Entry>& entries) {
                                auto column =
                                    std::make_shared<StackLayoutViewModel>(Items{std::make_shared<CardVM>(card)});
                                column->Padding.SetValue(RectOffset{16, 16, 16, 16});
-                               style.Tabs.push_back({column, std::nullopt, key, true});
+                               style.Tabs.push_back({std::make_shared<ScrollViewControlViewModel>(column, false, true),
+                                                     std::nullopt, key, true});
                            }
                            auto page = std::make_shared<TabPageVM>(style);
                            app.Navigation().ViewFactory().Instantiate(page, app.GetScene().Root());
