@@ -12,7 +12,7 @@ SceneObject {
     LayoutElement { minWidth: 44; minHeight: 44 }
     HorizontalLayoutGroup {
         id: row; childAlignment: LayoutGroup.MiddleCenter
-        childControlWidth: false; childControlHeight: false; childForceExpandWidth: false; childForceExpandHeight: false
+        childControlWidth: true; childControlHeight: false; childForceExpandWidth: false; childForceExpandHeight: false
     }
     ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
     Picture { id: surface; source: "controls/pixel"; color: "transparent" }
@@ -31,7 +31,6 @@ SceneObject {
             id: label; fontFamily: "Inter"; fontWeight: 500; fontSize: 16; color: "#0074f2"
             verticalAlignment: TextElement.Middle; raycastTarget: false
         }
-        ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
         LocalizedTextLabel { id: localized; textObject: label }
     }
 }

@@ -358,12 +358,16 @@ void AddPagedSheets(std::vector<Entry>& entries) {
                            auto card = std::make_shared<InfoCardVM>();
                            for (const char* line : {"Security control in Terminal 2 is busy: allow 30 minutes extra.",
                                                     "Road works at the departures drive until Friday."}) {
-                               card->Children.Add(Text(QString::fromUtf8(line), 14));
+                               auto message = Text(QString::fromUtf8(line), 14);
+                               message->VerticalAlignment().SetValue(VerticalAlignment::Center);
+                               card->Children.Add(message);
                            }
                            auto single = std::make_shared<InfoCardVM>();
                            single->AccentColor.SetValue(ColorName::BrightBlue);
                            single->DisplayDismissButton.SetValue(false);
-                           single->Children.Add(Text(QStringLiteral("Parking P3 is open again."), 14));
+                           auto message = Text(QStringLiteral("Parking P3 is open again."), 14);
+                           message->VerticalAlignment().SetValue(VerticalAlignment::Center);
+                           single->Children.Add(message);
                            OpenSheet(app, QStringLiteral("InfoCardControl"),
                                      {Caption(QStringLiteral("Two messages")), card,
                                       Caption(QStringLiteral("One message, no dismiss button")), single});
