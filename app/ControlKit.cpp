@@ -1,5 +1,7 @@
 #include "app/ControlKit.h"
 
+#include "app/PopupKit.h"
+
 #include "ui/controls/ButtonControl.h"
 #include "ui/controls/GraphicAspectRatioFitter.h"
 #include "ui/controls/InputFieldControl.h"
@@ -55,6 +57,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<FailPresenter>(uri, 1, 0, "FailPresenter");
         qmlRegisterType<ProgressPresenter>(uri, 1, 0, "ProgressPresenter");
         qmlRegisterType<MultiChoicePopup>(uri, 1, 0, "MultiChoicePopup");
+        RegisterPopupKitQmlTypes(uri);
         return true;
     }();
     (void)registered;
@@ -67,6 +70,7 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<WebViewVM, WebViewControl>();
     factory.AddMapping<InputFieldControlViewModel, InputFieldControl>();
     factory.AddMapping<MultiChoicePopupVM, MultiChoicePopup>();
+    RegisterPopupKitMappings(factory);
 }
 
 }  // namespace varnholm
