@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ControlKit.h"
 #include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -31,6 +32,9 @@
 
 namespace varnholm {
 namespace {
+
+/// The version of the translations built into the app, per language.
+constexpr int kBuiltInTextsVersion = 1;
 
 void LoadFonts() {
     static const bool loaded = [] {
@@ -115,7 +119,12 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     p.registry->Place(p.navigation);
     p.overlay = std::make_shared<OverlayManager>(p.navigation);
     p.registry->Place(p.overlay);
-    p.localization = std::make_shared<LocalizationManager>(*p.package);
+    // The texts built into resources/texts are the first version of each language: a remote set
+    // replaces them only when it is newer.
+    p.localization = std::make_shared<LocalizationManager>(
+        *p.package, SupportedAppLanguage::Unknown,
+        std::vector<LocalizationVersionData>{{SupportedAppLanguage::English, kBuiltInTextsVersion},
+                                             {SupportedAppLanguage::Finnish, kBuiltInTextsVersion}});
     p.registry->Place(p.localization);
     p.registry->Place(std::make_shared<FormatManager>(*p.package));
     p.registry->Place(std::make_shared<EventBroker>());
@@ -165,6 +174,9 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
         .makeMessagePopup = {},
     });
 
+    // Every feature builds on the control kit.
+    RegisterControlKitQmlTypes();
+    RegisterControlKitMappings(p.navigation->ViewFactory());
     if (options_.registerFeatures) {
         options_.registerFeatures(*this);
     }
@@ -190,7 +202,16 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.presenters = p.presenters;
     environment.homeType = home_;
     environment.mapType = map_;
-    environment.openParking = parkingRoute_;
+    const auto route = [this](MenuRoute name) {
+        const auto found = menuRoutes_.find(name);
+        return found == menuRoutes_.end() ? std::function<void()>() : found->second;
+    };
+    environment.openAccount = route(MenuRoute::Account);
+    environment.openFlights = route(MenuRoute::Flights);
+    environment.openParking = route(MenuRoute::Parking);
+    environment.openSecurity = route(MenuRoute::Security);
+    environment.openNewsroom = route(MenuRoute::Newsroom);
+    environment.openContactUs = route(MenuRoute::ContactUs);
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
     environment.titleBar.crisisNews = services.crisisNews;
     environment.titleBar.newsRead = services.newsRead;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 
@@ -88,8 +89,10 @@ public:
     void RegisterPresenter(PresenterType type, const QString& templateName);
     void SetHomePresenter(PresenterType type) { home_ = type; }
     void SetMapPresenter(PresenterType type) { map_ = type; }
-    /// What the side menu's parking entry opens.
-    void SetParkingRoute(std::function<void()> open) { parkingRoute_ = std::move(open); }
+    /// The side menu's entries that a feature fills in.
+    enum class MenuRoute { Account, Flights, Parking, Security, Newsroom, ContactUs };
+    /// What a side menu entry opens; an entry without one does nothing.
+    void SetMenuRoute(MenuRoute route, std::function<void()> open) { menuRoutes_[route] = std::move(open); }
 
 private:
     struct Parts;
@@ -97,7 +100,7 @@ private:
     std::unique_ptr<Parts> parts_;
     PresenterType home_ = nullptr;
     PresenterType map_ = nullptr;
-    std::function<void()> parkingRoute_;
+    std::map<MenuRoute, std::function<void()>> menuRoutes_;
 };
 
 }  // namespace varnholm

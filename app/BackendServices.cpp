@@ -18,6 +18,7 @@
 #include "services/storage/DataStoreManagerJson.h"
 #include "services/time/TimeManager.h"
 #include "shell/navigation/ApplicationManager.h"
+#include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,9 @@ App::Services BackendServices::AppServices() {
         // Failures are logged by the repository's source; the next start asks again.
         translationsFetch_.Set(store_->LocalizationData->GetOrFetchAll(true).Subscribe(
             [](const auto&) {},
-            [](rx::Error) { qWarning("The translations could not be fetched; the built-in texts stay"); }));
+            [](rx::Error) {
+                Debug::LogWarning(QStringLiteral("The translations could not be fetched; the built-in texts stay"));
+            }));
     };
     services.crisisNews = [this] {
         return store_->CrisisNewsPosts->GetOrFetchByDefaultId() |

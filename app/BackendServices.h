@@ -67,6 +67,8 @@ public:
     AssetManager& Assets() const { return *assets_; }
     MapDataAPI& Map() const { return *map_; }
     device::DeviceServices& Device() const { return *device_; }
+    /// The one HTTP client of the app's requests and pictures.
+    const net::HttpClient& Http() const { return *client_; }
 
     /// Where push banners go and how the home screen is opened; set once the shell exists.
     void SetShowBanner(std::function<void(const QString&, const QString&, std::function<void()>)> showBanner);

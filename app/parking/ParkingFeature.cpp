@@ -1,7 +1,6 @@
 #include "app/parking/ParkingFeature.h"
 
 #include "app/App.h"
-#include "app/ControlKit.h"
 #include "parking/handoff/ParkingEndOfLifePresenter.h"
 #include "parking/map/ParkingMapPresenter.h"
 #include "shell/binding/ViewFactory.h"
@@ -34,14 +33,11 @@ void RegisterParkingQmlTypes() {
 ParkingFeature::ParkingFeature(Services services) : services_(std::move(services)) {}
 
 void ParkingFeature::Register(App& app) {
-    // The notice is built from the control kit's label, button and stack.
-    RegisterControlKitQmlTypes();
-    RegisterControlKitMappings(app.Navigation().ViewFactory());
     RegisterParkingQmlTypes();
     app.Navigation().ViewFactory().AddMapping<ParkingEndOfLifeVM, ParkingEndOfLifePresenter>(
         QStringLiteral("screens/ParkingEndOfLifePresenter"));
     app.RegisterPresenter(&ParkingMapPresenter::staticMetaObject, QStringLiteral("ParkingMapPresenter"));
-    app.SetParkingRoute([this, &app] { OpenNotice(app); });
+    app.SetMenuRoute(App::MenuRoute::Parking, [this, &app] { OpenNotice(app); });
 }
 
 void ParkingFeature::OpenNotice(App& app) const {

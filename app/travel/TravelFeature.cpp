@@ -11,6 +11,7 @@
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
+#include "travel/flights/FlightsPresenterVM.h"
 #include "travel/home/TravelPresenter.h"
 
 namespace varnholm {
@@ -70,6 +71,10 @@ void TravelFeature::Register(App& app) {
     AddTravelViewMappings(app.Navigation().ViewFactory());
     app.RegisterPresenter(&TravelPresenter::staticMetaObject, QString::fromLatin1(HomeScreenTemplate));
     app.SetHomePresenter(&TravelPresenter::staticMetaObject);
+    app.SetMenuRoute(App::MenuRoute::Flights, [context = p.context] {
+        ViewManager::Instance()->AddContentPresenter(
+            std::make_shared<FlightsPresenterVM>(*context, FlightSearchVM::DatePopupOpener{}));
+    });
 }
 
 }  // namespace varnholm

@@ -8,7 +8,7 @@ class ViewFactory;
 void RegisterTravelQmlTypes();
 
 /// The home screen's template, for the navigation manager's hand-built screens.
-inline constexpr const char* HomeScreenTemplate = "screens/TravelPresenter";
+inline constexpr const char* HomeScreenTemplate = "TravelPresenter";
 
 /// Tells the view factory which control and template draw each travel view model.
 void AddTravelViewMappings(ViewFactory& factory);

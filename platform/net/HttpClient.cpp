@@ -34,6 +34,8 @@ struct HttpClientCore {
     std::mutex mutex;
     std::deque<Queued> queue;
     bool stopping = false;
+    // Sent and not yet delivered or dropped.
+    std::atomic<int> unfinished{0};
     // Lives on the main thread; queued deliveries die with it.
     QObject* receiver = nullptr;
     // Network thread only.
@@ -77,6 +79,10 @@ HttpTransfer HttpClient::Send(HttpRequest request, Callback onFinished) {
     return impl_->Send(std::move(request), std::move(onFinished));
 }
 
+int HttpClient::Unfinished() const {
+    return impl_->unfinished.load();
+}
+
 HttpSender HttpClient::Sender() const {
     return HttpSender(impl_);
 }
@@ -95,6 +101,7 @@ HttpTransfer detail::HttpClientCore::Send(HttpRequest request, HttpClient::Callb
     // Waking under the lock: once the client is stopping, nobody touches the multi handle again.
     const std::lock_guard lock(mutex);
     if (!stopping) {
+        ++unfinished;
         queue.push_back({std::move(request), state});
         curl_multi_wakeup(multi);
     }
@@ -174,11 +181,13 @@ void detail::HttpClientCore::Deliver(const std::shared_ptr<detail::TransferState
         state->wake = nullptr;
     }
     if (!state->delivering) {
+        --unfinished;
         return;
     }
     QMetaObject::invokeMethod(
         receiver,
-        [state, result = std::move(result)] {
+        [this, state, result = std::move(result)] {
+            --unfinished;
             if (!state->delivering) {
                 return;
             }

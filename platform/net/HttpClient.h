@@ -38,6 +38,9 @@ public:
     /// A handle that sends through this client while it lives, for code that may outlive it.
     HttpSender Sender() const;
 
+    /// How many requests were sent and have not yet been delivered or dropped; main thread.
+    int Unfinished() const;
+
 private:
     std::shared_ptr<detail::HttpClientCore> impl_;
 };

@@ -1,11 +1,15 @@
 #include "platform/rx/Observer.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <stdexcept>
 
 namespace varnholm::rx {
 namespace {
+
+// The app's own log, beside the shell's lines.
+Q_LOGGING_CATEGORY(rxLog, "varnholm.rx")
 
 std::function<void(const Error&)>& Handler() {
     static std::function<void(const Error&)> handler;
@@ -32,7 +36,7 @@ void ReportUnhandledError(const Error& error) {
         Handler()(error);
         return;
     }
-    qCritical().noquote() << "Observable Subscribe: unhandled error:" << Describe(error);
+    qCCritical(rxLog).noquote() << "Observable Subscribe: unhandled error:" << Describe(error);
 }
 
 void SetUnhandledErrorHandler(std::function<void(const Error&)> handler) {

@@ -7,12 +7,13 @@
 namespace varnholm {
 namespace {
 
+Q_LOGGING_CATEGORY(httpError, "varnholm.http")
 Q_LOGGING_CATEGORY(httpInfo, "varnholm.http.info", QtWarningMsg)
 
 }  // namespace
 
 void HttpLog::Error(const QString& line) {
-    qCritical().noquote() << LogMask::Mask(line);
+    qCCritical(httpError).noquote() << LogMask::Mask(line);
 }
 
 void HttpLog::Info(const QString& line) {

@@ -5,6 +5,7 @@
 #include "services/backend/TrevalisAPI.h"
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
+#include "tests/support/MemorySecureStore.h"
 #include "tests/support/WaitFor.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -15,32 +16,10 @@
 namespace varnholm {
 namespace {
 
-/// Protected storage in memory, so the test never touches the desktop's keyring.
-class MemorySecureStore final : public device::SecureStore {
-public:
-    void Read(const QString& key, ReadDone done) override {
-        const auto found = records_.find(key);
-        done(found == records_.end() ? std::nullopt : std::optional(found->second));
-    }
-    void Write(const QString& key, const QByteArray& record, WriteDone done) override {
-        records_[key] = record;
-        if (done) {
-            done(true);
-        }
-    }
-    void Remove(const QString& key, std::function<void()> done) override {
-        records_.erase(key);
-        if (done) {
-            done();
-        }
-    }
-
-private:
-    std::map<QString, QByteArray> records_;
-};
+using testing::MemorySecureStore;
 
 // The services as the app builds them from the sandbox's settings file.
-class BackendServicesTest : public testing::Test {
+class BackendServicesTest : public ::testing::Test {
 protected:
     BackendServicesTest() {
         QString error;

@@ -1,11 +1,16 @@
 #include "tests/support/AppDriver.h"
 
-#include "platform/scene/CanvasGroup.h"
+#include "app/AppSettings.h"
+#include "app/BackendServices.h"
+#include "platform/device/desktop/DesktopDeviceServices.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/TextElement.h"
+#include "platform/widgets/ShownTexts.h"
+#include "services/session/UserData.h"
 #include "tests/support/WaitFor.h"
+#include "tests/support/WebEngineNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,9 @@
 #include <QDir>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace varnholm::testing {
 namespace {
@@ -22,9 +30,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
-    const bool ownLog = context.category && QLatin1String(context.category) == QLatin1String("varnholm");
+    const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
     if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
-        !message.startsWith("QStandardPaths")) {
+        !message.startsWith("QStandardPaths") && !IsWebEngineNoise(message)) {
         warnings->append(message);
     }
     if (previousHandler) {
@@ -32,36 +40,12 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     }
 }
 
-/// Whether the object is drawn: active, inside the window and not faded out by a group above it.
 bool IsShown(const scene::SceneObject& object, const QQuickWindow& window) {
-    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) {
-        return false;
-    }
-    for (const scene::SceneObject* at = &object; at; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<scene::CanvasGroup>(); group && group->Alpha() < 0.05) {
-            return false;
-        }
-    }
-    const QRectF box = object.mapRectToScene(QRectF(0, 0, object.width(), object.height()));
-    return box.intersects(QRectF(0, 0, window.width(), window.height())) && box.width() > 0 && box.height() > 0;
+    return widgets::ShownTexts::IsShown(object, window);
 }
 
-/// The topmost Qt Quick item that takes a press at `point`.
-QQuickItem* ItemAt(QQuickItem* item, QPointF scenePoint) {
-    if (!item->isVisible() || !item->isEnabled()) {
-        return nullptr;
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = ItemAt(*child, scenePoint)) {
-            return found;
-        }
-    }
-    const QPointF local = item->mapFromScene(scenePoint);
-    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local)) {
-        return item;
-    }
-    return nullptr;
+QQuickItem* ItemAt(QQuickItem* item, QPointF windowPoint) {
+    return widgets::ShownTexts::ItemAt(item, windowPoint);
 }
 
 QStringList capturedWarnings;
@@ -76,8 +60,18 @@ AppDriver::AppDriver(App::Options options) : options_(std::move(options)) {
     Start();
 }
 
+AppDriver::AppDriver(WholeApp whole) : whole_(std::move(whole)) {
+    whole_->sandbox.now = clock_.UtcNow();
+    whole_->sandbox.language = whole_->language;
+    sandbox_ = std::make_unique<sandbox::Sandbox>(whole_->sandbox);
+    capturedWarnings.clear();
+    warnings = &capturedWarnings;
+    previousHandler = qInstallMessageHandler(Capture);
+    Start();
+}
+
 AppDriver::~AppDriver() {
-    if (::testing::Test::HasFailure() && app_) {
+    if (::testing::Test::HasFailure() && (app_ || airport_)) {
         QDir().mkpath(QStringLiteral("journey-failures"));
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString name = info ? QString::fromLatin1(info->test_suite_name()) + "." + info->name() : "journey";
@@ -94,19 +88,50 @@ AppDriver::~AppDriver() {
 void AppDriver::Start() {
     Stop();
     objectsBefore_ = scene::SceneObject::LiveCount();
-    app_ = std::make_unique<App>(options_);
-    app_->Window().show();
-    if (!QTest::qWaitForWindowExposed(&app_->Window())) {
+    if (whole_) {
+        StartWholeApp();
+    } else {
+        app_ = std::make_unique<App>(options_);
+    }
+    GetApp().Window().show();
+    if (!QTest::qWaitForWindowExposed(&GetApp().Window())) {
         ADD_FAILURE() << "The app's window was never exposed";
     }
     Settle();
 }
 
+void AppDriver::StartWholeApp() {
+    QString error;
+    const auto settings = AppSettings::Load(sandbox_->SettingsPath(), error);
+    if (!settings) {
+        ADD_FAILURE() << "The sandbox's settings do not load: " << error.toStdString();
+        return;
+    }
+    const bool skipFirstRun = !whole_->firstRun && !startedOnce_;
+    startedOnce_ = true;
+    airport_ = std::make_unique<Airport>(Airport::Options{
+        .settings = *settings,
+        .clock = &clock_,
+        .language = whole_->language,
+        .windowSize = QSize(375, 667),
+        .device = std::make_unique<device::DesktopDeviceServices>(device::DeviceOptions{.useTheSystem = false}),
+        .secureStore = std::make_unique<MemorySecureStore>(keyring_),
+        .beforeStart =
+            [skipFirstRun](BackendServices& services) {
+                if (skipFirstRun) {
+                    services.User()->SetIsFirstRun(false);
+                    services.User()->Save();
+                }
+            },
+    });
+}
+
 void AppDriver::Stop() {
-    if (!app_) {
+    if (!app_ && !airport_) {
         return;
     }
     app_.reset();
+    airport_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived the app";
 }
@@ -117,40 +142,45 @@ void AppDriver::Restart() {
 }
 
 void AppDriver::Advance(std::chrono::milliseconds time) {
-    const auto step = std::chrono::milliseconds(std::max(1, app_->GetScene().Frames().FrameIntervalMs()));
+    const auto step = std::chrono::milliseconds(std::max(1, GetApp().GetScene().Frames().FrameIntervalMs()));
     for (auto done = std::chrono::milliseconds(0); done < time; done += step) {
         clock_.Advance(std::min(step, time - done));
+        if (sandbox_) {
+            sandbox_->Clock().Set(clock_.UtcNow());
+        }
         QCoreApplication::processEvents();
     }
 }
 
 void AppDriver::Settle() {
-    for (int frame = 0; frame < 400 && app_->GetScene().Frames().IsScheduled(); ++frame) {
-        Advance(std::chrono::milliseconds(app_->GetScene().Frames().FrameIntervalMs()));
+    for (int frame = 0; frame < 400 && GetApp().GetScene().Frames().IsScheduled(); ++frame) {
+        Advance(std::chrono::milliseconds(GetApp().GetScene().Frames().FrameIntervalMs()));
     }
     QCoreApplication::processEvents();
 }
 
+bool AppDriver::NetworkQuiet() const {
+    return !airport_ || airport_->Services().Http().Unfinished() == 0;
+}
+
+std::vector<sandbox::LoggedRequest> AppDriver::Requests() const {
+    return sandbox_ ? sandbox_->Requests() : std::vector<sandbox::LoggedRequest>{};
+}
+
 bool AppDriver::WaitUntilNetworkQuiet(const std::function<bool()>& condition) {
+    // Replies arrive in real time; the app's clock moves one frame per look, so that waiting does
+    // not run its timers far ahead.
+    const auto frame = std::chrono::milliseconds(std::max(1, GetApp().GetScene().Frames().FrameIntervalMs()));
     const bool quiet = test::WaitFor([&] {
-        Settle();
-        return !condition || condition();
+        Advance(frame);
+        return NetworkQuiet() && (!condition || condition());
     });
     Settle();
-    return quiet;
+    return quiet && (!condition || condition());
 }
 
 QStringList AppDriver::VisibleTexts() const {
-    QStringList texts;
-    const QList<widgets::TextElement*> elements =
-        app_->GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
-    for (const widgets::TextElement* element : elements) {
-        if (!element->Text().isEmpty() && element->Object() && element->Color().alphaF() > 0.05 &&
-            IsShown(*element->Object(), app_->Window())) {
-            texts << element->Text();
-        }
-    }
-    return texts;
+    return widgets::ShownTexts::All(GetApp().GetScene(), GetApp().Window());
 }
 
 bool AppDriver::Shows(const QString& text) const {
@@ -158,21 +188,13 @@ bool AppDriver::Shows(const QString& text) const {
 }
 
 scene::SceneObject* AppDriver::FindVisibleText(const QString& text) const {
-    const QList<widgets::TextElement*> elements =
-        app_->GetScene().Root()->GetComponentsInChildren<widgets::TextElement>();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const widgets::TextElement* element = *it;
-        if (element->Text() == text && element->Object() && IsShown(*element->Object(), app_->Window())) {
-            return element->Object();
-        }
-    }
-    return nullptr;
+    return widgets::ShownTexts::Find(GetApp().GetScene(), GetApp().Window(), text);
 }
 
 bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
     const QPointF point = object.mapToScene(QPointF(object.width() / 2, object.height() / 2));
     // Whatever takes the press there must be the target itself or what holds it: not a cover.
-    QQuickItem* hit = ItemAt(app_->Window().contentItem(), point);
+    QQuickItem* hit = ItemAt(GetApp().Window().contentItem(), point);
     bool reaches = false;
     for (QQuickItem* at = &object; at; at = at->parentItem()) {
         reaches = reaches || at == hit;
@@ -185,9 +207,9 @@ bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
                       << (hit ? " by " + hit->objectName().toStdString() : std::string(" or takes no taps"));
         return false;
     }
-    QTest::mousePress(&app_->Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
     Advance(std::chrono::milliseconds(50));
-    QTest::mouseRelease(&app_->Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
     Settle();
     return true;
 }
@@ -204,9 +226,10 @@ bool AppDriver::TapText(const QString& text) {
 
 bool AppDriver::TapNamed(const QString& objectName) {
     scene::SceneObject* found = nullptr;
-    const QList<scene::SceneObject*> objects = app_->GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
+    const QList<scene::SceneObject*> objects =
+        GetApp().GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
     for (scene::SceneObject* object : objects) {
-        if (IsShown(*object, app_->Window())) {
+        if (IsShown(*object, GetApp().Window())) {
             found = object;
         }
     }
@@ -217,39 +240,83 @@ bool AppDriver::TapNamed(const QString& objectName) {
     return TapObject(*found, objectName);
 }
 
+std::vector<QPointF> AppDriver::TapPoints() const {
+    std::vector<QPointF> points;
+    const QQuickWindow& window = GetApp().Window();
+    const QRectF bounds(0, 0, window.width(), window.height());
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() < 0.05) {
+            return;
+        }
+        if (item->acceptedMouseButtons() != Qt::NoButton) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(bounds);
+            if (!box.isEmpty() && ItemAt(window.contentItem(), box.center()) == item) {
+                points.push_back(box.center());
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collect(child);
+        }
+    };
+    collect(window.contentItem());
+    return points;
+}
+
+void AppDriver::TapAt(QPointF windowPoint) {
+    const QQuickWindow& window = GetApp().Window();
+    const QPoint point(std::clamp(int(windowPoint.x()), 0, window.width() - 1),
+                       std::clamp(int(windowPoint.y()), 0, window.height() - 1));
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
+    Advance(std::chrono::milliseconds(50));
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&GetApp().Window(), (windowPoint + delta * (step / 8.0)).toPoint());
+        Advance(std::chrono::milliseconds(16));
+    }
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (windowPoint + delta).toPoint());
+}
+
+void AppDriver::Resize(QSize size) {
+    GetApp().Window().resize(size);
+    Settle();
+}
+
 void AppDriver::Type(const QString& text) {
+    // Each character as the keyboard sends it, so that letters beyond ASCII (ä, ö) arrive as typed.
     for (const QChar character : text) {
-        QTest::keyClick(&app_->Window(), character.toLatin1());
+        const int key = character.isLetter() ? Qt::Key(character.toUpper().unicode()) : Qt::Key(character.unicode());
+        QTest::sendKeyEvent(QTest::Press, &GetApp().Window(), Qt::Key(key), QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &GetApp().Window(), Qt::Key(key), QString(character), Qt::NoModifier);
     }
     Settle();
 }
 
 void AppDriver::Swipe(const QString& objectName, QPointF canvasDelta) {
-    const QList<scene::SceneObject*> objects = app_->GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
+    const QList<scene::SceneObject*> objects =
+        GetApp().GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
     if (objects.isEmpty()) {
         ADD_FAILURE() << "No object named " << objectName.toStdString();
         return;
     }
     scene::SceneObject* object = objects.back();
     const QPointF start = object->mapToScene(QPointF(object->width() / 2, object->height() / 2));
-    const double scale = app_->GetScene().ScaleFactor();
+    const double scale = GetApp().GetScene().ScaleFactor();
     const QPointF delta(canvasDelta.x() * scale, -canvasDelta.y() * scale);
-    QTest::mousePress(&app_->Window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(&app_->Window(), (start + delta * (step / 8.0)).toPoint());
-        Advance(std::chrono::milliseconds(16));
-    }
-    QTest::mouseRelease(&app_->Window(), Qt::LeftButton, Qt::NoModifier, (start + delta).toPoint());
+    Drag(start, delta);
     Settle();
 }
 
 void AppDriver::Back() {
-    QTest::keyClick(&app_->Window(), Qt::Key_Escape);
+    QTest::keyClick(&GetApp().Window(), Qt::Key_Escape);
     Settle();
 }
 
 QImage AppDriver::Screenshot() const {
-    return app_->Window().grabWindow();
+    return GetApp().Window().grabWindow();
 }
 
 }  // namespace varnholm::testing

@@ -1,19 +1,38 @@
 #pragma once
 
+#include "app/Airport.h"
 #include "app/App.h"
 #include "platform/time/Clock.h"
+#include "tests/support/MemorySecureStore.h"
+#include "tools/sandbox/Sandbox.h"
 
 #include <QPointF>
 #include <QStringList>
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace varnholm::scene {
 class SceneObject;
 }
 
+namespace varnholm {
+class BackendServices;
+}
+
 namespace varnholm::testing {
+
+/// What a journey through the whole app starts from: the real services and every feature, against
+/// a sandbox of the test's own whose clock follows the driver's.
+struct WholeApp {
+    QString language = QStringLiteral("en");
+    /// False starts past the first-run screen, as a traveller who has opened the app before.
+    bool firstRun = false;
+    /// The sandbox's own options; its clock and language are set by the driver.
+    sandbox::Sandbox::Options sandbox{.demoPassword = "Journey-Demo-1"};
+};
 
 /// Drives the whole app off screen on a manual clock, the way a traveller would: taps aimed at
 /// visible text or at a named icon go through Qt's real hit-testing, so a tap on something hidden
@@ -21,7 +40,10 @@ namespace varnholm::testing {
 /// a failing test leaves a screenshot in journey-failures/.
 class AppDriver {
 public:
+    /// The shell with what `options` registers, without services.
     explicit AppDriver(App::Options options = {});
+    /// The whole app against its own sandbox.
+    explicit AppDriver(WholeApp whole);
     ~AppDriver();
     AppDriver(const AppDriver&) = delete;
     AppDriver& operator=(const AppDriver&) = delete;
@@ -31,7 +53,14 @@ public:
     void Stop();
     /// Stops and starts again in the same process, keeping the clock.
     void Restart();
-    App& GetApp() const { return *app_; }
+    App& GetApp() const { return airport_ ? airport_->GetApp() : *app_; }
+    /// The whole app's sandbox and services; only for a driver built from WholeApp.
+    sandbox::Sandbox& Backend() const { return *sandbox_; }
+    BackendServices& Services() const { return airport_->Services(); }
+    /// The remembered logins in the stand-in keyring, which lives across restarts.
+    const MemorySecureStore::Records& Keyring() const { return *keyring_; }
+    /// The requests that reached the sandbox, oldest first, with their bodies.
+    std::vector<sandbox::LoggedRequest> Requests() const;
     App::Options& Options() { return options_; }
     ManualClock& Clock() { return clock_; }
 
@@ -43,6 +72,14 @@ public:
     /// Taps the scene object of that name ("MenuButton", "BackButton").
     bool TapNamed(const QString& objectName);
     void Type(const QString& text);
+    /// The window points where a tap reaches something that takes it, one per such item, top first.
+    std::vector<QPointF> TapPoints() const;
+    /// Presses and releases at a window point, whatever is there.
+    void TapAt(QPointF windowPoint);
+    /// Drags from a window point by `delta` window pixels, in eight moves.
+    void Drag(QPointF windowPoint, QPointF delta);
+    /// Resizes the window, as a rotation or a split screen would.
+    void Resize(QSize size);
     /// Drags from the middle of the named object by `canvasDelta` (y up).
     void Swipe(const QString& objectName, QPointF canvasDelta);
     /// The Back key.
@@ -51,7 +88,8 @@ public:
     void Advance(std::chrono::milliseconds time);
     /// Runs frames until nothing moves any more.
     void Settle();
-    /// Runs the event loop until no request is in flight (and `condition` holds, when given).
+    /// Runs the event loop until no request is in flight (and `condition` holds, when given); the
+    /// whole app counts every request of its HTTP client, the shell alone only the condition.
     bool WaitUntilNetworkQuiet(const std::function<bool()>& condition = {});
     /// The screen as drawn now.
     QImage Screenshot() const;
@@ -60,8 +98,16 @@ private:
     scene::SceneObject* FindVisibleText(const QString& text) const;
     bool TapObject(scene::SceneObject& object, const QString& what);
 
+    void StartWholeApp();
+    bool NetworkQuiet() const;
+
     App::Options options_;
+    std::optional<WholeApp> whole_;
     ManualClock clock_;
+    std::unique_ptr<sandbox::Sandbox> sandbox_;
+    std::shared_ptr<MemorySecureStore::Records> keyring_ = std::make_shared<MemorySecureStore::Records>();
+    bool startedOnce_ = false;
+    std::unique_ptr<Airport> airport_;
     std::unique_ptr<App> app_;
     int objectsBefore_ = 0;
 };

@@ -17,8 +17,4 @@ const std::vector<Entry>& Entries() {
     return entries;
 }
 
-void RegisterFeatures(App::Options& options) {
-    (void)options;  // the feature screens add themselves here as they arrive
-}
-
 }  // namespace varnholm::gallery

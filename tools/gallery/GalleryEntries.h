@@ -28,7 +28,4 @@ void AddAccountEntries(std::vector<Entry>& entries);
 void AddShoppingEntries(std::vector<Entry>& entries);
 void AddParkingEntries(std::vector<Entry>& entries);
 
-/// Registers what the app needs beside the shell (feature screens), for the gallery's app.
-void RegisterFeatures(App::Options& options);
-
 }  // namespace varnholm::gallery

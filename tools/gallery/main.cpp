@@ -1,6 +1,9 @@
+#include "app/Airport.h"
 #include "app/App.h"
+#include "app/AppSettings.h"
 #include "platform/time/Clock.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "tools/sandbox/Sandbox.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,14 +24,26 @@ void Settle(ManualClock& clock) {
     }
 }
 
-App::Options GalleryOptions(const QString& language, QSize size, Clock* clock) {
-    App::Options options;
-    options.language = language;
-    options.windowSize = size;
-    options.clock = clock;
-    options.settings.websiteUrl = QUrl(QStringLiteral("https://www.example.invalid/"));
-    gallery::RegisterFeatures(options);
-    return options;
+/// The sandbox's demo password for the gallery's own sandbox; it exists only while the gallery runs.
+constexpr const char* kDemoPassword = "Gallery-Demo-1";
+
+/// The whole app against the gallery's sandbox, on `clock` (the system's when null).
+std::unique_ptr<Airport> StartAirport(const sandbox::Sandbox& backend, const QString& language, QSize size,
+                                      Clock* clock) {
+    QString error;
+    const auto settings = AppSettings::Load(backend.SettingsPath(), error);
+    if (!settings) {
+        std::fprintf(stderr, "varnholm-gallery: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    return std::make_unique<Airport>(Airport::Options{
+        .settings = *settings,
+        .clock = clock,
+        .language = language,
+        .windowSize = size,
+        .device = nullptr,
+        .secureStore = nullptr,
+    });
 }
 
 int WriteAll(const QString& folder, const QString& language, QSize size) {
@@ -36,10 +51,17 @@ int WriteAll(const QString& folder, const QString& language, QSize size) {
         std::fprintf(stderr, "varnholm-gallery: cannot create %s\n", qPrintable(folder));
         return 1;
     }
+    // Every picture shows the same moment, so that two runs draw the same screens.
+    const ManualClock start;
+    sandbox::Sandbox backend({.demoPassword = kDemoPassword, .now = start.UtcNow(), .language = language});
     int failures = 0;
     for (const gallery::Entry& entry : gallery::Entries()) {
         ManualClock clock;
-        App app(GalleryOptions(language, size, &clock));
+        const auto airport = StartAirport(backend, language, size, &clock);
+        if (!airport) {
+            return 1;
+        }
+        App& app = airport->GetApp();
         app.Window().show();
         Settle(clock);
         entry.open(app);
@@ -102,9 +124,15 @@ int main(int argc, char* argv[]) {
     }
     for (const gallery::Entry& entry : gallery::Entries()) {
         if (entry.name == names.front()) {
-            App app(GalleryOptions(parser.value(lang), size, nullptr));
-            app.Window().show();
-            entry.open(app);
+            sandbox::Sandbox backend({.demoPassword = kDemoPassword, .language = parser.value(lang)});
+            std::printf("sandbox: %s  demo %s / %s\n", qPrintable(backend.BackendUrl().toString()),
+                        backend.DemoEmail().c_str(), backend.DemoPassword().c_str());
+            const auto airport = StartAirport(backend, parser.value(lang), size, nullptr);
+            if (!airport) {
+                return 1;
+            }
+            airport->GetApp().Window().show();
+            entry.open(airport->GetApp());
             return application.exec();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,8 @@ struct Injection {
     bool hold = false;  // wait until Release (or the sandbox stops)
     bool drop = false;  // close the connection without an answer
     int times = -1;     // how many requests it applies to; -1 for every one
+    /// Rewrites the body of the genuine reply (when no status is given), such as to damage it.
+    std::function<std::string(const std::string& body)> damage;
 };
 
 /// The injections in force; the first that matches a request applies and is used up.

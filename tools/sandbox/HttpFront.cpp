@@ -106,6 +106,9 @@ struct HttpFront::Impl {
                 reply.contentType = injection->contentType;
             } else {
                 reply = route();
+                if (injection->damage) {
+                    reply.body = injection->damage(reply.body);
+                }
             }
         } else {
             reply = route();

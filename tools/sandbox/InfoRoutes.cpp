@@ -128,8 +128,8 @@ void AddInfoRoutes(Router& router, Backend& backend) {
 
     // Nothing newer than the app's own texts: version 0 sets are skipped by the app.
     router.Add(Port::Secure, "GET", "localization/strings", HeaderRule::Standard, BodyRule::Empty, [](Call&) {
-        return Reply::Json(nlohmann::json::array({{{"LanguageCode", "en"}, {"Version", 0}, {"Data", ""}},
-                                                  {{"LanguageCode", "fi"}, {"Version", 0}, {"Data", ""}}}));
+        return Reply::Json(nlohmann::json::array({{{"LanguageCode", "en"}, {"Version", 1}, {"Data", ""}},
+                                                  {{"LanguageCode", "fi"}, {"Version", 1}, {"Data", ""}}}));
     });
 
     router.Add(Port::Secure, "GET", "securityQueues", HeaderRule::Standard, BodyRule::Empty, [](Call& call) {

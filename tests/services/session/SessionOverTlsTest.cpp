@@ -5,6 +5,7 @@
 #include "services/session/UserData.h"
 #include "services/storage/DataStoreManager.h"
 #include "tests/services/http/HttpTestBed.h"
+#include "tests/support/MemorySecureStore.h"
 
 #include <QTemporaryDir>
 
@@ -17,27 +18,7 @@ namespace {
 using test::TestHttpServer;
 using test::TestPki;
 
-/// Protected storage in memory.
-class MemorySecureStore final : public device::SecureStore {
-public:
-    std::map<QString, QByteArray> records;
-    void Read(const QString& key, ReadDone done) override {
-        const auto found = records.find(key);
-        done(found == records.end() ? std::nullopt : std::optional(found->second));
-    }
-    void Write(const QString& key, const QByteArray& record, WriteDone done) override {
-        records[key] = record;
-        if (done) {
-            done(true);
-        }
-    }
-    void Remove(const QString& key, std::function<void()> done) override {
-        records.erase(key);
-        if (done) {
-            done();
-        }
-    }
-};
+using testing::MemorySecureStore;
 
 // The session and the backend client together, over real TLS to a backend stand-in that accepts
 // only the tokens it handed out last.

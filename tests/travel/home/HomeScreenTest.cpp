@@ -22,7 +22,7 @@ protected:
                        {"Travel.TimeView.Security.Unknown", "Waiting time not available"}};
         screenContext = std::make_shared<TravelContext>(context);  // the fixture's texts, which each test fills
         harness.Registry().Place(screenContext);
-        screen = harness.ShowTemplate(QString::fromLatin1(HomeScreenTemplate));
+        screen = harness.ShowTemplate(QStringLiteral("screens/") + QString::fromLatin1(HomeScreenTemplate));
     }
     ~HomeScreenTest() override {
         if (screen) {

@@ -1,0 +1,146 @@
+#include "app/Airport.h"
+
+#include "account/cart/ShoppingCart.h"
+#include "app/BackendServices.h"
+#include "app/ServiceQmlTypes.h"
+#include "app/ShoppingEnvironmentFactory.h"
+#include "app/ShoppingFeature.h"
+#include "app/parking/ParkingFeature.h"
+#include "app/travel/TravelFeature.h"
+#include "platform/rx/Defer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/time/Clock.h"
+#include "services/models/ModelContext.h"
+#include "services/push/NotificationDisplay.h"
+#include "services/push/NotificationView.h"
+#include "services/storage/DataStoreManager.h"
+#include "services/time/TimeManager.h"
+#include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ShellController.h"
+#include "shell/navigation/ViewManager.h"
+#include "shopping/stores/StorePresenter.h"
+
+#include <optional>
+
+namespace varnholm {
+namespace {
+
+/// Received notifications as banners over the screens, one at a time; a banner vibrates once.
+std::unique_ptr<NotificationDisplay> MakeBanners(App& app, BackendServices& services) {
+    scene::SceneObject* host = app.Shell().overlayHost;
+    return std::make_unique<NotificationDisplay>(
+        app.GetClock(),
+        [&app, host]() -> std::shared_ptr<INotificationBanner> {
+            scene::SceneObject* banner =
+                app.GetScene().GetTemplates().Instantiate(QStringLiteral("controls/NotificationView"), host);
+            return banner ? NotificationView::AsBanner(banner->GetComponent<NotificationView>()) : nullptr;
+        },
+        &services.Device().Vibration(),
+        NotificationDisplay::Settings{.notificationDuration = 5, .vibrate = true, .closeAutomatically = true});
+}
+
+}  // namespace
+
+// Members are declared in the order they are built and end in reverse: the app before the features,
+// the features before the services they reach.
+struct Airport::Parts {
+    std::unique_ptr<SystemClock> ownClock;
+    App* running = nullptr;
+    std::unique_ptr<BackendServices> services;
+    std::unique_ptr<ParkingFeature> parking;
+    std::unique_ptr<TravelFeature> travel;
+    std::unique_ptr<App> app;
+    std::unique_ptr<ModelContext> models;
+    std::optional<ModelContext::Scope> modelScope;
+    std::unique_ptr<NotificationDisplay> banners;
+};
+
+Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
+    Parts& parts = *parts_;
+    Clock* clock = options.clock;
+    if (!clock) {
+        parts.ownClock = std::make_unique<SystemClock>();
+        clock = parts.ownClock.get();
+    }
+    parts.services = std::make_unique<BackendServices>(BackendServices::Options{
+        .settings = options.settings,
+        .clock = *clock,
+        .languageCode =
+            [&parts] {
+                return parts.running ? parts.running->Localization().Package().LoadedLanguageCode() : QString();
+            },
+        .device = std::move(options.device),
+        .secureStore = std::move(options.secureStore),
+    });
+    RegisterServiceQmlTypes();
+    BackendServices& services = *parts.services;
+    if (options.beforeStart) {
+        options.beforeStart(services);
+    }
+
+    App::Options app;
+    app.settings = options.settings;
+    app.clock = clock;
+    app.language = options.language;
+    app.windowSize = options.windowSize;
+    app.services = services.AppServices();
+    // The cart belongs to the running app's registry: it is looked up when the title bar follows it.
+    app.services.cartCount = rx::Defer([] { return ShoppingCart::Instance()->ProductCount.AsObservable(); });
+
+    // The signed-in hand-off joins here once the account feature offers it; until then the page opens plainly.
+    parts.parking = std::make_unique<ParkingFeature>(ParkingFeature::Services{
+        .websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
+        .openUrlAsSignedIn = {},
+    });
+    parts.travel = std::make_unique<TravelFeature>(
+        TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
+    parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
+    app.registerFeatures = [&parts, &services](App& running) {
+        services.PublishManagers();
+        parts.travel->Register(running);
+        RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
+        parts.parking->Register(running);
+    };
+
+    parts.app = std::make_unique<App>(std::move(app));
+    parts.running = parts.app.get();
+    parts.models = std::make_unique<ModelContext>([time = services.Time()] { return time->ServerUTCTime(); },
+                                                  parts.app->Localization().Package());
+    parts.modelScope.emplace(*parts.models);
+    parts.banners = MakeBanners(*parts.app, services);
+    services.SetShowBanner([&parts](const QString& title, const QString& text, std::function<void()> onClick) {
+        parts.banners->Show(title, text, std::move(onClick));
+    });
+    services.SetOpenHome([&parts] {
+        ViewManager& navigation = parts.app->Navigation();
+        if (navigation.HomePresenterType()) {
+            navigation.AddContentPresenter(navigation.HomePresenterType(), true);
+        }
+    });
+}
+
+Airport::~Airport() {
+    Parts& parts = *parts_;
+    parts.services->SetShowBanner({});
+    parts.services->SetOpenHome({});
+    parts.banners.reset();
+    parts.modelScope.reset();
+    parts.models.reset();
+    parts.app.reset();
+    parts.running = nullptr;
+    parts.travel.reset();
+    parts.parking.reset();
+    parts.services.reset();
+}
+
+App& Airport::GetApp() const {
+    return *parts_->app;
+}
+
+BackendServices& Airport::Services() const {
+    return *parts_->services;
+}
+
+}  // namespace varnholm
