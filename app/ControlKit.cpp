@@ -1,5 +1,6 @@
 #include "app/ControlKit.h"
 
+#include "app/PopupKit.h"
 #include "ui/behaviours/CarouselController.h"
 #include "ui/behaviours/DropdownSelection.h"
 #include "ui/behaviours/HorizontalScrollSpacer.h"
@@ -127,6 +128,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<ProgressView>(uri, 1, 0, "ProgressView");
         qmlRegisterType<ProgressBar>(uri, 1, 0, "ProgressBar");
         qmlRegisterType<PlaneProgressView>(uri, 1, 0, "PlaneProgressView");
+        RegisterPopupKitQmlTypes(uri);
         return true;
     }();
     (void)registered;
@@ -156,6 +158,7 @@ void RegisterControlKitMappings(ViewFactory& factory) {
     factory.AddMapping<TabButtonVM, TabButton>();
     factory.AddMapping<SelectedTabHighLightVM, SelectedTabHighLight>();
     factory.AddMapping<ProgressControlVM, ProgressControl>();
+    RegisterPopupKitMappings(factory);
 }
 
 }  // namespace varnholm

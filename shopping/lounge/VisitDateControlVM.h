@@ -19,11 +19,9 @@ class OkCancelPopupControlViewModel;
 
 namespace varnholm::shopping {
 
-/// The time wheel of the visit chooser's popup, in quarter-hour steps.
-class VisitTimeWheelVM : public TimePickerControlViewModel, public ICustomControlViewModel {
-public:
-    using TimePickerControlViewModel::TimePickerControlViewModel;
-};
+/// The time wheel of the visit chooser's popup, in quarter-hour steps: the kit's own time picker,
+/// so that the sheet shows its wheels.
+using VisitTimeWheelVM = TimePickerControlViewModel;
 
 /// The day and the time of a lounge visit, each chosen in a sheet popup within a bookable window.
 /// A chosen value is never cleared; a choice equal to the current one emits nothing.

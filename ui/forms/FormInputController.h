@@ -21,6 +21,7 @@ class FormInputController : public scene::Component {
     Q_PROPERTY(bool showRequiredStar MEMBER ShowRequiredStar)
     Q_PROPERTY(varnholm::FormFieldErrorView* errorView MEMBER ErrorView)
     Q_PROPERTY(varnholm::widgets::TextElement* label MEMBER Label)
+    Q_PROPERTY(varnholm::widgets::Graphic* frame MEMBER Frame)
 
 public:
     QString Id;
@@ -30,6 +31,8 @@ public:
     bool ShowRequiredStar = true;
     FormFieldErrorView* ErrorView = nullptr;
     widgets::TextElement* Label = nullptr;
+    /// The field's outline, coloured for focus, an error and a disabled field; may be null.
+    widgets::Graphic* Frame = nullptr;
 
     /// Invalid ("Form.Error.Required") until the first validation, required or not.
     const FormFieldValidationResult::Ptr& LastResult() const { return lastResult_; }
@@ -54,12 +57,16 @@ protected:
     void OnShown() override;
     /// Validation wanted when an edit ends.
     bool ValidatesOnEdit() const { return ShouldValidate && ValidateOnEdit; }
+    /// Colours the outline: blue with focus, red while an error stands, pale when disabled.
+    void ShowFrame(bool focused, bool enabled);
+    bool ShowsError() const { return showsError_; }
 
 private:
     void SetLastResult(FormFieldValidationResult::Ptr result);
 
     FormFieldValidationResult::Ptr lastResult_ = FormFieldValidationResult::NotYetValidated();
     QString plainLabel_;
+    bool showsError_ = false;
 };
 
 }  // namespace varnholm

@@ -1,5 +1,7 @@
 #include "ui/forms/FormPageView.h"
 
+#include "shell/screens/TransitionLibrary.h"
+
 #include "platform/scene/SceneObject.h"
 
 namespace varnholm {
@@ -16,6 +18,25 @@ void FormPageView::OnCreated() {
     if (constantValidation_) {
         WatchFields();
     }
+    OnPageCreated();
+}
+
+void FormPageView::AutopopulateFields() {
+    if (!autopopulated_) {
+        autopopulated_ = true;
+        AutopopulateFieldsInternal();
+    }
+}
+
+rx::Observable<TransitionArgs> FormPageView::TransitionIn() {
+    AutopopulateFields();
+    Object()->SetActive(true);
+    return TransitionLibrary::ImmediateTransition();
+}
+
+rx::Observable<TransitionArgs> FormPageView::TransitionOut() {
+    Object()->SetActive(false);
+    return TransitionLibrary::ImmediateTransition();
 }
 
 void FormPageView::WatchFields() {
@@ -84,6 +105,7 @@ void FormPageView::Reset() {
             field->ErrorView->Reset();
         }
     }
+    autopopulated_ = false;
     if (constantValidation_ && nextButton_) {
         nextButton_->SetInteractable(false);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/forms/FormDataTransferObject.h"
 #include "ui/forms/FormFieldErrorView.h"
 #include "ui/forms/FormInputController.h"
+
+#include "shell/screens/IPresenter.h"
 
 #include "platform/scene/Component.h"
 #include "platform/widgets/Button.h"
@@ -14,7 +17,7 @@ namespace varnholm {
 
 /// One page of a view-based form: its fields, found among its children, and its Next button,
 /// which with constant validation is enabled exactly while every field validated on edit is valid.
-class FormPageView : public scene::Component {
+class FormPageView : public scene::Component, public IView {
     Q_OBJECT
     Q_PROPERTY(varnholm::widgets::Button* nextButton MEMBER nextButton_)
     Q_PROPERTY(bool constantValidation MEMBER constantValidation_)
@@ -39,8 +42,25 @@ public:
     virtual void Reset();
     bool IsActiveAndShown() const;
 
+    /// Fills the fields once per reset (from the signed-in profile, for instance).
+    void AutopopulateFields();
+    /// The data the previous page handed over.
+    void Initialize(FormDataTransferObjectPtr dataTransferObject) {
+        dataTransferObject_ = std::move(dataTransferObject);
+    }
+    virtual FormDataTransferObjectPtr GetDataTransferObject() { return dataTransferObject_; }
+
+    /// Fills the fields once, shows the page, completes at once.
+    rx::Observable<TransitionArgs> TransitionIn() override;
+    /// Hides the page, completes at once.
+    rx::Observable<TransitionArgs> TransitionOut() override;
+
 protected:
     void OnCreated() override;
+    /// Pages that fill their own fields do it here.
+    virtual void AutopopulateFieldsInternal() {}
+    /// Runs when the page's component is created.
+    virtual void OnPageCreated() {}
 
 private:
     void WatchFields();
@@ -52,6 +72,8 @@ private:
     QList<FormInputController*> fields_;
     bool fieldsFound_ = false;
     QList<QMetaObject::Connection> watch_;
+    FormDataTransferObjectPtr dataTransferObject_;
+    bool autopopulated_ = false;
 };
 
 }  // namespace varnholm

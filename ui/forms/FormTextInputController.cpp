@@ -16,6 +16,9 @@ FormFieldValidationResult::Ptr FormTextInputController::ValidateInternal() {
 }
 
 void FormTextInputController::OnCreated() {
+    inputField_->FocusChanged().Subscribe(
+        wiring_, [this](const bool& focused) { ShowFrame(focused, !inputField_->IsReadOnly()); });
+    ShowFrame(false, !inputField_->IsReadOnly());
     inputField_->ValueChanged().Subscribe(wiring_, [this](const QString&) { ClearErrorView(); });
     inputField_->EndEdit().Subscribe(wiring_, [this](const QString&) {
         if (ValidatesOnEdit()) {
@@ -34,6 +37,8 @@ FormFieldValidationResult::Ptr FormPasswordInputController::ValidateInternal() {
 }
 
 void FormPasswordInputController::OnCreated() {
+    inputField_->FocusChanged().Subscribe(
+        wiring_, [this](const bool& focused) { ShowFrame(focused, !inputField_->IsReadOnly()); });
     inputField_->ValueChanged().Subscribe(wiring_, [this](const QString&) { ClearErrorView(); });
     inputField_->EndEdit().Subscribe(wiring_, [this](const QString&) {
         if (ValidatesOnEdit()) {

@@ -26,8 +26,9 @@ public:
     /// In UTC.
     rx::ReactiveProperty<QDateTime> Date;
     rx::ReactiveProperty<TextAlignmentOptions> TextAlignment;
-    std::function<void()> OnDateTapped;
-    std::function<void()> OnTimeTapped;
+    /// What a tap on the date or the time does; set by the caller after construction.
+    rx::ReactiveProperty<std::function<void()>> OnDateTapped;
+    rx::ReactiveProperty<std::function<void()>> OnTimeTapped;
 };
 
 }  // namespace varnholm

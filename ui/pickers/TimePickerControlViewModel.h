@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/binding/ICustomControlViewModel.h"
+
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
@@ -9,11 +11,10 @@
 namespace varnholm {
 
 /// The time picker's model: the picked time, the hour range of the hour wheel and the minute step.
-class TimePickerControlViewModel {
+class TimePickerControlViewModel : public ICustomControlViewModel {
 public:
     /// Fails with `std::invalid_argument` for a minute step outside 1 to 59.
     TimePickerControlViewModel(QTime defaultTime, int minHour, int maxHour, int minutesStep);
-    virtual ~TimePickerControlViewModel() = default;
 
     rx::ReactiveProperty<QTime> SelectedTime;
 

@@ -2,6 +2,7 @@
 
 #include "ui/layout/StackLayoutViewModel.h"
 #include "ui/popups/PopupControlViewModel.h"
+#include "ui/styles/ColorName.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "ui/popups/PopupControlViewModel.h"
 
 #include <memory>
+#include <optional>
 
 namespace varnholm {
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace varnholm {
+
+class ViewFactory;
+
+/// Makes the popups, pickers, result screens and form parts known to the templates.
+void RegisterPopupKitQmlTypes(const char* uri);
+
+/// Registers which control and template draws each popup and picker view model.
+void RegisterPopupKitMappings(ViewFactory& factory);
+
+}  // namespace varnholm

@@ -1,0 +1,142 @@
+#include "ui/forms/FormProgressIndicator.h"
+
+#include "ui/controls/ControlTexts.h"
+#include "ui/popups/PopupTweens.h"
+
+#include "shell/util/Debug.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+#include "platform/text/Format.h"
+#include "platform/tween/ValueTween.h"
+
+#include <QPointer>
+
+namespace varnholm {
+
+void FormProgressIndicator::OnCreated() {
+    labelHome_ = stepLabel_->Object()->AnchoredPosition();
+}
+
+FormProgressIndicatorStepController* FormProgressIndicator::TakeMiddleMark(std::size_t poolIndex) {
+    if (poolIndex < middlePool_.size() && middlePool_[poolIndex]) {
+        return middlePool_[poolIndex].get();
+    }
+    scene::SceneObject* object =
+        GetScene()->GetTemplates().Instantiate(middleStepTemplate_, startStep_->Object()->Parent());
+    auto* mark = object ? object->GetComponent<FormProgressIndicatorStepController>() : nullptr;
+    middlePool_.resize(std::max(middlePool_.size(), poolIndex + 1));
+    middlePool_[poolIndex] = mark;
+    return mark;
+}
+
+void FormProgressIndicator::Init(int steps) {
+    if (steps < 2) {
+        Debug::LogWarning(QStringLiteral("FormProgressIndicator Init: a progress bar needs at least 2 steps."));
+    }
+    steps_ = steps;
+    currentStep_ = 0;
+    marks_.clear();
+    for (const auto& spare : middlePool_) {
+        if (spare) {
+            spare->SetStepEnabled(false);
+            spare->Object()->SetActive(false);
+        }
+    }
+    startStep_->Object()->SetAsFirstSibling();
+    marks_.emplace_back(startStep_);
+    for (int step = 1; step < steps - 1; ++step) {
+        FormProgressIndicatorStepController* mark = TakeMiddleMark(std::size_t(step - 1));
+        if (!mark) {
+            continue;
+        }
+        mark->Object()->SetActive(true);
+        mark->Object()->SetSiblingIndex(step);
+        marks_.emplace_back(mark);
+    }
+    endStep_->Object()->SetAsLastSibling();
+    marks_.emplace_back(endStep_);
+    for (const auto& mark : marks_) {
+        mark->SetStepEnabled(false);
+    }
+    if (!labelHome_) {
+        labelHome_ = stepLabel_->Object()->AnchoredPosition();
+    }
+    Reset();
+}
+
+void FormProgressIndicator::Reset() {
+    running_.Clear();
+    fillTween_.reset();
+    for (const auto& mark : marks_) {
+        if (mark) {
+            mark->SetStepEnabled(false);
+        }
+    }
+    if (!marks_.empty() && marks_.front()) {
+        marks_.front()->SetStepEnabled(true);
+    }
+    currentStep_ = 0;
+    fill_->SetFillAmount(0);
+    ShowLabel(0);
+    if (labelHome_) {
+        stepLabel_->Object()->SetAnchoredPosition(*labelHome_);
+    }
+}
+
+void FormProgressIndicator::ShowLabel(int step) {
+    stepLabel_->SetText(text::Format(QStringLiteral("{0} {1}"), ControlTexts::Translate(stepLabelKey_), step + 1));
+}
+
+void FormProgressIndicator::GoToStep(int step) {
+    previousStep_ = currentStep_;
+    if (fillTween_) {
+        // A step still filling ends at once, so its mark is lit before the next one starts.
+        const auto running = std::exchange(fillTween_, nullptr);
+        running->Complete();
+    }
+    const QPointer<FormProgressIndicator> self(this);
+    const double target = steps_ > 1 ? double(step) / double(steps_ - 1) : 0;
+    auto grow = tween::To<double>([self] { return self ? self->fill_->FillAmount() : 0.0; },
+                                  [self](const double& amount) {
+                                      if (self) {
+                                          self->fill_->SetFillAmount(amount);
+                                      }
+                                  },
+                                  target, tween::Seconds(StepSeconds));
+    // What happens as the fill starts; a fill finished at once, without frames, does it at its end.
+    auto started = std::make_shared<bool>(false);
+    const auto start = [self, step, started] {
+        if (!self || std::exchange(*started, true)) {
+            return;
+        }
+        if (step < self->previousStep_ && std::size_t(self->previousStep_) < self->marks_.size()) {
+            self->marks_[std::size_t(self->previousStep_)]->SetStepEnabled(false);
+        }
+        self->ShowLabel(step);
+        self->currentStep_ = step;
+    };
+    grow->OnPlay(start);
+    grow->OnComplete([self, step, start] {
+        start();
+        if (self && step >= 0 && std::size_t(step) < self->marks_.size() && self->marks_[std::size_t(step)]) {
+            self->marks_[std::size_t(step)]->SetStepEnabled(true);
+        }
+    });
+    fillTween_ = grow;
+    (void)PopupTweens::Play(grow, running_);
+    if (step >= 0 && std::size_t(step) < marks_.size() && marks_[std::size_t(step)] && labelHome_) {
+        const QPointF to(marks_[std::size_t(step)]->AnchoredPosition().x() + labelHome_->x(), labelHome_->y());
+        const scene::ScenePtr<scene::SceneObject> label(stepLabel_->Object());
+        (void)PopupTweens::Play(tween::To<QPointF>([label] { return label ? label->AnchoredPosition() : QPointF(); },
+                                                   [label](const QPointF& at) {
+                                                       if (label) {
+                                                           label->SetAnchoredPosition(at);
+                                                       }
+                                                   },
+                                                   to, tween::Seconds(StepSeconds)),
+                                running_);
+    }
+}
+
+}  // namespace varnholm

@@ -1,0 +1,66 @@
+#include "ui/popups/PopupTweens.h"
+
+#include "shell/util/AsyncUtils.h"
+#include "shell/util/ManagerRegistry.h"
+
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/ScenePtr.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+#include "platform/widgets/Graphic.h"
+
+#include <QPointer>
+
+namespace varnholm::PopupTweens {
+
+std::shared_ptr<tween::Tween> MoveY(scene::SceneObject* object, double toY, double seconds) {
+    const scene::ScenePtr<scene::SceneObject> target(object);
+    return tween::To<double>([target] { return target ? target->AnchoredPosition().y() : 0.0; },
+                             [target](const double& y) {
+                                 if (target) {
+                                     target->SetAnchoredPosition({target->AnchoredPosition().x(), y});
+                                 }
+                             },
+                             toY, tween::Seconds(seconds));
+}
+
+std::shared_ptr<tween::Tween> Fade(scene::CanvasGroup* group, double toAlpha, double seconds) {
+    const scene::ScenePtr<scene::CanvasGroup> target(group);
+    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
+                             [target](const double& alpha) {
+                                 if (target) {
+                                     target->SetAlpha(alpha);
+                                 }
+                             },
+                             toAlpha, tween::Seconds(seconds));
+}
+
+std::shared_ptr<tween::Tween> Tint(widgets::Graphic* graphic, const QColor& toColor, double seconds) {
+    const QPointer<widgets::Graphic> target(graphic);
+    return tween::To<QColor>([target] { return target ? target->Color() : QColor(); },
+                             [target](const QColor& color) {
+                                 if (target) {
+                                     target->SetColor(color);
+                                 }
+                             },
+                             toColor, tween::Seconds(seconds));
+}
+
+AsyncHandle<> Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
+    // The handle takes the completion callback of a wrapper, so the animation keeps its own.
+    auto wrapper = tween::MakeSequence();
+    wrapper->Append(animation);
+    AsyncHandle<> done = AsyncUtils::AsAsync(wrapper);
+    ManagerRegistry* registry = ManagerRegistry::Current();
+    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    if (tweens) {
+        tweens->Play(wrapper, owner);
+    } else {
+        wrapper->Complete();
+    }
+    return done;
+}
+
+}  // namespace varnholm::PopupTweens
