@@ -5,6 +5,7 @@
 #include "app/ServiceQmlTypes.h"
 #include "app/ShoppingEnvironmentFactory.h"
 #include "app/ShoppingFeature.h"
+#include "app/account/AccountFeature.h"
 #include "app/account/PaymentFeature.h"
 #include "app/parking/ParkingEnvironmentFactory.h"
 #include "app/parking/ParkingFeature.h"
@@ -17,12 +18,15 @@
 #include "services/models/ModelContext.h"
 #include "services/push/NotificationDisplay.h"
 #include "services/push/NotificationView.h"
+#include "services/push/PushNotificationManager.h"
 #include "services/storage/DataStoreManager.h"
 #include "services/time/TimeManager.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
 #include "shopping/stores/StorePresenter.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -51,6 +55,7 @@ struct Airport::Parts {
     std::unique_ptr<SystemClock> ownClock;
     App* running = nullptr;
     std::unique_ptr<BackendServices> services;
+    std::unique_ptr<AccountFeature> account;
     std::unique_ptr<ParkingFeature> parking;
     std::unique_ptr<TravelFeature> travel;
     std::unique_ptr<App> app;
@@ -91,10 +96,25 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     // The cart belongs to the running app's registry: it is looked up when the title bar follows it.
     app.services.cartCount = rx::Defer([] { return ShoppingCart::Instance()->ProductCount.AsObservable(); });
 
-    // The signed-in hand-off joins here once the account feature offers it; until then the page opens plainly.
+    parts.account = std::make_unique<AccountFeature>(AccountFeature::Services{
+        .api = services.Api(),
+        .user = services.User(),
+        .analytics = services.Analytics(),
+        .serverUtcNow = [time = services.Time()] { return time->ServerUTCTime(); },
+        .devicePushToken = [push = services.Push()] { return push ? push->Status().Token : QString(); },
+        .appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0.0")
+                                                                       : QCoreApplication::applicationVersion(),
+        .openReceipts = {},
+        .openCards = {},
+        .openVoucher = {},
+        .forgetOrder = [&services](int orderId) { services.Store().Orders->RemoveFromCache(orderId); },
+    });
     parts.parking = std::make_unique<ParkingFeature>(ParkingFeature::Services{
         .websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
-        .openUrlAsSignedIn = {},
+        .openUrlAsSignedIn =
+            [&parts](const QString& url, const QString& tokenParameter) {
+                parts.account->OpenUrlAsSignedIn(url, tokenParameter);
+            },
         .parking = MakeParkingEnvironment(services, *clock, options.settings.parkingServicePhone),
     });
     parts.travel = std::make_unique<TravelFeature>(
@@ -107,6 +127,8 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
         RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
         RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl), gateway);
         parts.parking->Register(running);
+        parts.account->Register(running);
+        running.SetMenuRoute(App::MenuRoute::Account, [&parts] { parts.account->OpenAccount(); });
     };
 
     parts.app = std::make_unique<App>(std::move(app));
@@ -137,6 +159,7 @@ Airport::~Airport() {
     parts.running = nullptr;
     parts.travel.reset();
     parts.parking.reset();
+    parts.account.reset();
     parts.services.reset();
 }
 

@@ -1,0 +1,27 @@
+#include "account/signup/SignUpEmailPasswordPage.h"
+
+#include "account/signup/PageFade.h"
+
+namespace varnholm {
+
+AsyncHandle<> SignUpEmailPasswordPage::OpenAnimation() {
+    _canvasGroup->SetAlpha(0);
+    return FadePage(_canvasGroup, 1, fade_);
+}
+
+AsyncHandle<> SignUpEmailPasswordPage::CloseAnimation() {
+    return FadePage(_canvasGroup, 0, fade_);
+}
+
+void SignUpEmailPasswordPage::OnViewModelChanged(const std::shared_ptr<SignUpEmailPasswordVM>&,
+                                                 const std::shared_ptr<SignUpEmailPasswordVM>& newValue) {
+    if (!newValue) {
+        return;
+    }
+    _form->SetViewModel(newValue->FormVM);
+    _termsAndConditionsRoot->SetViewModel(newValue->TermsOfUse);
+    _footer->SetViewModel(newValue->NextButtonVM);
+    _progressControlHost->SetViewModel(newValue->ProgressControlVM);
+}
+
+}  // namespace varnholm
