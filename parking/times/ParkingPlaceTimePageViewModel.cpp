@@ -53,22 +53,22 @@ ParkingPlaceTimePageViewModel::ParkingPlaceTimePageViewModel()
       NextButton(std::make_shared<ButtonControlViewModel>(FooterButtonStyle())),
       FooterVM(std::make_shared<SideContentButtonVM>(NextButton, ShoppingLeftRightFooter)) {
     const std::weak_ptr<bool> alive = alive_;
-    HeaderVM->ArrivalDate->OnDateTapped = [this, alive] {
+    HeaderVM->ArrivalDate->OnDateTapped.SetValue([this, alive] {
         if (alive.lock()) {
             OnDateTapped();
         }
-    };
-    HeaderVM->DepartureDate->OnDateTapped = HeaderVM->ArrivalDate->OnDateTapped;
-    HeaderVM->ArrivalDate->OnTimeTapped = [this, alive] {
+    });
+    HeaderVM->DepartureDate->OnDateTapped.SetValue(HeaderVM->ArrivalDate->OnDateTapped.Value());
+    HeaderVM->ArrivalDate->OnTimeTapped.SetValue([this, alive] {
         if (alive.lock()) {
             OnTimeTapped(HeaderVM->ArrivalDate, QStringLiteral("Parking.Arrival.Time"));
         }
-    };
-    HeaderVM->DepartureDate->OnTimeTapped = [this, alive] {
+    });
+    HeaderVM->DepartureDate->OnTimeTapped.SetValue([this, alive] {
         if (alive.lock()) {
             OnTimeTapped(HeaderVM->DepartureDate, QStringLiteral("Parking.Departure.Time"));
         }
-    };
+    });
     NextButton->TextKey().SetValue(QStringLiteral("Generic.Button.Next"));
     NextButton->OnDisabledClickAction = [this, alive] {
         if (alive.lock()) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "shell/binding/ICustomControlViewModel.h"
 #include "ui/pickers/TimePickerControlViewModel.h"
 
 namespace varnholm {
 
 /// The time wheels of the parking time popup, drawable inside a popup.
-class ParkingTimePickerVM : public ICustomControlViewModel, public TimePickerControlViewModel {
+class ParkingTimePickerVM : public TimePickerControlViewModel {
 public:
     explicit ParkingTimePickerVM(QTime defaultTime) : TimePickerControlViewModel(defaultTime, 0, 23, 15) {}
 };

@@ -26,14 +26,14 @@ void ParkingTimesControl::BindField(rx::CompositeDisposable& bindings,
     });
     const std::weak_ptr<DateTimeControlViewModel> weak = field;
     dateButton->Clicked().Subscribe(bindings, [weak](const rx::Unit&) {
-        if (const auto alive = weak.lock(); alive && alive->OnDateTapped) {
-            const auto tapped = alive->OnDateTapped;
+        if (const auto alive = weak.lock(); alive && alive->OnDateTapped.Value()) {
+            const auto tapped = alive->OnDateTapped.Value();
             tapped();
         }
     });
     timeButton->Clicked().Subscribe(bindings, [weak](const rx::Unit&) {
-        if (const auto alive = weak.lock(); alive && alive->OnTimeTapped) {
-            const auto tapped = alive->OnTimeTapped;
+        if (const auto alive = weak.lock(); alive && alive->OnTimeTapped.Value()) {
+            const auto tapped = alive->OnTimeTapped.Value();
             tapped();
         }
     });

@@ -25,10 +25,10 @@ class ParkingTimesControlViewModel : public ICustomControlViewModel {
 public:
     explicit ParkingTimesControlViewModel(const IParkingTimesControlStyle& style)
         : ArrivalDate(style.ArrivalDate), DepartureDate(style.DepartureDate) {
-        ArrivalDate->OnDateTapped = style.OnDateTapped;
-        DepartureDate->OnDateTapped = style.OnDateTapped;
-        ArrivalDate->OnTimeTapped = style.OnArrivalTimeTapped;
-        DepartureDate->OnTimeTapped = style.OnDepartureTimeTapped;
+        ArrivalDate->OnDateTapped.SetValue(style.OnDateTapped);
+        DepartureDate->OnDateTapped.SetValue(style.OnDateTapped);
+        ArrivalDate->OnTimeTapped.SetValue(style.OnArrivalTimeTapped);
+        DepartureDate->OnTimeTapped.SetValue(style.OnDepartureTimeTapped);
     }
 
     const std::shared_ptr<DateTimeControlViewModel> ArrivalDate;

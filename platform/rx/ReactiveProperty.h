@@ -2,6 +2,7 @@
 
 #include "platform/rx/Subject.h"
 
+#include <concepts>
 #include <memory>
 
 namespace varnholm::rx {
@@ -9,8 +10,9 @@ namespace varnholm::rx {
 template <class T>
 class ReadOnlyReactiveProperty;
 
-/// A value that announces its changes. Setting an equal value announces nothing unless forced;
-/// a subscriber gets the current value at once, inside Subscribe.
+/// A value that announces its changes. Setting an equal value announces nothing unless forced (a
+/// value that cannot be compared, such as a function, is announced on every set); a subscriber gets
+/// the current value at once, inside Subscribe.
 template <class T>
 class ReactiveProperty {
 public:
@@ -21,9 +23,12 @@ public:
     const T& Value() const { return subject_->Value(); }
 
     void SetValue(const T& value) {
-        if (!(subject_->Value() == value)) {
-            subject_->OnNext(value);
+        if constexpr (std::equality_comparable<T>) {
+            if (subject_->Value() == value) {
+                return;
+            }
         }
+        subject_->OnNext(value);
     }
 
     /// Announces the value even when it equals the current one.
