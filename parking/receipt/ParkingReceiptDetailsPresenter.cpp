@@ -169,6 +169,7 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
         return;
     }
     qrPending_ = true;
+    qrFetching_ = true;
     SetVisible(_qrCodeImage ? _qrCodeImage->Object() : nullptr, false);
     if (auto* progress = QrProgressView()) {
         progress->ShowProgressAnimation();
@@ -178,10 +179,12 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
             .Subscribe(
                 [this](const std::shared_ptr<QRCode>& code) {
                     qrPending_ = false;
+                    qrFetching_ = false;
                     ShowQRCode(*code);
                 },
                 [this](rx::Error error) {
                     qrPending_ = false;
+                    qrFetching_ = false;
                     Debug::LogErrorFormat(
                         QStringLiteral("ParkingReceiptDetailsPresenter GetQRCode: Fetching QR code failed with "
                                        "error: {0}"),
@@ -230,15 +233,16 @@ rx::Observable<TransitionArgs> ParkingReceiptDetailsPresenter::TransitionOut() {
     return Presenter::TransitionOut();
 }
 
-void ParkingReceiptDetailsPresenter::OnHidden() {
-    // A fetch cut off here is still owed: Back to the receipt starts it again.
+void ParkingReceiptDetailsPresenter::Hide() {
+    // A fetch cut off here is still owed: Back to the receipt starts it anew.
     qrFetch_.Dispose();
-    Presenter::OnHidden();
+    qrFetching_ = false;
+    Presenter::Hide();
 }
 
 void ParkingReceiptDetailsPresenter::OnNavigatedBack(IPresenter* previous, const std::any& parameter) {
     Presenter::OnNavigatedBack(previous, parameter);
-    if (qrPending_) {
+    if (qrPending_ && !qrFetching_) {
         GetQRCode();
     } else if (order_ && order_->ParkingOrder && order_->ParkingOrder->QrCode && !hasQrPicture_ &&
                order_->ParkingOrder->QrCode->HasTexture()) {

@@ -95,7 +95,7 @@ TEST(ParkingReservationJourney, ACarWashJoinsTheCartAtTheParkedHallsPrice) {
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Car wash"); }));
     app.Settle();
     ASSERT_TRUE(app.TapText("Car wash"));
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a wash"); }));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("CHOOSE A WASH"); }));
     app.Settle();
     ASSERT_TRUE(app.TapText("Exterior wash"));
     ASSERT_TRUE(app.TapText("Car make and model"));
