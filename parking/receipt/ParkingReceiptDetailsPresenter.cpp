@@ -139,7 +139,7 @@ void ParkingReceiptDetailsPresenter::Init(std::shared_ptr<Order> parkingOrder) {
     }
 
     ReleaseQrPicture();
-    qrRetry_.Dispose();
+    fetchedCode_.reset();
     if (parking && parking->QrCode && parking->QrCode->HasTexture()) {
         qrPending_ = false;
         ShowQRCode(*parking->QrCode);
@@ -180,6 +180,7 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
                 [this](const std::shared_ptr<QRCode>& code) {
                     qrPending_ = false;
                     qrFetching_ = false;
+                    fetchedCode_ = code;
                     ShowQRCode(*code);
                 },
                 [this](rx::Error error) {
@@ -225,6 +226,9 @@ void ParkingReceiptDetailsPresenter::HideButtonPressed() {
 }
 
 rx::Observable<TransitionArgs> ParkingReceiptDetailsPresenter::TransitionOut() {
+    // Covered or left: a fetch still running ends, and Back to the receipt starts it anew.
+    qrFetch_.Dispose();
+    qrFetching_ = false;
     if (_dropdownToggle) {
         _dropdownToggle->SetIsOnWithoutNotify(false);
     }
@@ -244,9 +248,13 @@ void ParkingReceiptDetailsPresenter::OnNavigatedBack(IPresenter* previous, const
     Presenter::OnNavigatedBack(previous, parameter);
     if (qrPending_ && !qrFetching_) {
         GetQRCode();
-    } else if (order_ && order_->ParkingOrder && order_->ParkingOrder->QrCode && !hasQrPicture_ &&
-               order_->ParkingOrder->QrCode->HasTexture()) {
-        ShowQRCode(*order_->ParkingOrder->QrCode);
+    } else if (!hasQrPicture_) {
+        // The picture was released when the receipt was covered; it is made again for this showing.
+        const auto own = order_ && order_->ParkingOrder ? order_->ParkingOrder->QrCode : nullptr;
+        const auto code = own && own->HasTexture() ? own : fetchedCode_;
+        if (code) {
+            ShowQRCode(*code);
+        }
     }
 }
 

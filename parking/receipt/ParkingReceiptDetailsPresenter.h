@@ -123,6 +123,8 @@ private:
     bool hasQrPicture_ = false;
     bool qrPending_ = false;
     bool qrFetching_ = false;
+    /// The code fetched for the shown order, shown again when Back reveals the receipt.
+    std::shared_ptr<QRCode> fetchedCode_;
     rx::SerialDisposable qrFetch_;
     rx::SerialDisposable qrRetry_;
     rx::CompositeDisposable buttons_;
