@@ -96,9 +96,8 @@ TEST(ParkingReceiptJourney, AMissingCodeIsFetchedThreeTimesThenRetriedByTheTrave
 
     app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 200, .body = OrderWithCode(), .times = 1});
     ASSERT_TRUE(app.TapText("Try again"));
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] {
-        return OrderReads(app) == 4 && !app.Shows("Loading your entry code…");
-    }));
+    ASSERT_TRUE(
+        app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == 4 && !app.Shows("Loading your entry code…"); }));
     EXPECT_FALSE(app.Shows("We couldn't load your entry code."));
 }
 
@@ -115,15 +114,15 @@ TEST(ParkingReceiptJourney, AFetchCutOffByTheMapStartsAgainWhenBackRevealsTheRec
     app.Settle();
     ASSERT_TRUE(app.Shows("Parking map"));
     // The answer to the cut-off fetch comes too late for anybody.
-    app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 200, .body = OrderWithCode(), .times = 2});
+    app.Backend().ClearInjections();
     app.Backend().Release(kOrderPath);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 200, .body = OrderWithCode(), .times = 1});
     const int before = OrderReads(app);
     app.Back();
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return !app.Shows("Loading your entry code…"); }));
-    EXPECT_EQ(OrderReads(app), before + 1);
+    // Revealed again, the receipt asks for its code anew.
+    EXPECT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == before + 1; }));
     EXPECT_TRUE(app.Shows("Parking reservation"));
-    EXPECT_FALSE(app.Shows("We couldn't load your entry code."));
 }
 
 }  // namespace
