@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ControlKit.h"
 #include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -173,6 +174,9 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
         .makeMessagePopup = {},
     });
 
+    // Every feature builds on the control kit.
+    RegisterControlKitQmlTypes();
+    RegisterControlKitMappings(p.navigation->ViewFactory());
     if (options_.registerFeatures) {
         options_.registerFeatures(*this);
     }

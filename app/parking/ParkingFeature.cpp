@@ -1,7 +1,6 @@
 #include "app/parking/ParkingFeature.h"
 
 #include "app/App.h"
-#include "app/ControlKit.h"
 #include "app/ShoppingFeature.h"
 #include "parking/addons/ParkingAddonButtonControl.h"
 #include "parking/addons/ParkingAddonHost.h"
@@ -68,9 +67,6 @@ void RegisterParkingQmlTypes() {
 ParkingFeature::ParkingFeature(Services services) : services_(std::move(services)) {}
 
 void ParkingFeature::Register(App& app) {
-    // The notice is built from the control kit's label, button and stack.
-    RegisterControlKitQmlTypes();
-    RegisterControlKitMappings(app.Navigation().ViewFactory());
     RegisterParkingQmlTypes();
     app.Navigation().ViewFactory().AddMapping<ParkingEndOfLifeVM, ParkingEndOfLifePresenter>(
         QStringLiteral("screens/ParkingEndOfLifePresenter"));

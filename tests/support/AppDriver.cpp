@@ -10,6 +10,7 @@
 #include "platform/widgets/ShownTexts.h"
 #include "services/session/UserData.h"
 #include "tests/support/WaitFor.h"
+#include "tests/support/WebEngineNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
     const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
     if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
-        !message.startsWith("QStandardPaths")) {
+        !message.startsWith("QStandardPaths") && !IsWebEngineNoise(message)) {
         warnings->append(message);
     }
     if (previousHandler) {

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/QmlTypes.h"
 #include "platform/widgets/TextElement.h"
+#include "tests/support/WebEngineNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +65,10 @@ SceneHarness::~SceneHarness() {
     qInstallMessageHandler(previousHandler);
     EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived their scene";
     EXPECT_EQ(scene::Component::LiveCount(), componentsBefore_) << "components outlived their scene";
-    // Importing the web engine prints these of its own on every machine; they say nothing of ours.
-    static const QStringList webEngineNoise = {QStringLiteral("You should not use it as a QML type"),
-                                               QStringLiteral("No suitable graphics backend found")};
     for (const QString& warning : capturedWarnings) {
         const auto matches = [&warning](const QString& fragment) { return warning.contains(fragment); };
-        const bool engineNoise = (warning.startsWith(QStringLiteral("QWebEngine")) && matches(webEngineNoise[0])) ||
-                                 matches(webEngineNoise[1]);
-        const bool expected = engineNoise || std::any_of(expected_.begin(), expected_.end(), matches);
+        const bool expected =
+            testing::IsWebEngineNoise(warning) || std::any_of(expected_.begin(), expected_.end(), matches);
         if (!expected) {
             ADD_FAILURE() << "Unexpected warning: " << warning.toStdString();
         }
