@@ -30,8 +30,6 @@
 
 namespace varnholm {
 
-namespace {
-
 void RegisterParkingQmlTypes() {
     static bool registered = false;
     if (registered) {
@@ -61,8 +59,6 @@ void RegisterParkingQmlTypes() {
     // The shell's text label is how the parking templates show their keys.
     qmlRegisterType<LocalizedTextLabel>(uri, 1, 0, "LocalizedTextLabel");
 }
-
-}  // namespace
 
 ParkingFeature::ParkingFeature(Services services) : services_(std::move(services)) {}
 

@@ -10,6 +10,9 @@ namespace varnholm {
 
 class App;
 
+/// The parking templates' types, for the app and for tests that build parking controls.
+void RegisterParkingQmlTypes();
+
 /// The parking screens inside the app: their templates and view mappings, the side menu's
 /// parking entry, which opens the web notice, and the reservation flow's environment.
 class ParkingFeature {

@@ -139,7 +139,7 @@ void ParkingReceiptDetailsPresenter::Init(std::shared_ptr<Order> parkingOrder) {
     }
 
     ReleaseQrPicture();
-    qrRetry_.Dispose();
+    fetchedCode_.reset();
     if (parking && parking->QrCode && parking->QrCode->HasTexture()) {
         qrPending_ = false;
         ShowQRCode(*parking->QrCode);
@@ -169,6 +169,7 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
         return;
     }
     qrPending_ = true;
+    qrFetching_ = true;
     SetVisible(_qrCodeImage ? _qrCodeImage->Object() : nullptr, false);
     if (auto* progress = QrProgressView()) {
         progress->ShowProgressAnimation();
@@ -178,10 +179,13 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
             .Subscribe(
                 [this](const std::shared_ptr<QRCode>& code) {
                     qrPending_ = false;
+                    qrFetching_ = false;
+                    fetchedCode_ = code;
                     ShowQRCode(*code);
                 },
                 [this](rx::Error error) {
                     qrPending_ = false;
+                    qrFetching_ = false;
                     Debug::LogErrorFormat(
                         QStringLiteral("ParkingReceiptDetailsPresenter GetQRCode: Fetching QR code failed with "
                                        "error: {0}"),
@@ -222,6 +226,9 @@ void ParkingReceiptDetailsPresenter::HideButtonPressed() {
 }
 
 rx::Observable<TransitionArgs> ParkingReceiptDetailsPresenter::TransitionOut() {
+    // Covered or left: a fetch still running ends, and Back to the receipt starts it anew.
+    qrFetch_.Dispose();
+    qrFetching_ = false;
     if (_dropdownToggle) {
         _dropdownToggle->SetIsOnWithoutNotify(false);
     }
@@ -230,19 +237,24 @@ rx::Observable<TransitionArgs> ParkingReceiptDetailsPresenter::TransitionOut() {
     return Presenter::TransitionOut();
 }
 
-void ParkingReceiptDetailsPresenter::OnHidden() {
-    // A fetch cut off here is still owed: Back to the receipt starts it again.
+void ParkingReceiptDetailsPresenter::Hide() {
+    // A fetch cut off here is still owed: Back to the receipt starts it anew.
     qrFetch_.Dispose();
-    Presenter::OnHidden();
+    qrFetching_ = false;
+    Presenter::Hide();
 }
 
 void ParkingReceiptDetailsPresenter::OnNavigatedBack(IPresenter* previous, const std::any& parameter) {
     Presenter::OnNavigatedBack(previous, parameter);
-    if (qrPending_) {
+    if (qrPending_ && !qrFetching_) {
         GetQRCode();
-    } else if (order_ && order_->ParkingOrder && order_->ParkingOrder->QrCode && !hasQrPicture_ &&
-               order_->ParkingOrder->QrCode->HasTexture()) {
-        ShowQRCode(*order_->ParkingOrder->QrCode);
+    } else if (!hasQrPicture_) {
+        // The picture was released when the receipt was covered; it is made again for this showing.
+        const auto own = order_ && order_->ParkingOrder ? order_->ParkingOrder->QrCode : nullptr;
+        const auto code = own && own->HasTexture() ? own : fetchedCode_;
+        if (code) {
+            ShowQRCode(*code);
+        }
     }
 }
 

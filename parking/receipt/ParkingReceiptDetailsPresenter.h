@@ -78,7 +78,8 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnHidden() override;
+    /// The screen is covered or left: a QR fetch still running ends here.
+    void Hide() override;
     void OnDestroying() override;
 
 private:
@@ -121,6 +122,9 @@ private:
     scene::ScenePtr<scene::SceneObject> qrProgressObject_;
     bool hasQrPicture_ = false;
     bool qrPending_ = false;
+    bool qrFetching_ = false;
+    /// The code fetched for the shown order, shown again when Back reveals the receipt.
+    std::shared_ptr<QRCode> fetchedCode_;
     rx::SerialDisposable qrFetch_;
     rx::SerialDisposable qrRetry_;
     rx::CompositeDisposable buttons_;

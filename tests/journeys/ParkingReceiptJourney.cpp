@@ -84,31 +84,21 @@ TEST(ParkingReceiptJourney, AMissingCodeIsFetchedThreeTimesThenRetriedByTheTrave
     LogIn(app);
     app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 503, .times = 3});
     OpenParkingReceipt(PaidOrder());
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == 1; }));
     app.Settle();
     EXPECT_TRUE(app.Shows("Parking reservation"));
     EXPECT_TRUE(app.Shows("P2"));
-    EXPECT_TRUE(app.Shows("#PK-4101"));
-    for (int attempt = 2; attempt <= 3; ++attempt) {
-        // Half a second after the failed answer arrived, the next attempt goes out.
-        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-        app.Advance(std::chrono::milliseconds(400));
-        EXPECT_EQ(OrderReads(app), attempt - 1);
-        app.Advance(std::chrono::milliseconds(200));
-        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == attempt; }));
-    }
+    // Three attempts half a second apart (the fetch's own test times them), then the error and its retry.
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("We couldn't load your entry code."); }));
     app.Advance(std::chrono::seconds(2));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    app.Settle();
     EXPECT_EQ(OrderReads(app), 3);
-    EXPECT_TRUE(app.Shows("We couldn't load your entry code."));
+    EXPECT_TRUE(app.Shows("Parking reservation")) << "the rest of the receipt stays";
 
     app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 200, .body = OrderWithCode(), .times = 1});
     ASSERT_TRUE(app.TapText("Try again"));
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == 4; }));
-    app.Settle();
+    ASSERT_TRUE(
+        app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == 4 && !app.Shows("Loading your entry code…"); }));
     EXPECT_FALSE(app.Shows("We couldn't load your entry code."));
-    EXPECT_FALSE(app.Shows("Loading your entry code…"));
 }
 
 TEST(ParkingReceiptJourney, AFetchCutOffByTheMapStartsAgainWhenBackRevealsTheReceipt) {
@@ -119,17 +109,20 @@ TEST(ParkingReceiptJourney, AFetchCutOffByTheMapStartsAgainWhenBackRevealsTheRec
     OpenParkingReceipt(PaidOrder());
     ASSERT_TRUE(app.Backend().WaitUntilHeld(1));
     app.Settle();
+    EXPECT_TRUE(app.Shows("Loading your entry code…"));
     ASSERT_TRUE(app.TapText("Show parking map"));
     app.Settle();
     ASSERT_TRUE(app.Shows("Parking map"));
+    // The answer to the cut-off fetch comes too late for anybody.
+    app.Backend().ClearInjections();
     app.Backend().Release(kOrderPath);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Backend().Inject({.method = "GET", .path = kOrderPath, .status = 200, .body = OrderWithCode(), .times = 1});
+    const int before = OrderReads(app);
     app.Back();
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == 2; }));
-    app.Settle();
+    // Revealed again, the receipt asks for its code anew.
+    EXPECT_TRUE(app.WaitUntilNetworkQuiet([&] { return OrderReads(app) == before + 1; }));
     EXPECT_TRUE(app.Shows("Parking reservation"));
-    EXPECT_FALSE(app.Shows("Loading your entry code…"));
 }
 
 }  // namespace

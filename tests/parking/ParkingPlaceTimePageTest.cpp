@@ -2,6 +2,8 @@
 #include "parking/times/ParkingPlaceTimePageViewModel.h"
 #include "tests/parking/ParkingFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/pickers/CalendarPickerViewModel.h"
+#include "ui/popups/OkCancelPopupControlViewModel.h"
 #include "ui/popups/SnackbarPopupVM.h"
 
 namespace varnholm::testing {
@@ -149,6 +151,36 @@ TEST_F(ParkingPlaceTimePageTest, ADisabledNextExplainsOnlyFullHalls) {
     const auto snackbar = Shown<SnackbarPopupVM>();
     ASSERT_TRUE(snackbar);
     EXPECT_EQ(snackbar->ContentKey().Value(), QStringLiteral("Parking.SelectArea.HallsFull"));
+}
+
+TEST_F(ParkingPlaceTimePageTest, TheCalendarCountsAirportDaysJustAfterMidnight) {
+    // 00:30 in the airport, still the day before in UTC.
+    clock_.SetUtcNow(QDateTime(QDate(2026, 6, 15), QTime(21, 30), QTimeZone::utc()));
+    ParkingPlaceTimePageViewModel page;
+    const QDateTime arrival = page.HeaderVM->ArrivalDate->Date.Value();
+    ASSERT_EQ(arrival, QDateTime(QDate(2026, 6, 16), QTime(21, 45), QTimeZone::utc()));
+    page.OnDateTapped();
+    const auto popup = Shown<OkCancelPopupControlViewModel>();
+    ASSERT_TRUE(popup);
+    const auto calendar = std::dynamic_pointer_cast<CalendarPickerViewModel>(popup->Content);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->StartDate.Value().date(), QDate(2026, 6, 17)) << "the arrival's airport day";
+    EXPECT_EQ(calendar->FirstChoosableDate.date(), QDate(2026, 6, 16)) << "today at the airport";
+    // A second tap while the calendar is open opens nothing.
+    const std::size_t shown = shown_.size();
+    page.OnDateTapped();
+    EXPECT_EQ(shown_.size(), shown);
+
+    calendar->StartDate.SetValue(QDateTime(QDate(2026, 6, 20), QTime(0, 0), QTimeZone::utc()));
+    calendar->EndDate.SetValue(QDateTime(QDate(2026, 6, 27), QTime(0, 0), QTimeZone::utc()));
+    popup->ConfirmSelection();
+    // The airport day picked, at the arrival's airport time of day (00:45), back in UTC.
+    EXPECT_EQ(page.HeaderVM->ArrivalDate->Date.Value(), QDateTime(QDate(2026, 6, 19), QTime(21, 45), QTimeZone::utc()));
+    EXPECT_EQ(page.HeaderVM->DepartureDate->Date.Value(),
+              QDateTime(QDate(2026, 6, 26), QTime(21, 45), QTimeZone::utc()));
+    EXPECT_EQ(priceStarts_.back(), page.HeaderVM->ArrivalDate->Date.Value());
+    page.OnDateTapped();
+    EXPECT_GT(shown_.size(), shown) << "the calendar opens again once closed";
 }
 
 }  // namespace

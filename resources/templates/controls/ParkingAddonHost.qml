@@ -36,12 +36,12 @@ SceneObject {
                 anchoredPosition: Qt.point(6, 0); sizeDelta: Qt.point(44, 44)
                 Picture { id: closeFace; color: "#00FFFFFF"; raycastTarget: true }
                 Button { id: closeTap; targetGraphic: closeFace; pressedColor: "#33FFFFFF" }
-                TextElement { text: "\ue5cd"; fontFamily: "Material Icons"; fontSize: 24; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                TextElement { text: "\ue5cd"; fontFamily: "Material Icons"; fontSize: 24; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
             }
             SceneObject {
                 objectName: "Title"
                 anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-112, 0)
-                TextElement { id: titleText; fontSize: 17; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+                TextElement { id: titleText; fontSize: 17; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false }
                 LocalizedTextLabel { id: titleLabel; textObject: titleText }
             }
             SceneObject {
@@ -51,7 +51,7 @@ SceneObject {
                 active: false
                 Picture { id: infoFace; color: "#00FFFFFF"; raycastTarget: true }
                 Button { id: infoTap; targetGraphic: infoFace; pressedColor: "#33FFFFFF" }
-                TextElement { text: "\ue88e"; fontFamily: "Material Icons"; fontSize: 24; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                TextElement { text: "\ue88e"; fontFamily: "Material Icons"; fontSize: 24; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
             }
         }
         SceneObject {
@@ -75,11 +75,11 @@ SceneObject {
                 objectName: "Count"
                 anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
                 anchoredPosition: Qt.point(16, 10); sizeDelta: Qt.point(150, 20)
-                TextElement { id: amount; fontSize: 14; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+                TextElement { id: amount; fontSize: 14; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
                     anchoredPosition: Qt.point(22, 0); sizeDelta: Qt.point(-22, 0)
-                    TextElement { id: kind; fontSize: 14; color: "#5B6B7F"; verticalAlignment: TextElement.Middle }
+                    TextElement { id: kind; fontSize: 14; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 }
             }
             SceneObject {
@@ -87,7 +87,7 @@ SceneObject {
                 objectName: "Total"
                 anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
                 anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(150, 28)
-                TextElement { id: total; fontSize: 22; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+                TextElement { id: total; fontSize: 22; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
             }
             SceneObject {
                 objectName: "FooterButton"

@@ -17,7 +17,7 @@ SceneObject {
         SceneObject {
             objectName: "Header"
             LayoutElement { preferredHeight: 24 }
-            TextElement { id: headerText; fontSize: 14; lineSpacing: 19; color: "#5B6B7F"; verticalAlignment: TextElement.Middle }
+            TextElement { id: headerText; fontSize: 14; lineSpacing: 19; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
             LocalizedTextLabel { id: header; textObject: headerText; capitalize: true }
         }
         SceneObject {

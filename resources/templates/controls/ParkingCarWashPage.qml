@@ -26,7 +26,7 @@ SceneObject {
             SceneObject {
                 objectName: "Header"
                 LayoutElement { preferredHeight: 20 }
-                TextElement { id: headerText; fontSize: 14; lineSpacing: 19; color: "#5B6B7F"; verticalAlignment: TextElement.Middle }
+                TextElement { id: headerText; fontSize: 14; lineSpacing: 19; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 LocalizedTextLabel { localizedKey: "Addons.CarWash.Header"; textObject: headerText; capitalize: true }
             }
             SceneObject {

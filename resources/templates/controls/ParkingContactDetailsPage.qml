@@ -43,22 +43,22 @@ SceneObject {
                 SceneObject {
                     anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
                     anchoredPosition: Qt.point(76, -14); sizeDelta: Qt.point(-92, 24)
-                    TextElement { id: hall; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+                    TextElement { id: hall; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
                     anchoredPosition: Qt.point(76, 14); sizeDelta: Qt.point(-92, 22)
                     SceneObject {
                         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.45, 1); sizeDelta: Qt.point(0, 0)
-                        TextElement { id: start; fontSize: 14; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+                        TextElement { id: start; fontSize: 14; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                     SceneObject {
                         anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(0.55, 1); sizeDelta: Qt.point(0, 0)
-                        TextElement { text: "\ue5c8"; fontFamily: "Material Icons"; fontSize: 16; color: "#5B6B7F"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                        TextElement { text: "\ue5c8"; fontFamily: "Material Icons"; fontSize: 16; color: "#5B6B7F"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                     SceneObject {
                         anchorMin: Qt.point(0.55, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                        TextElement { id: end; fontSize: 14; color: "#0C2645"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle }
+                        TextElement { id: end; fontSize: 14; color: "#0C2645"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                 }
             }
@@ -95,13 +95,13 @@ SceneObject {
                     Rectangle { anchors.fill: parent; color: "transparent"; border.color: "#1D2B3A"; border.width: 2; radius: 4 }
                     SceneObject {
                         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                        TextElement { id: tick; text: "\ue5ca"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                        TextElement { id: tick; text: "\ue5ca"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                 }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
                     anchoredPosition: Qt.point(54, 0); sizeDelta: Qt.point(-70, 0)
-                    TextElement { id: marketingText; fontSize: 14; lineSpacing: 18; color: "#1D2B3A"; wordWrap: true; verticalAlignment: TextElement.Middle }
+                    TextElement { id: marketingText; fontSize: 14; lineSpacing: 18; color: "#1D2B3A"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "Generic.Contact.MarketingPermission"; textObject: marketingText }
                 }
             }
@@ -120,7 +120,7 @@ SceneObject {
             objectName: "Price"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.45, 1); pivot: Qt.point(0, 0.5)
             anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-16, 0)
-            TextElement { id: price; fontSize: 24; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+            TextElement { id: price; fontSize: 24; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
         SceneObject {
             objectName: "Next"

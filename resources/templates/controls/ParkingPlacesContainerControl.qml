@@ -28,12 +28,12 @@ SceneObject {
                 Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#110074F2" }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                    TextElement { id: chooseText; fontSize: 13; fontWeight: 600; fontStyles: 8; color: "#5B6B7F"; verticalAlignment: TextElement.Middle }
+                    TextElement { id: chooseText; fontSize: 13; fontWeight: 600; fontStyles: 8; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "Parking.SelectArea.Title"; textObject: chooseText }
                 }
                 SceneObject {
                     anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                    TextElement { id: mapText; fontSize: 14; fontWeight: 600; color: "#0074F2"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle }
+                    TextElement { id: mapText; fontSize: 14; fontWeight: 600; color: "#0074F2"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "Parking.SelectArea.SeeMap"; textObject: mapText }
                 }
             }

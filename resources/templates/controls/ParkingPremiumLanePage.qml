@@ -27,18 +27,18 @@ SceneObject {
                 LayoutElement { preferredHeight: 30 }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(56, 0)
-                    TextElement { id: price; fontSize: 20; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Bottom }
+                    TextElement { id: price; fontSize: 20; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
                 }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
                     anchoredPosition: Qt.point(63, 0); sizeDelta: Qt.point(-63, 0)
-                    TextElement { id: perPerson; fontSize: 14; fontWeight: 500; color: "#5B6B7F"; verticalAlignment: TextElement.Bottom }
+                    TextElement { id: perPerson; fontSize: 14; fontWeight: 500; color: "#5B6B7F"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
                 }
             }
             SceneObject {
                 objectName: "Info"
                 LayoutElement { preferredHeight: 60 }
-                TextElement { id: infoText; fontSize: 14; lineSpacing: 20; color: "#1D2B3A"; wordWrap: true; verticalAlignment: TextElement.Middle }
+                TextElement { id: infoText; fontSize: 14; lineSpacing: 20; color: "#1D2B3A"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 LocalizedTextLabel { localizedKey: "Parking.PremiumLane.InfoText"; textObject: infoText }
             }
             SceneObject {
@@ -56,12 +56,12 @@ SceneObject {
                     anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); sizeDelta: Qt.point(220, 44)
                     SceneObject {
                         anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(28, 28)
-                        TextElement { text: "\ue147"; fontFamily: "Material Icons"; fontSize: 24; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                        TextElement { text: "\ue147"; fontFamily: "Material Icons"; fontSize: 24; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                     SceneObject {
                         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
                         anchoredPosition: Qt.point(36, 0); sizeDelta: Qt.point(-36, 0)
-                        TextElement { id: addText; fontSize: 15; fontWeight: 600; color: "#0074F2"; verticalAlignment: TextElement.Middle }
+                        TextElement { id: addText; fontSize: 15; fontWeight: 600; color: "#0074F2"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                         LocalizedTextLabel { localizedKey: "Parking.PremiumLane.AddMore"; textObject: addText }
                     }
                 }

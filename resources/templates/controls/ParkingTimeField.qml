@@ -16,7 +16,7 @@ SceneObject {
         objectName: "Icon"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
         anchoredPosition: Qt.point(16, -14); sizeDelta: Qt.point(24, 24)
-        TextElement { id: icon; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+        TextElement { id: icon; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
     }
     SceneObject {
         objectName: "Date"
@@ -26,13 +26,13 @@ SceneObject {
         SceneObject {
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
             anchoredPosition: Qt.point(44, -10); sizeDelta: Qt.point(-52, 16)
-            TextElement { id: dateHeaderText; fontSize: 12; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+            TextElement { id: dateHeaderText; fontSize: 12; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false }
             LocalizedTextLabel { id: dateHeaderLabel; textObject: dateHeaderText }
         }
         SceneObject {
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
             anchoredPosition: Qt.point(44, 4); sizeDelta: Qt.point(-52, 24)
-            TextElement { id: dateText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+            TextElement { id: dateText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
     }
     SceneObject {
@@ -43,13 +43,13 @@ SceneObject {
         SceneObject {
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
             anchoredPosition: Qt.point(44, -4); sizeDelta: Qt.point(-52, 16)
-            TextElement { id: timeHeaderText; fontSize: 12; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+            TextElement { id: timeHeaderText; fontSize: 12; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false }
             LocalizedTextLabel { id: timeHeaderLabel; textObject: timeHeaderText }
         }
         SceneObject {
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
             anchoredPosition: Qt.point(44, 10); sizeDelta: Qt.point(-52, 24)
-            TextElement { id: timeText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+            TextElement { id: timeText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
     }
 }

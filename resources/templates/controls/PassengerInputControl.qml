@@ -22,12 +22,12 @@ SceneObject {
         objectName: "Card"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
         LayoutElement { ignoreLayout: true }
-        Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
+        Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: false }
         SceneObject {
             objectName: "Highlight"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
             CanvasGroup { id: highlight }
-            Picture { source: "controls/rounded-border"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2" }
+            Picture { source: "controls/rounded-border"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: false }
         }
         SceneObject { id: editPlace; anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); anchoredPosition: Qt.point(-26, -22) }
         SceneObject { id: viewPlace; anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); anchoredPosition: Qt.point(-74, 0) }
@@ -36,7 +36,7 @@ SceneObject {
             anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); anchoredPosition: Qt.point(-26, -22); sizeDelta: Qt.point(44, 44)
             Picture { id: deleteFace; color: "#00FFFFFF"; raycastTarget: true }
             Button { id: deleteTap; targetGraphic: deleteFace; pressedColor: "#22B3261E" }
-            TextElement { text: "\ue872"; fontFamily: "Material Icons"; fontSize: 22; color: "#5B6B7F"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+            TextElement { text: "\ue872"; fontFamily: "Material Icons"; fontSize: 22; color: "#5B6B7F"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
     }
     SceneObject {
@@ -46,7 +46,7 @@ SceneObject {
         ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
         SceneObject {
             LayoutElement { preferredHeight: 20 }
-            TextElement { id: number; fontSize: 13; fontWeight: 600; color: "#5B6B7F"; verticalAlignment: TextElement.Middle }
+            TextElement { id: number; fontSize: 13; fontWeight: 600; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
         ParkingCardInput { id: firstInput; objectName: "FirstName"; placeholderKey: "Parking.PremiumLane.FirstName" }
         ParkingCardInput { id: lastInput; objectName: "LastName"; placeholderKey: "Parking.PremiumLane.LastName" }
@@ -56,7 +56,7 @@ SceneObject {
             id: explanation
             objectName: "EmailExplanation"
             LayoutElement { preferredHeight: 34 }
-            TextElement { id: explanationText; fontSize: 12; lineSpacing: 16; color: "#5B6B7F"; wordWrap: true; verticalAlignment: TextElement.Middle }
+            TextElement { id: explanationText; fontSize: 12; lineSpacing: 16; color: "#5B6B7F"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
             LocalizedTextLabel { localizedKey: "Parking.PremiumLane.EmailExplanation"; textObject: explanationText }
         }
         SceneObject {
@@ -64,7 +64,7 @@ SceneObject {
             LayoutElement { preferredHeight: 36 }
             Picture { id: addEmailFace; color: "#00FFFFFF"; raycastTarget: true }
             Button { id: addEmailTap; targetGraphic: addEmailFace; pressedColor: "#110074F2" }
-            TextElement { id: addEmailText; fontSize: 14; fontWeight: 600; color: "#0074F2"; verticalAlignment: TextElement.Middle }
+            TextElement { id: addEmailText; fontSize: 14; fontWeight: 600; color: "#0074F2"; verticalAlignment: TextElement.Middle; raycastTarget: false }
             LocalizedTextLabel { localizedKey: "Parking.PremiumLane.AddEmail"; textObject: addEmailText }
         }
         SceneObject {
@@ -79,18 +79,18 @@ SceneObject {
         LayoutElement { preferredHeight: 52 }
         SceneObject {
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-96, 0); pivot: Qt.point(0, 0.5)
-            TextElement { id: name; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+            TextElement { id: name; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false }
         }
         SceneObject {
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0.5); sizeDelta: Qt.point(-96, 0); pivot: Qt.point(0, 0.5)
-            TextElement { id: emailShown; fontSize: 13; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
+            TextElement { id: emailShown; fontSize: 13; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false }
         }
         SceneObject {
             objectName: "EditButton"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(44, 44)
             Picture { id: editFace; color: "#00FFFFFF"; raycastTarget: true }
             Button { id: editTap; targetGraphic: editFace; pressedColor: "#110074F2" }
-            TextElement { text: "\ue3c9"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+            TextElement { text: "\ue3c9"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
     }
 }

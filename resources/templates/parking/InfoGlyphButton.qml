@@ -9,6 +9,6 @@ SceneObject {
     Button { id: tap; targetGraphic: hit; pressedColor: "#220074F2" }
     SceneObject {
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        TextElement { text: "\ue88e"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+        TextElement { text: "\ue88e"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
     }
 }

@@ -72,7 +72,7 @@ SceneObject {
                     id: durationNote
                     objectName: "DurationNote"
                     LayoutElement { preferredHeight: 40 }
-                    TextElement { id: durationNoteText; fontSize: 13; lineSpacing: 18; color: "#B3261E"; wordWrap: true; verticalAlignment: TextElement.Middle }
+                    TextElement { id: durationNoteText; fontSize: 13; lineSpacing: 18; color: "#B3261E"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 }
             }
 
@@ -83,7 +83,7 @@ SceneObject {
                 Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BBF" }
                 SceneObject {
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
-                    TextElement { id: mapText; fontSize: 16; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                    TextElement { id: mapText; fontSize: 16; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "ParkingReceiptDetails.ShowMap"; textObject: mapText }
                 }
             }
@@ -96,7 +96,7 @@ SceneObject {
                     objectName: "CodeHeading"
                     anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
                     anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-32, 36)
-                    TextElement { id: codeHeadingText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle }
+                    TextElement { id: codeHeadingText; fontSize: 16; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "ParkingReceiptDetails.QR.Title"; textObject: codeHeadingText }
                 }
                 InfoGlyphButton {
@@ -155,7 +155,7 @@ SceneObject {
                     Toggle { id: dropdownSwitch; targetGraphic: dropdownFace; pressedColor: "#110074F2" }
                     SceneObject {
                         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-40, 0); pivot: Qt.point(0, 0.5)
-                        TextElement { id: otherText; fontSize: 15; fontWeight: 500; color: "#0074F2"; verticalAlignment: TextElement.Middle }
+                        TextElement { id: otherText; fontSize: 15; fontWeight: 500; color: "#0074F2"; verticalAlignment: TextElement.Middle; raycastTarget: false }
                         LocalizedTextLabel { localizedKey: "ParkingReceiptDetails.OtherPassengers"; textObject: otherText }
                     }
                     SceneObject {
@@ -163,7 +163,7 @@ SceneObject {
                         objectName: "Arrow"
                         anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(0.5, 0.5)
                         anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(24, 24)
-                        TextElement { text: "\ue5e1"; fontFamily: "Material Icons"; fontSize: 18; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                        TextElement { text: "\ue5e1"; fontFamily: "Material Icons"; fontSize: 18; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     }
                 }
                 SceneObject {
