@@ -1,8 +1,8 @@
 #include "app/App.h"
 
 #include "app/ControlKit.h"
-#include "app/ShellQmlTypes.h"
 #include "app/ShellPopups.h"
+#include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
