@@ -1,8 +1,8 @@
 #include "app/App.h"
 
 #include "app/ControlKit.h"
-#include "app/ShellQmlTypes.h"
 #include "app/ShellPopups.h"
+#include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -215,6 +215,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.presenters = p.presenters;
     environment.homeType = home_;
     environment.mapType = map_;
+    environment.selectServiceOnMap = selectServiceOnMap_;
     const auto route = [this](MenuRoute name) {
         const auto found = menuRoutes_.find(name);
         return found == menuRoutes_.end() ? std::function<void()>() : found->second;

@@ -23,6 +23,7 @@ class OverlayManager;
 class ApplicationManager;
 class LocalizationManager;
 class ShellController;
+class Service;
 class ViewFactory;
 
 namespace scene {
@@ -95,6 +96,10 @@ public:
     void RegisterPresenter(PresenterType type, const QString& templateName);
     void SetHomePresenter(PresenterType type) { home_ = type; }
     void SetMapPresenter(PresenterType type) { map_ = type; }
+    /// How the map screen highlights a service that the shell shows on it.
+    void SetServiceOnMapSelector(std::function<void(IPresenter*, const std::shared_ptr<const Service>&)> select) {
+        selectServiceOnMap_ = std::move(select);
+    }
     /// The side menu's entries that a feature fills in.
     enum class MenuRoute { Account, Flights, Parking, Security, Newsroom, ContactUs };
     /// What a side menu entry opens; an entry without one does nothing.
@@ -107,6 +112,7 @@ private:
     PresenterType home_ = nullptr;
     PresenterType map_ = nullptr;
     std::map<MenuRoute, std::function<void()>> menuRoutes_;
+    std::function<void(IPresenter*, const std::shared_ptr<const Service>&)> selectServiceOnMap_;
 };
 
 }  // namespace varnholm

@@ -176,6 +176,25 @@ void ShellController::OpenMap(bool asRoot) {
     }
 }
 
+void ShellController::ShowServiceOnMap(const std::shared_ptr<const Service>& service) {
+    ViewManager& manager = *environment_.viewManager;
+    if (environment_.hasNetwork && !environment_.hasNetwork()) {
+        // The retry tries again; the back button only closes the notice.
+        if (connectionErrorView) {
+            connectionErrorView->OpenErrorScreen([this, service] { ShowServiceOnMap(service); }, false);
+        }
+        return;
+    }
+    IPresenter* map = environment_.mapType ? manager.GetPresenter(environment_.mapType) : nullptr;
+    if (!map) {
+        return;
+    }
+    manager.AddContentPresenter(map, false);
+    if (environment_.selectServiceOnMap && service) {
+        environment_.selectServiceOnMap(map, service);
+    }
+}
+
 void ShellController::FollowNewsroomConfig() {
     if (!environment_.newsroomConfig) {
         return;

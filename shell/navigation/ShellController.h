@@ -4,6 +4,7 @@
 #include "platform/scene/ScenePtr.h"
 #include "platform/widgets/Button.h"
 #include "services/backend/ConfigurationModels.h"
+#include "services/storage/Service.h"
 #include "shell/chrome/SideMenu.h"
 #include "shell/chrome/TitleBar.h"
 #include "shell/device/KeyboardVisibilityHandler.h"
@@ -63,6 +64,8 @@ public:
         std::map<PresenterType, QString> presenters;
         PresenterType homeType = nullptr;
         PresenterType mapType = nullptr;
+        /// Highlights a service's marker on the map screen once that screen is pushed.
+        std::function<void(IPresenter* map, const std::shared_ptr<const Service>& service)> selectServiceOnMap;
         TitleBar::Environment titleBar;
     };
 
@@ -71,6 +74,8 @@ public:
     /// The existing hand-built screen of a type, or a new one from its template; null without one.
     IPresenter* GetPresenter(PresenterType type);
     void OpenMap(bool asRoot);
+    /// Pushes the map and highlights the service on it; offline, the connection-error view offers a retry.
+    void ShowServiceOnMap(const std::shared_ptr<const Service>& service);
 
     scene::SceneObject* contentArea = nullptr;
     scene::SceneObject* screens = nullptr;

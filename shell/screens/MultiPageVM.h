@@ -36,8 +36,10 @@ public:
     /// Pushes a page made from `param`, unless the current page is of that type and was made for
     /// the same parameter object. The parameter is held weakly.
     template <class TPageVM, class TParam>
-    requires std::is_constructible_v<TPageVM, std::shared_ptr<TParam>>
     void Navigate(const std::shared_ptr<TParam>& param) {
+        static_assert(std::is_constructible_v<TPageVM, std::shared_ptr<TParam>>,
+                      "No contructor found for TPageVM with a single parameter of type TParam");
+        static_assert(std::is_base_of_v<ICustomControlViewModel, TPageVM>, "A page is a view model");
         const ViewModelPtr& current = _currentPageViewModel.Value();
         const auto previous = _previousNavigationParam.lock();
         if (current && typeid(*current) == typeid(TPageVM) && param && previous && previous == param) {

@@ -42,6 +42,25 @@ TEST(AppSettings, ReadsEveryKeyOfAValidFile) {
     EXPECT_EQ(settings->customerServicePhone, "+358 20 123 4567");
 }
 
+TEST(AppSettings, ThePushQueueIsOptionalAndReadOnlyWhenItIsAnAddress) {
+    struct Case {
+        QString line;
+        QUrl expected;
+    };
+    const std::vector<Case> cases = {
+        {"", QUrl()},
+        {"[push]\nurl=http://127.0.0.1:8080/_sandbox/push\n", QUrl("http://127.0.0.1:8080/_sandbox/push/")},
+        {"[push]\nurl=file:///etc/passwd\n", QUrl()},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        QString error;
+        const auto settings = AppSettings::Load(WriteSettings(dir, ValidBody(dir) + c.line), error);
+        ASSERT_TRUE(settings) << error.toStdString();
+        EXPECT_EQ(settings->pushQueueUrl, c.expected) << c.line.toStdString();
+    }
+}
+
 TEST(AppSettings, NamesTheSettingAtFault) {
     struct Case {
         QString from, to, message;

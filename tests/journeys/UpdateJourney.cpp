@@ -1,5 +1,7 @@
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
+#include "shell/chrome/SideMenu.h"
+#include "shell/navigation/ShellController.h"
 #include "tests/support/AppDriver.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,9 @@ TEST(UpdateJourney, AForcedUpdateCannotBeLeft) {
     app.Back();
     app.Settle();
     EXPECT_TRUE(app.Shows("Time for an update")) << "Back does not dismiss a forced update";
+    app.TapAt(QPointF(28, 28));  // where the menu button is, under the dialog's shade
+    app.Settle();
+    EXPECT_FALSE(app.GetApp().Shell().sideMenu->IsVisible()) << "the dialog blocks the app beneath it";
     ASSERT_TRUE(app.TapText("Update"));
     app.Settle();
     EXPECT_TRUE(app.Shows("Time for an update"));

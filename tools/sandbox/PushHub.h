@@ -19,7 +19,7 @@ struct PushMessage {
     std::string deviceToken;  // or to this one device token; both empty: every device
     std::string title;
     std::string text;
-    std::map<std::string, std::string> data;  // the user-data map, e.g. {"flightTag": "..."}
+    std::map<std::string, std::string> data;  // the user-data map; a flight notification carries {"tag": ...}
     int badge = 0;
 };
 

@@ -10,11 +10,14 @@ public:
     void SetAutoRotation(const Rotations& allowed) override {
         allowed_ = allowed;
         autoRotating_ = true;
+        ++rulesApplied_;
     }
     void SetPortrait() override { portraitForced_ = true; }
 
     const Rotations& Allowed() const { return allowed_; }
     bool AutoRotating() const { return autoRotating_; }
+    /// How many times rotation rules were applied.
+    int RulesApplied() const { return rulesApplied_; }
     /// Whether the app was last turned upright by force.
     bool PortraitForced() const { return portraitForced_; }
     void ClearPortraitForced() { portraitForced_ = false; }
@@ -23,6 +26,7 @@ private:
     Rotations allowed_;
     bool autoRotating_ = false;
     bool portraitForced_ = false;
+    int rulesApplied_ = 0;
 };
 
 }  // namespace varnholm::device

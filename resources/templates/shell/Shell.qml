@@ -186,11 +186,12 @@ SceneObject {
                 SceneObject {
                     objectName: "Input"
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                    anchoredPosition: Qt.point(38, 0); sizeDelta: Qt.point(-38 - 40, 0)
+                    anchoredPosition: Qt.point(30, 0); sizeDelta: Qt.point(-30 - 40, 0)
                     InputField { id: searchInput; fontSize: 15; textColor: "#0C2645"; placeholder: searchPlaceholder }
                     SceneObject {
+                        // Inset like the field's own text, so the cursor sits where the placeholder starts.
                         objectName: "Placeholder"
-                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
                         TextElement { id: searchPlaceholder; fontSize: 15; color: "#5C6B7E"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
                         LocalizedTextLabel { id: searchPlaceholderLabel; textObject: searchPlaceholder; localizedKey: "TitleBar.SearchBar.Placeholder" }
                     }

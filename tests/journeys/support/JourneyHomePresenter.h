@@ -19,7 +19,22 @@ public:
     }
 };
 
-/// Registers the stand-in home screen with the app and as a QML type.
+/// Stands in for the airport map: remembers which service it was asked to highlight.
+class JourneyMapPresenter : public Presenter {
+    Q_OBJECT
+
+public:
+    JourneyMapPresenter() {
+        SetAnalyticsName(QStringLiteral("Map"));
+        auto options = std::make_shared<varnholm::TitleBarOptions>();
+        options->TitleKey = QStringLiteral("Map.Title");
+        SetTitleBarOptions(options);
+    }
+
+    QString highlighted;
+};
+
+/// Registers the stand-in home and map screens with the app and as QML types.
 void RegisterJourneyHome(App::Options& options);
 
 }  // namespace varnholm::testing

@@ -39,14 +39,14 @@ TEST_F(DesktopPushFeedTest, TheStartedServiceTakesItsTokenFromTheQueueAndReceive
     EXPECT_EQ(backend.SendPush({.deviceToken = tokens.front().token.toStdString(),
                                 .title = "Gate change",
                                 .text = "VH 123 now leaves from gate 12",
-                                .data = {{"flightTag", "VH123-20260615"}},
+                                .data = {{"tag", "VH123-20260615"}},
                                 .badge = 2}),
               1);
     ASSERT_TRUE(test::WaitFor([&received] { return !received.empty(); }));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].title, "Gate change");
     EXPECT_EQ(received[0].text, "VH 123 now leaves from gate 12");
-    EXPECT_EQ(received[0].userData.value("flightTag"), "VH123-20260615");
+    EXPECT_EQ(received[0].userData.value("tag"), "VH123-20260615");
     EXPECT_EQ(received[0].badgeNumber, 2);
 
     // The feed keeps polling: a second notification arrives too.
