@@ -50,6 +50,9 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
             buttonArea_->SetViewModel(button);
         }
     });
+    vm.Icon.Subscribe(bindings, [this](const QString&) { UpdateIcon(); });
+    vm.IsIconClickable.Subscribe(bindings, [this](const bool&) { UpdateIcon(); });
+    vm.IconButtonVM.Subscribe(bindings, [this](const std::shared_ptr<IconButtonControlViewModel>&) { UpdateIcon(); });
     vm.HasFocus.Subscribe(bindings, [this](const bool& focus) {
         if (focus && !input_->IsFocused()) {
             input_->ActivateInputField();
@@ -76,6 +79,28 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.IsValid().Subscribe(bindings, [this](const bool&) { UpdateValidationLook(); });
     controlRect_->connect(controlRect_, &scene::SceneObject::rectChanged, this, &InputFieldControl::UpdateFocusLook,
                           Qt::UniqueConnection);
+}
+
+void InputFieldControl::UpdateIcon() {
+    const auto vm = ViewModel();
+    if (!vm) {
+        return;
+    }
+    const bool clickable = vm->IsIconClickable.Value() && vm->IconButtonVM.Value();
+    if (iconButtonHost_) {
+        iconButtonHost_->Object()->SetActive(clickable);
+        if (clickable && iconButtonHost_->ViewModel() != vm->IconButtonVM.Value()) {
+            iconButtonHost_->SetViewModel(vm->IconButtonVM.Value());
+        }
+    }
+    if (staticIcon_) {
+        const QString path = vm->Icon.Value();
+        const bool shown = !clickable && !path.trimmed().isEmpty();
+        staticIcon_->Object()->SetActive(shown);
+        if (shown) {
+            staticIcon_->SetSource(path);  // a path without a picture leaves the icon empty
+        }
+    }
 }
 
 void InputFieldControl::UpdateFocusLook() {
