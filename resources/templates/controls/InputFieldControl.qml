@@ -54,7 +54,7 @@ SceneObject {
     SceneObject {
         objectName: "Input"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(-22, 4); sizeDelta: Qt.point(-76, -24)
+        anchoredPosition: Qt.point(-34, 4); sizeDelta: Qt.point(-76, -24)
         InputField { id: input; fontSize: 16; textColor: "#0c2645" }
     }
     SceneObject {

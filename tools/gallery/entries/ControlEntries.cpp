@@ -8,6 +8,7 @@
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InfoCardVM.h"
+#include "ui/controls/InputFieldControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/controls/NavigationTileControlVM.h"
 #include "ui/controls/ScrollViewControlViewModel.h"
@@ -25,6 +26,7 @@
 #include "ui/styles/CheckboxStyle.h"
 #include "ui/styles/ColorDefinitions.h"
 #include "ui/styles/ImageStyle.h"
+#include "ui/styles/InputFieldStyle.h"
 #include "ui/styles/LabelStyle.h"
 #include "ui/styles/TabPageStyle.h"
 
@@ -80,7 +82,7 @@ void OpenSheet(App& app, const QString& title, Items items) {
     body->FillParent({0, 0, 56, 0});
     auto column = std::make_shared<StackLayoutViewModel>(std::move(items));
     column->Padding.SetValue(RectOffset{16, 16, 8, 24});
-    column->Spacing.SetValue(10);
+    column->Spacing.SetValue(14);
     // Each part as high as it asks to be, whatever its own vertical alignment.
     column->ForceControlChildHeight.SetValue(true);
     auto scroll = std::make_shared<ScrollViewControlViewModel>(column, false, true);
@@ -187,6 +189,35 @@ void AddButtonSheets(std::vector<Entry>& entries) {
 }
 
 void AddInputSheets(std::vector<Entry>& entries) {
+    entries.push_back(
+        {"InputFieldControl", [](App& app) {
+             const auto email = [](const QString& text) { return text.contains(u'@'); };
+             auto empty = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       false, false);
+             auto filled = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.CardName"),
+                                                                        QStringLiteral("Aino Virtanen"), false, false);
+             auto invalid = std::make_shared<InputFieldControlViewModel>(
+                 QStringLiteral("Controls.Gallery.Email"), email, QStringLiteral("aino.virtanen"), false, true);
+             invalid->ValidationMessageKey.SetValue(QStringLiteral("Form.Error.InvalidEmail"));
+             auto valid = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       QStringLiteral("aino@example.fi"), false, false);
+             valid->HasFocus.SetValue(true);
+             valid->HasFocus.SetValue(false);
+             auto readOnly = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.PromoCode"),
+                                                                          QStringLiteral("SUMMER25"), true, false);
+             InputFieldStyle password;
+             password.LabelLocalizedKey = QStringLiteral("Controls.Gallery.Password");
+             password.Text = QStringLiteral("secret");
+             password.ContentType = InputContentType::Password;
+             password.Icon = QStringLiteral("ui/icon-eye");
+             password.IsIconClickable = true;
+             OpenSheet(app, QStringLiteral("InputFieldControl"),
+                       {Caption(QStringLiteral("Empty")), empty, Caption(QStringLiteral("With text")), filled,
+                        Caption(QStringLiteral("Focused, invalid")), invalid, Caption(QStringLiteral("Valid")), valid,
+                        Caption(QStringLiteral("Read-only")), readOnly,
+                        Caption(QStringLiteral("Password with its icon button")),
+                        std::make_shared<InputFieldControlViewModel>(password)});
+         }});
     entries.push_back(
         {"CheckboxControl", [](App& app) {
              auto make = [](const QString& key, bool checked) {
