@@ -1,6 +1,7 @@
 #include "tools/gallery/GalleryEntries.h"
 
 #include "ui/behaviours/NumberSelector.h"
+#include "ui/controls/ButtonControl.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/ButtonListItemVM.h"
 #include "ui/controls/CardVM.h"
@@ -33,11 +34,16 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -135,31 +141,55 @@ void OpenTemplateSheet(App& app, const QString& title, const std::vector<Band>& 
     }
 }
 
+/// Holds a finger down on the button of `button` once the sheet has settled, so that the picture
+/// shows its pressed look.
+void HoldPressed(App& app, const std::shared_ptr<ButtonControlViewModel>& button) {
+    auto frames = std::make_shared<rx::Disposable>();
+    std::weak_ptr<ButtonControlViewModel> weak = button;
+    App* running = &app;
+    *frames = app.GetScene().Frames().EveryFrame([frames, weak, running, count = 0](const scene::FrameInfo&) mutable {
+        if (++count < 30) {
+            return;
+        }
+        frames->Dispose();
+        const auto model = weak.lock();
+        for (ButtonControl* control : running->GetScene().Root()->GetComponentsInChildren<ButtonControl>()) {
+            if (control->ViewModel() == model) {
+                scene::SceneObject* object = control->Object();
+                const QPointF point = object->LocalToWindow({object->Size().x() / 2, object->Size().y() / 2});
+                QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(&running->Window(), &press);
+            }
+        }
+    });
+}
+
 std::shared_ptr<ButtonControlViewModel> Disabled(std::shared_ptr<ButtonControlViewModel> button) {
     button->IsEnabled.SetValue(false);
     return button;
 }
 
 void AddButtonSheets(std::vector<Entry>& entries) {
-    entries.push_back(
-        {"ButtonControl", [](App& app) {
-             auto key = QStringLiteral("Generic.Button.Next");
-             OpenSheet(
-                 app, QStringLiteral("ButtonControl"),
-                 {Caption(QStringLiteral("Footer · normal")),
-                  std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
-                  Caption(QStringLiteral("Footer · disabled")),
-                  Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
-                  Caption(QStringLiteral("Hollow · normal")),
-                  std::make_shared<ButtonControlViewModel>(
-                      HollowBlueButtonStyle(QStringLiteral("Generic.Button.Retry"))),
-                  Caption(QStringLiteral("Hollow · disabled")),
-                  Disabled(std::make_shared<ButtonControlViewModel>(
-                      HollowBlueButtonStyle(QStringLiteral("Generic.Button.Retry")))),
-                  Caption(QStringLiteral("Link")),
-                  std::make_shared<ButtonControlViewModel>(LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {})),
-                  Caption(QStringLiteral("Default")), std::make_shared<ButtonControlViewModel>(ButtonStyle())});
-         }});
+    entries.push_back({"ButtonControl", [](App& app) {
+                           auto key = QStringLiteral("Generic.Button.Next");
+                           auto retry = QStringLiteral("Generic.Button.Retry");
+                           auto pressed = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key));
+                           OpenSheet(app, QStringLiteral("ButtonControl"),
+                                     {Caption(QStringLiteral("Footer · normal")),
+                                      std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
+                                      Caption(QStringLiteral("Footer · pressed")), pressed,
+                                      Caption(QStringLiteral("Footer · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
+                                      Caption(QStringLiteral("Hollow · normal")),
+                                      std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry)),
+                                      Caption(QStringLiteral("Hollow · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry))),
+                                      Caption(QStringLiteral("Link")),
+                                      std::make_shared<ButtonControlViewModel>(
+                                          LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {}))});
+                           HoldPressed(app, pressed);
+                       }});
     entries.push_back({"IconButtonControl", [](App& app) {
                            auto make = [](const QString& key, const QString& icon, IconPosition position,
                                           bool enabled) {
