@@ -27,6 +27,21 @@ widgets::InputField::ContentType ToContentType(InputContentType type) {
     }
 }
 
+/// The platform input knows no single-digit or custom rule: a digit is an integer without a sign,
+/// and a custom rule lets everything through.
+widgets::CharacterValidation ToValidation(CharacterValidation validation) {
+    switch (validation) {
+    case CharacterValidation::Digit:
+    case CharacterValidation::Integer: return widgets::CharacterValidation::Integer;
+    case CharacterValidation::Decimal: return widgets::CharacterValidation::Decimal;
+    case CharacterValidation::Alphanumeric: return widgets::CharacterValidation::Alphanumeric;
+    case CharacterValidation::Name: return widgets::CharacterValidation::Name;
+    case CharacterValidation::RegularExpression: return widgets::CharacterValidation::Regex;
+    case CharacterValidation::EmailAddress: return widgets::CharacterValidation::EmailAddress;
+    default: return widgets::CharacterValidation::None;
+    }
+}
+
 }  // namespace
 
 void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -44,6 +59,9 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.ContentType.Subscribe(bindings,
                              [this](const InputContentType& type) { input_->SetContentType(ToContentType(type)); });
     vm.RegEx.Subscribe(bindings, [this](const QString& pattern) { input_->SetRegex(pattern); });
+    vm.CharacterValidation.Subscribe(bindings, [this](const CharacterValidation& validation) {
+        input_->SetCharacterValidation(ToValidation(validation));
+    });
     vm.CharacterLimit.Subscribe(bindings, [this](const int& limit) { input_->SetCharacterLimit(limit); });
     vm.ButtonVM.Subscribe(bindings, [this](const ViewModelPtr& button) {
         if (button) {

@@ -39,5 +39,14 @@ TEST_F(InputFieldIconTest, AClickableIconIsAButtonAndAPlainOneAPicture) {
     EXPECT_FALSE(icon->IsSelfActive());
 }
 
+TEST_F(InputFieldIconTest, ACharacterRuleKeepsOutWhatItForbids) {
+    auto vm = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.PromoCode"), false, true);
+    vm->CharacterValidation.SetValue(CharacterValidation::Integer);
+    Build(vm);
+    harness_.TypeText(QStringLiteral("12a3"));
+    harness_.Settle();
+    EXPECT_EQ(vm->Text.Value(), QStringLiteral("123"));
+}
+
 }  // namespace
 }  // namespace varnholm
