@@ -6,6 +6,16 @@
 
 #include "shell/binding/UIViewExtensions.h"
 
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+
+#include <QEasingCurve>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 namespace varnholm {
 namespace {
 
@@ -129,9 +139,36 @@ void InputFieldControl::UpdateFocusLook() {
     border_->SetColor(Palette(vm->HasFocus.Value() ? ColorName::InputFieldActive : ColorName::InputFieldInactive));
     const double height = InputFieldLook::LabelHeight(vm->HasFocus.Value(), vm->Text.Value(), controlRect_->Size().y());
     // Raised, the label sits small at the top edge; resting, it stands where the text will be.
-    labelContainer_->SetAnchoredPosition({labelContainer_->AnchoredPosition().x(), height > 0 ? height / 3 : 0});
+    const double targetY = height > 0 ? height / 3 : 0;
     label_->SetFontSize(height > 0 ? 12 : 16);
+    MoveLabel(targetY);
     UpdateValidationLook();
+}
+
+void InputFieldControl::MoveLabel(double targetY) {
+    const QPointF at = labelContainer_->AnchoredPosition();
+    if (std::abs(at.y() - targetY) < 0.01) {
+        return;
+    }
+    scene::Scene* scene = GetScene();
+    if (!scene || !IsShown()) {
+        labelMove_.Dispose();
+        labelContainer_->SetAnchoredPosition({at.x(), targetY});
+        return;
+    }
+    // The label glides up or down over 0.3 s, fast at first.
+    const double fromY = at.y();
+    const auto start = scene->GetClock().Elapsed();
+    labelMove_ = scene->Frames().EveryFrame([this, scene, start, fromY, targetY](const scene::FrameInfo&) {
+        const double t =
+            std::min(1.0, std::chrono::duration<double>(scene->GetClock().Elapsed() - start).count() / 0.3);
+        const double eased = QEasingCurve(QEasingCurve::OutExpo).valueForProgress(t);
+        labelContainer_->SetAnchoredPosition(
+            {labelContainer_->AnchoredPosition().x(), fromY + (targetY - fromY) * eased});
+        if (t >= 1) {
+            labelMove_.Dispose();
+        }
+    });
 }
 
 void InputFieldControl::UpdateValidationLook() {

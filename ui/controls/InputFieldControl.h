@@ -35,6 +35,7 @@ protected:
 
 private:
     void UpdateFocusLook();
+    void MoveLabel(double targetY);
     void UpdateValidationLook();
     /// The static icon or the tappable icon button, as the view model asks.
     void UpdateIcon();
@@ -51,6 +52,7 @@ private:
     widgets::Picture* staticIcon_ = nullptr;
     ContentHostControl* iconButtonHost_ = nullptr;
     rx::CompositeDisposable inputEvents_;
+    rx::Disposable labelMove_;
 };
 
 }  // namespace varnholm
