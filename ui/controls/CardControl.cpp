@@ -7,6 +7,8 @@
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Skip.h"
 
+#include <algorithm>
+
 namespace varnholm {
 
 void CardControl::OnViewModelChanged(const std::shared_ptr<CardVM>&, const std::shared_ptr<CardVM>& newValue) {
@@ -91,7 +93,12 @@ void CardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 }
 
 void CardControl::UpdateHeight() {
-    const double height = contentLayout_->PreferredHeight();
+    // A content that follows its children is as high as its layout asks (its fitter has sized it);
+    // one that fills the card must not feed the card's own height back into it.
+    const auto& vm = ViewModel();
+    const bool follows = vm && vm->ExpandHeight.Value();
+    const double height = follows ? std::max(contentLayout_->PreferredHeight(), contentRect_->Size().y())
+                                  : contentLayout_->PreferredHeight();
     if (height == lastHeight_) {
         return;
     }

@@ -6,6 +6,16 @@
 
 #include "shell/binding/UIViewExtensions.h"
 
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+
+#include <QEasingCurve>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 namespace varnholm {
 namespace {
 
@@ -27,6 +37,21 @@ widgets::InputField::ContentType ToContentType(InputContentType type) {
     }
 }
 
+/// The platform input knows no single-digit or custom rule: a digit is an integer without a sign,
+/// and a custom rule lets everything through.
+widgets::CharacterValidation ToValidation(CharacterValidation validation) {
+    switch (validation) {
+    case CharacterValidation::Digit:
+    case CharacterValidation::Integer: return widgets::CharacterValidation::Integer;
+    case CharacterValidation::Decimal: return widgets::CharacterValidation::Decimal;
+    case CharacterValidation::Alphanumeric: return widgets::CharacterValidation::Alphanumeric;
+    case CharacterValidation::Name: return widgets::CharacterValidation::Name;
+    case CharacterValidation::RegularExpression: return widgets::CharacterValidation::Regex;
+    case CharacterValidation::EmailAddress: return widgets::CharacterValidation::EmailAddress;
+    default: return widgets::CharacterValidation::None;
+    }
+}
+
 }  // namespace
 
 void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -44,12 +69,18 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.ContentType.Subscribe(bindings,
                              [this](const InputContentType& type) { input_->SetContentType(ToContentType(type)); });
     vm.RegEx.Subscribe(bindings, [this](const QString& pattern) { input_->SetRegex(pattern); });
+    vm.CharacterValidation.Subscribe(bindings, [this](const CharacterValidation& validation) {
+        input_->SetCharacterValidation(ToValidation(validation));
+    });
     vm.CharacterLimit.Subscribe(bindings, [this](const int& limit) { input_->SetCharacterLimit(limit); });
     vm.ButtonVM.Subscribe(bindings, [this](const ViewModelPtr& button) {
         if (button) {
             buttonArea_->SetViewModel(button);
         }
     });
+    vm.Icon.Subscribe(bindings, [this](const QString&) { UpdateIcon(); });
+    vm.IsIconClickable.Subscribe(bindings, [this](const bool&) { UpdateIcon(); });
+    vm.IconButtonVM.Subscribe(bindings, [this](const std::shared_ptr<IconButtonControlViewModel>&) { UpdateIcon(); });
     vm.HasFocus.Subscribe(bindings, [this](const bool& focus) {
         if (focus && !input_->IsFocused()) {
             input_->ActivateInputField();
@@ -78,6 +109,28 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
                           Qt::UniqueConnection);
 }
 
+void InputFieldControl::UpdateIcon() {
+    const auto vm = ViewModel();
+    if (!vm) {
+        return;
+    }
+    const bool clickable = vm->IsIconClickable.Value() && vm->IconButtonVM.Value();
+    if (iconButtonHost_) {
+        iconButtonHost_->Object()->SetActive(clickable);
+        if (clickable && iconButtonHost_->ViewModel() != vm->IconButtonVM.Value()) {
+            iconButtonHost_->SetViewModel(vm->IconButtonVM.Value());
+        }
+    }
+    if (staticIcon_) {
+        const QString path = vm->Icon.Value();
+        const bool shown = !clickable && !path.trimmed().isEmpty();
+        staticIcon_->Object()->SetActive(shown);
+        if (shown) {
+            staticIcon_->SetSource(path);  // a path without a picture leaves the icon empty
+        }
+    }
+}
+
 void InputFieldControl::UpdateFocusLook() {
     const auto vm = ViewModel();
     if (!vm) {
@@ -86,9 +139,36 @@ void InputFieldControl::UpdateFocusLook() {
     border_->SetColor(Palette(vm->HasFocus.Value() ? ColorName::InputFieldActive : ColorName::InputFieldInactive));
     const double height = InputFieldLook::LabelHeight(vm->HasFocus.Value(), vm->Text.Value(), controlRect_->Size().y());
     // Raised, the label sits small at the top edge; resting, it stands where the text will be.
-    labelContainer_->SetAnchoredPosition({labelContainer_->AnchoredPosition().x(), height > 0 ? height / 3 : 0});
+    const double targetY = height > 0 ? height / 3 : 0;
     label_->SetFontSize(height > 0 ? 12 : 16);
+    MoveLabel(targetY);
     UpdateValidationLook();
+}
+
+void InputFieldControl::MoveLabel(double targetY) {
+    const QPointF at = labelContainer_->AnchoredPosition();
+    if (std::abs(at.y() - targetY) < 0.01) {
+        return;
+    }
+    scene::Scene* scene = GetScene();
+    if (!scene || !IsShown()) {
+        labelMove_.Dispose();
+        labelContainer_->SetAnchoredPosition({at.x(), targetY});
+        return;
+    }
+    // The label glides up or down over 0.3 s, fast at first.
+    const double fromY = at.y();
+    const auto start = scene->GetClock().Elapsed();
+    labelMove_ = scene->Frames().EveryFrame([this, scene, start, fromY, targetY](const scene::FrameInfo&) {
+        const double t =
+            std::min(1.0, std::chrono::duration<double>(scene->GetClock().Elapsed() - start).count() / 0.3);
+        const double eased = QEasingCurve(QEasingCurve::OutExpo).valueForProgress(t);
+        labelContainer_->SetAnchoredPosition(
+            {labelContainer_->AnchoredPosition().x(), fromY + (targetY - fromY) * eased});
+        if (t >= 1) {
+            labelMove_.Dispose();
+        }
+    });
 }
 
 void InputFieldControl::UpdateValidationLook() {

@@ -25,6 +25,8 @@ class InputFieldControl : public CustomControl<InputFieldControlViewModel> {
     Q_PROPERTY(varnholm::widgets::Picture* indicator MEMBER indicator_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* validationMessage MEMBER validationMessage_ REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* buttonArea MEMBER buttonArea_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Picture* staticIcon MEMBER staticIcon_)
+    Q_PROPERTY(varnholm::ContentHostControl* iconButtonHost MEMBER iconButtonHost_)
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
@@ -33,7 +35,10 @@ protected:
 
 private:
     void UpdateFocusLook();
+    void MoveLabel(double targetY);
     void UpdateValidationLook();
+    /// The static icon or the tappable icon button, as the view model asks.
+    void UpdateIcon();
 
     scene::SceneObject* controlRect_ = nullptr;
     scene::SceneObject* labelContainer_ = nullptr;
@@ -44,7 +49,10 @@ private:
     widgets::Picture* indicator_ = nullptr;
     widgets::TextElement* validationMessage_ = nullptr;
     ContentHostControl* buttonArea_ = nullptr;
+    widgets::Picture* staticIcon_ = nullptr;
+    ContentHostControl* iconButtonHost_ = nullptr;
     rx::CompositeDisposable inputEvents_;
+    rx::Disposable labelMove_;
 };
 
 }  // namespace varnholm

@@ -7,6 +7,7 @@
 #include "ui/styles/ImageStyle.h"
 #include "ui/styles/LabelStyle.h"
 
+#include "platform/layout/LayoutElement.h"
 #include "platform/widgets/Picture.h"
 
 namespace varnholm {
@@ -62,6 +63,24 @@ TEST_F(CardAndImageTest, AnUnclickableCardRunsNothing) {
     harness_.TapText(QStringLiteral("Premium parking P1"));
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(vm->IsSelected.Value());
+}
+
+TEST_F(CardAndImageTest, ACardGrowsWithItsContent) {
+    ImageStyle block;
+    block.IsSimpleColor = true;
+    block.PreferredWidth = 100;
+    block.PreferredHeight = 40;
+    auto content = std::make_shared<ImageControlViewModel>(block);
+    CardStyle style;
+    style.Content = content;
+    style.ExpandWidth = false;
+    scene::SceneObject* card = Build(std::make_shared<CardVM>(style));
+    auto* element = card->GetComponent<layout::LayoutElement>();
+    const double before = element->PreferredHeight();
+    EXPECT_GE(before, 40);
+    content->PreferredHeight.SetValue(80);
+    harness_.Settle();
+    EXPECT_NEAR(element->PreferredHeight(), before + 40, 0.5);
 }
 
 TEST_F(CardAndImageTest, AnImageShowsTheLatestPathOrItsPlainColour) {

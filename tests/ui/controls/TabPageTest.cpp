@@ -4,6 +4,7 @@
 #include "ui/styles/LabelStyle.h"
 #include "ui/styles/TabPageStyle.h"
 
+#include "platform/widgets/Picture.h"
 #include "platform/widgets/SnappingPager.h"
 
 namespace varnholm {
@@ -63,6 +64,19 @@ TEST_F(TabPageTest, OneTabIsAWholePageAndNoTabsShowNothing) {
     scene::SceneObject* empty = Build(none);
     EXPECT_EQ(none->ActiveTab.Value(), 0);
     EXPECT_EQ(empty->FindDescendant(u"TabRow")->ChildCount(), 0);
+}
+
+TEST_F(TabPageTest, AFlashedTabEndsInItsOwnColour) {
+    auto vm = Tabs(2);
+    scene::SceneObject* page = Build(vm);
+    auto* background = page->FindDescendant(u"TabButton")->GetComponent<widgets::Picture>();
+    const QColor own = background->Color();
+    vm->HighlightTab(0, ColorName::AccentOrange);
+    harness_.RunFrames(8);  // 0.4 s at the slow frame rate
+    EXPECT_NE(background->Color(), own);
+    harness_.Settle();
+    harness_.RunFrames(20);
+    EXPECT_EQ(background->Color(), own);
 }
 
 }  // namespace

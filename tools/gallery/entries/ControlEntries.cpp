@@ -1,6 +1,7 @@
 #include "tools/gallery/GalleryEntries.h"
 
 #include "ui/behaviours/NumberSelector.h"
+#include "ui/controls/ButtonControl.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/ButtonListItemVM.h"
 #include "ui/controls/CardVM.h"
@@ -8,6 +9,7 @@
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InfoCardVM.h"
+#include "ui/controls/InputFieldControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/controls/NavigationTileControlVM.h"
 #include "ui/controls/ScrollViewControlViewModel.h"
@@ -25,17 +27,23 @@
 #include "ui/styles/CheckboxStyle.h"
 #include "ui/styles/ColorDefinitions.h"
 #include "ui/styles/ImageStyle.h"
+#include "ui/styles/InputFieldStyle.h"
 #include "ui/styles/LabelStyle.h"
 #include "ui/styles/TabPageStyle.h"
 
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -80,7 +88,7 @@ void OpenSheet(App& app, const QString& title, Items items) {
     body->FillParent({0, 0, 56, 0});
     auto column = std::make_shared<StackLayoutViewModel>(std::move(items));
     column->Padding.SetValue(RectOffset{16, 16, 8, 24});
-    column->Spacing.SetValue(10);
+    column->Spacing.SetValue(14);
     // Each part as high as it asks to be, whatever its own vertical alignment.
     column->ForceControlChildHeight.SetValue(true);
     auto scroll = std::make_shared<ScrollViewControlViewModel>(column, false, true);
@@ -133,31 +141,55 @@ void OpenTemplateSheet(App& app, const QString& title, const std::vector<Band>& 
     }
 }
 
+/// Holds a finger down on the button of `button` once the sheet has settled, so that the picture
+/// shows its pressed look.
+void HoldPressed(App& app, const std::shared_ptr<ButtonControlViewModel>& button) {
+    auto frames = std::make_shared<rx::Disposable>();
+    std::weak_ptr<ButtonControlViewModel> weak = button;
+    App* running = &app;
+    *frames = app.GetScene().Frames().EveryFrame([frames, weak, running, count = 0](const scene::FrameInfo&) mutable {
+        if (++count < 30) {
+            return;
+        }
+        frames->Dispose();
+        const auto model = weak.lock();
+        for (ButtonControl* control : running->GetScene().Root()->GetComponentsInChildren<ButtonControl>()) {
+            if (control->ViewModel() == model) {
+                scene::SceneObject* object = control->Object();
+                const QPointF point = object->LocalToWindow({object->Size().x() / 2, object->Size().y() / 2});
+                QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(&running->Window(), &press);
+            }
+        }
+    });
+}
+
 std::shared_ptr<ButtonControlViewModel> Disabled(std::shared_ptr<ButtonControlViewModel> button) {
     button->IsEnabled.SetValue(false);
     return button;
 }
 
 void AddButtonSheets(std::vector<Entry>& entries) {
-    entries.push_back(
-        {"ButtonControl", [](App& app) {
-             auto key = QStringLiteral("Generic.Button.Next");
-             OpenSheet(
-                 app, QStringLiteral("ButtonControl"),
-                 {Caption(QStringLiteral("Footer · normal")),
-                  std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
-                  Caption(QStringLiteral("Footer · disabled")),
-                  Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
-                  Caption(QStringLiteral("Hollow · normal")),
-                  std::make_shared<ButtonControlViewModel>(
-                      HollowBlueButtonStyle(QStringLiteral("Generic.Button.Retry"))),
-                  Caption(QStringLiteral("Hollow · disabled")),
-                  Disabled(std::make_shared<ButtonControlViewModel>(
-                      HollowBlueButtonStyle(QStringLiteral("Generic.Button.Retry")))),
-                  Caption(QStringLiteral("Link")),
-                  std::make_shared<ButtonControlViewModel>(LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {})),
-                  Caption(QStringLiteral("Default")), std::make_shared<ButtonControlViewModel>(ButtonStyle())});
-         }});
+    entries.push_back({"ButtonControl", [](App& app) {
+                           auto key = QStringLiteral("Generic.Button.Next");
+                           auto retry = QStringLiteral("Generic.Button.Retry");
+                           auto pressed = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key));
+                           OpenSheet(app, QStringLiteral("ButtonControl"),
+                                     {Caption(QStringLiteral("Footer · normal")),
+                                      std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
+                                      Caption(QStringLiteral("Footer · pressed")), pressed,
+                                      Caption(QStringLiteral("Footer · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
+                                      Caption(QStringLiteral("Hollow · normal")),
+                                      std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry)),
+                                      Caption(QStringLiteral("Hollow · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry))),
+                                      Caption(QStringLiteral("Link")),
+                                      std::make_shared<ButtonControlViewModel>(
+                                          LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {}))});
+                           HoldPressed(app, pressed);
+                       }});
     entries.push_back({"IconButtonControl", [](App& app) {
                            auto make = [](const QString& key, const QString& icon, IconPosition position,
                                           bool enabled) {
@@ -187,6 +219,35 @@ void AddButtonSheets(std::vector<Entry>& entries) {
 }
 
 void AddInputSheets(std::vector<Entry>& entries) {
+    entries.push_back(
+        {"InputFieldControl", [](App& app) {
+             const auto email = [](const QString& text) { return text.contains(u'@'); };
+             auto empty = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       false, false);
+             auto filled = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.CardName"),
+                                                                        QStringLiteral("Aino Virtanen"), false, false);
+             auto invalid = std::make_shared<InputFieldControlViewModel>(
+                 QStringLiteral("Controls.Gallery.Email"), email, QStringLiteral("aino.virtanen"), false, true);
+             invalid->ValidationMessageKey.SetValue(QStringLiteral("Form.Error.InvalidEmail"));
+             auto valid = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       QStringLiteral("aino@example.fi"), false, false);
+             valid->HasFocus.SetValue(true);
+             valid->HasFocus.SetValue(false);
+             auto readOnly = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.PromoCode"),
+                                                                          QStringLiteral("SUMMER25"), true, false);
+             InputFieldStyle password;
+             password.LabelLocalizedKey = QStringLiteral("Controls.Gallery.Password");
+             password.Text = QStringLiteral("secret");
+             password.ContentType = InputContentType::Password;
+             password.Icon = QStringLiteral("ui/icon-eye");
+             password.IsIconClickable = true;
+             OpenSheet(app, QStringLiteral("InputFieldControl"),
+                       {Caption(QStringLiteral("Empty")), empty, Caption(QStringLiteral("With text")), filled,
+                        Caption(QStringLiteral("Focused, invalid")), invalid, Caption(QStringLiteral("Valid")), valid,
+                        Caption(QStringLiteral("Read-only")), readOnly,
+                        Caption(QStringLiteral("Password with its icon button")),
+                        std::make_shared<InputFieldControlViewModel>(password)});
+         }});
     entries.push_back(
         {"CheckboxControl", [](App& app) {
              auto make = [](const QString& key, bool checked) {
