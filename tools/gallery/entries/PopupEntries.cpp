@@ -136,6 +136,21 @@ std::function<void()> FieldStates(App& app, scene::SceneObject* page) {
     };
 }
 
+std::function<void()> MoreFieldKinds(App& app, scene::SceneObject* page) {
+    auto* when = AddField<FormDateTimeInputController>(app, page, QStringLiteral("controls/FormDateTimeField"),
+                                                       QStringLiteral("Form.Caption.VisitTime"), true);
+    const QDateTime now = app.GetClock().UtcNow().toLocalTime();
+    when->Init(now.addSecs(3600), now, now.addDays(30));
+    auto* terms = AddField<FormToggleInputController>(app, page, QStringLiteral("controls/FormToggleField"),
+                                                      QStringLiteral("Form.Caption.AcceptTerms"), true);
+    auto* disabled = AddField<FormToggleInputController>(app, page, QStringLiteral("controls/FormToggleField"),
+                                                         QStringLiteral("Form.Caption.AcceptTerms"), false);
+    return [terms, disabled] {
+        terms->SetContent(true);
+        disabled->Object()->GetComponentInChildren<widgets::Toggle>()->SetInteractable(false);
+    };
+}
+
 }  // namespace
 
 void AddPopupEntries(std::vector<Entry>& entries) {
@@ -204,6 +219,7 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                            app.Navigation().AddTopPresenter(screen, false);
                        }});
     entries.push_back({"FormPresenter.FieldStates", [](App& app) { OpenForm(app, 3, FieldStates); }});
+    entries.push_back({"FormPresenter.MoreFieldKinds", [](App& app) { OpenForm(app, 2, MoreFieldKinds); }});
 }
 
 }  // namespace varnholm::gallery
