@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ControlKit.h"
+#include "app/PopupKit.h"
 #include "app/ShellPopups.h"
 #include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
@@ -190,6 +191,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     // Every feature builds on the control kit.
     RegisterControlKitQmlTypes();
     RegisterControlKitMappings(p.navigation->ViewFactory());
+    RegisterResultScreens(*this);
     if (options_.registerFeatures) {
         options_.registerFeatures(*this);
     }

@@ -1,5 +1,7 @@
 #include "app/PopupKit.h"
 
+#include "app/App.h"
+
 #include "ui/forms/FormDateTimeInputController.h"
 #include "ui/forms/FormDateTimePickerInit.h"
 #include "ui/forms/FormDropDownInputController.h"
@@ -22,7 +24,10 @@
 #include "ui/popups/SplashPopup.h"
 #include "ui/popups/TextPopupControl.h"
 #include "ui/progress/DefaultResultView.h"
+#include "ui/progress/FailPresenter.h"
 #include "ui/progress/FullScreenProgressControl.h"
+#include "ui/progress/ProgressPresenter.h"
+#include "ui/progress/SuccessPresenter.h"
 
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizedTextLabel.h"
@@ -73,6 +78,12 @@ void RegisterPopupKitMappings(ViewFactory& factory) {
     factory.AddMapping<DateTimeControlViewModel, DateTimeControl>();
     factory.AddMapping<CalendarPickerViewModel, CalendarPickerControl>();
     factory.AddMapping<FullScreenProgressVM, FullScreenProgressControl>();
+}
+
+void RegisterResultScreens(App& app) {
+    app.RegisterPresenter(&SuccessPresenter::staticMetaObject, QStringLiteral("SuccessPresenter"));
+    app.RegisterPresenter(&FailPresenter::staticMetaObject, QStringLiteral("FailPresenter"));
+    app.RegisterPresenter(&ProgressPresenter::staticMetaObject, QStringLiteral("ProgressPresenter"));
 }
 
 }  // namespace varnholm

@@ -18,6 +18,9 @@ FormFieldValidationResult::Ptr FormTextInputController::ValidateInternal() {
 void FormTextInputController::OnCreated() {
     inputField_->FocusChanged().Subscribe(
         wiring_, [this](const bool& focused) { ShowFrame(focused, !inputField_->IsReadOnly()); });
+    // A field made read-only shows it at once.
+    connect(inputField_, &widgets::InputField::changed, this,
+            [this] { ShowFrame(inputField_->IsFocused(), !inputField_->IsReadOnly()); });
     ShowFrame(false, !inputField_->IsReadOnly());
     inputField_->ValueChanged().Subscribe(wiring_, [this](const QString&) { ClearErrorView(); });
     inputField_->EndEdit().Subscribe(wiring_, [this](const QString&) {

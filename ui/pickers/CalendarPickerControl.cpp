@@ -187,6 +187,7 @@ void CalendarPickerControl::ShowSelection(std::optional<QDate> previousFirst) {
     // The bar grows day by day: each part starts when the one before it has reached its end.
     auto bars = tween::MakeSequence();
     tween::Seconds start(0);
+    std::vector<scene::ScenePtr<PickerDay>> barDays;
     for (const RangeBarDay& bar : selection_->RangeBars()) {
         PickerDay* day = DayCell(bar.date);
         if (!day) {
@@ -196,7 +197,16 @@ void CalendarPickerControl::ShowSelection(std::optional<QDate> previousFirst) {
         bars->Insert(start, grow);
         start += grow->Duration(false);
         drawn_.push_back(bar.date);
+        barDays.emplace_back(day);
     }
+    // However the frames fell, the finished range shows every part of its bar.
+    bars->OnComplete([barDays] {
+        for (const auto& day : barDays) {
+            if (day) {
+                day->FinishBar();
+            }
+        }
+    });
     if (!selection_->RangeBars().empty()) {
         (void)PopupTweens::Play(bars, rangeAnimations_);
     }
@@ -210,8 +220,10 @@ void CalendarPickerControl::WriteBack(bool first) {
     const std::optional<QDate> day = first ? selection_->FirstSelectedDay() : selection_->LastSelectedDay();
     if (day) {
         rx::ReactiveProperty<QDateTime>& target = first ? vm.StartDate : vm.EndDate;
-        const QDateTime previous = target.Value();
-        target.SetValue(QDateTime(*day, previous.isValid() ? previous.time() : QTime(0, 0), previous.timeSpec()));
+        // The picked day at the time of day the date had.
+        QDateTime picked = target.Value().isValid() ? target.Value() : QDateTime(*day, QTime(0, 0));
+        picked.setDate(*day);
+        target.SetValue(picked);
     }
     vm.IsCurrentCalendarDateValid.SetValue(selection_->FirstSelectedDay().has_value() &&
                                            selection_->LastSelectedDay().has_value());

@@ -9,7 +9,8 @@ namespace varnholm {
 
 void DateScroller::Init(const QDateTime& min, int days, const QString& format) {
     std::vector<QDateTime> values;
-    const QDateTime first(min.date(), QTime(0, 0), min.timeSpec());
+    QDateTime first = min;
+    first.setTime(QTime(0, 0));
     for (int i = 0; i < days; ++i) {
         values.push_back(first.addDays(i));
     }
@@ -20,7 +21,9 @@ void DateScroller::Init(const QDateTime& min, int days, const QString& format) {
 }
 
 void DateScroller::SetDate(const QDateTime& time) {
-    SetValue(QDateTime(time.date(), QTime(0, 0), time.timeSpec()));
+    QDateTime day = time;
+    day.setTime(QTime(0, 0));
+    SetValue(day);
 }
 
 void DateScroller::OnValueChanged() {

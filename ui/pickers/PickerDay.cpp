@@ -137,6 +137,13 @@ std::shared_ptr<tween::Tween> PickerDay::MakeBarAnimation(bool firstOfRange, boo
     return grow;
 }
 
+void PickerDay::FinishBar() {
+    const BarGeometry bar = ComputeBar(firstOfRange_, lastOfRange_);
+    SetBarEdges(bar.left, bar.right);
+    rangeBar_->SetActive(true);
+    SetTextColor(pickedColor_);
+}
+
 void PickerDay::OnResized() {
     if (rangeBar_ && rangeBar_->IsSelfActive()) {
         const BarGeometry bar = ComputeBar(firstOfRange_, lastOfRange_);

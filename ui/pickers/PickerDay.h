@@ -55,6 +55,8 @@ public:
 
     /// Makes this day's part of the range bar, paused and hidden until the returned tween plays.
     std::shared_ptr<tween::Tween> MakeBarAnimation(bool firstOfRange, bool lastOfRange);
+    /// Shows this day's part of the bar at its full length, as at the end of its animation.
+    void FinishBar();
     bool IsBarShown() const { return rangeBar_->IsSelfActive(); }
     /// The bar's left and right edge, relative to the cell's centre.
     QPointF BarEdges() const { return {rangeBar_->OffsetMin().x(), rangeBar_->OffsetMax().x()}; }

@@ -18,7 +18,9 @@ void PickerMonth::Init(int month, int year, CalendarPickerControl& calendar, std
         }
     }
     const QDate first(year, month, 1);
-    QString name = culture.toString(first, QStringLiteral("MMMM yyyy"));
+    // The month as a heading ("Kesäkuu 2026"), not as part of a date ("kesäkuuta"), which is what
+    // "MMMM yyyy" gives in Finnish.
+    QString name = QStringLiteral("%1 %2").arg(culture.standaloneMonthName(month, QLocale::LongFormat)).arg(year);
     if (!name.isEmpty()) {
         name[0] = name[0].toUpper();
     }

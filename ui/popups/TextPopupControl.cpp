@@ -13,7 +13,7 @@ namespace varnholm {
 namespace {
 
 // A veil as strong as the final blur hides the screen behind almost entirely.
-constexpr double kStrongestVeil = 0.92;
+constexpr double kStrongestVeil = 0.96;
 
 }  // namespace
 

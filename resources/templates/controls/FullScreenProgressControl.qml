@@ -73,7 +73,7 @@ SceneObject {
             anchoredPosition: Qt.point(0, -44); sizeDelta: Qt.point(-48, 64)
             TextElement {
                 id: successMessage
-                fontFamily: "Inter"; fontSize: 15; lineSpacing: 130; color: "#546378"
+                fontFamily: "Inter"; fontSize: 15; lineSpacing: 20; color: "#546378"
                 horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Top
                 wordWrap: true; raycastTarget: false
             }
@@ -115,7 +115,7 @@ SceneObject {
             anchoredPosition: Qt.point(0, -44); sizeDelta: Qt.point(-48, 64)
             TextElement {
                 id: failureMessage
-                fontFamily: "Inter"; fontSize: 15; lineSpacing: 130; color: "#546378"
+                fontFamily: "Inter"; fontSize: 15; lineSpacing: 20; color: "#546378"
                 horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Top
                 wordWrap: true; raycastTarget: false
             }

@@ -42,7 +42,7 @@ SceneObject {
             sizeDelta: Qt.point(279, 28)
             TextElement {
                 id: title
-                fontFamily: "Inter"; fontWeight: 600; fontSize: 20; lineSpacing: 120
+                fontFamily: "Inter"; fontWeight: 600; fontSize: 20
                 color: "#0c2645"
                 wordWrap: true; raycastTarget: false
             }
@@ -52,7 +52,7 @@ SceneObject {
             sizeDelta: Qt.point(279, 40)
             TextElement {
                 id: message
-                fontFamily: "Inter"; fontSize: 16; lineSpacing: 130
+                fontFamily: "Inter"; fontSize: 16; lineSpacing: 20
                 color: "#3b4a5e"
                 wordWrap: true; raycastTarget: false
             }

@@ -18,7 +18,7 @@ SceneObject {
         objectName: "RangeBar"
         anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); sizeDelta: Qt.point(0, 36)
         active: false
-        Picture { source: "controls/pixel"; color: "#d6e8fd"; raycastTarget: false }
+        Picture { source: "controls/pixel"; color: "#0a63d1"; raycastTarget: false }
     }
     SceneObject {
         id: shadow

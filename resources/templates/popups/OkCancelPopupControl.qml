@@ -90,7 +90,7 @@ SceneObject {
             // 60 units under the header's top edge, 16 above the sheet's bottom.
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1)
             anchoredPosition: Qt.point(0, -22); sizeDelta: Qt.point(0, -76)
-            ContentHostControl { id: content; shouldChildConsumeHost: true }
+            ContentHostControl { id: content }
         }
     }
 }

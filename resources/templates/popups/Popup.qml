@@ -29,8 +29,9 @@ SceneObject {
         ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
         SceneObject {
             objectName: "Content"
-            sizeDelta: Qt.point(279, 120)
-            ContentHostControl { id: content; resizeToChild: true }
+            sizeDelta: Qt.point(279, 112)
+            LayoutElement { minHeight: 112; preferredHeight: 112 }
+            ContentHostControl { id: content }
         }
     }
 }

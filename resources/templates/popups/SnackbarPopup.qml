@@ -28,7 +28,7 @@ SceneObject {
         id: bar
         objectName: "Bar"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 24); sizeDelta: Qt.point(-32, 64)
+        anchoredPosition: Qt.point(0, 24); sizeDelta: Qt.point(-32, 88)
         Picture {
             source: "controls/rounded-fill"
             drawMode: Picture.Sliced
@@ -38,10 +38,10 @@ SceneObject {
         SceneObject {
             objectName: "Message"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-132, 0)
+            anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-100, -16)
             TextElement {
                 id: contentTextElement
-                fontFamily: "Inter"; fontSize: 15; lineSpacing: 125; color: "#ffffff"
+                fontFamily: "Inter"; fontSize: 14; lineSpacing: 10; color: "#ffffff"
                 verticalAlignment: TextElement.Middle; wordWrap: true; raycastTarget: false
             }
             LocalizedTextLabel { id: contentLabel; localizedKey: ""; textObject: contentTextElement }
@@ -49,7 +49,7 @@ SceneObject {
         SceneObject {
             objectName: "Dismiss"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-8, 0); sizeDelta: Qt.point(100, 44)
+            anchoredPosition: Qt.point(-8, 0); sizeDelta: Qt.point(72, 44)
             Picture { id: dismissHit; source: "controls/pixel"; color: "#00ffffff" }
             Button { id: dismissButton; targetGraphic: dismissHit }
             SceneObject {

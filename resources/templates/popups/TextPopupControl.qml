@@ -35,7 +35,7 @@ SceneObject {
         anchoredPosition: Qt.point(0, -20); sizeDelta: Qt.point(-48, -136)
         TextElement {
             id: text
-            fontFamily: "Inter"; fontSize: 18; lineSpacing: 140; color: "#ffffff"
+            fontFamily: "Inter"; fontSize: 18; lineSpacing: 30; color: "#ffffff"
             horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle
             wordWrap: true; raycastTarget: false
         }

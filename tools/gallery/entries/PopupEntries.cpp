@@ -56,15 +56,13 @@ Controller* AddField(App& app, scene::SceneObject* column, const QString& templa
     return controller;
 }
 
-/// A title, a text and a button: the body of the content popups.
-std::shared_ptr<StackLayoutViewModel> SampleContent(const QString& titleKey, const QString& textKey,
-                                                    const QString& buttonKey) {
+/// A title and a button: the body of the content popups.
+std::shared_ptr<StackLayoutViewModel> SampleContent(const QString& titleKey, const ButtonStyle& button) {
     auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{});
-    TitleLabelStyle title;
-    title.TextKey = titleKey;
-    content->Children.Add(std::make_shared<LabelControlViewModel>(title));
-    content->Children.Add(std::make_shared<LabelControlViewModel>(textKey));
-    content->Children.Add(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(buttonKey)));
+    content->Spacing.SetValue(24);
+    content->ForceControlChildWidth.SetValue(true);
+    content->Children.Add(std::make_shared<LabelControlViewModel>(titleKey));
+    content->Children.Add(std::make_shared<ButtonControlViewModel>(button));
     return content;
 }
 
@@ -138,6 +136,21 @@ std::function<void()> FieldStates(App& app, scene::SceneObject* page) {
     };
 }
 
+std::function<void()> MoreFieldKinds(App& app, scene::SceneObject* page) {
+    auto* when = AddField<FormDateTimeInputController>(app, page, QStringLiteral("controls/FormDateTimeField"),
+                                                       QStringLiteral("Form.Caption.VisitTime"), true);
+    const QDateTime now = app.GetClock().UtcNow().toLocalTime();
+    when->Init(now.addSecs(3600), now, now.addDays(30));
+    auto* terms = AddField<FormToggleInputController>(app, page, QStringLiteral("controls/FormToggleField"),
+                                                      QStringLiteral("Form.Caption.AcceptTerms"), true);
+    auto* disabled = AddField<FormToggleInputController>(app, page, QStringLiteral("controls/FormToggleField"),
+                                                         QStringLiteral("Form.Caption.AcceptTerms"), false);
+    return [terms, disabled] {
+        terms->SetContent(true);
+        disabled->Object()->GetComponentInChildren<widgets::Toggle>()->SetInteractable(false);
+    };
+}
+
 }  // namespace
 
 void AddPopupEntries(std::vector<Entry>& entries) {
@@ -146,11 +159,11 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                                QStringLiteral("Travel.ShutdownDescription"), QStringLiteral("Generic.Button.Cancel"),
                                QStringLiteral("Generic.Button.Ok"), QStringLiteral("Travel.ShutdownTitle")));
                        }});
-    entries.push_back({"Popup", [](App& app) {
-                           (void)app.Overlay().Show<PopupResult>(std::make_shared<PopupVM>(
-                               SampleContent(QStringLiteral("Lounge.ChooseDate"), QStringLiteral("Lounge.Info.Text"),
-                                             QStringLiteral("Generic.Button.Ok"))));
-                       }});
+    entries.push_back(
+        {"Popup", [](App& app) {
+             (void)app.Overlay().Show<PopupResult>(std::make_shared<PopupVM>(SampleContent(
+                 QStringLiteral("Payment.Success.Title"), HollowBlueButtonStyle(QStringLiteral("Generic.Button.Ok")))));
+         }});
     entries.push_back({"OkCancelPopupControl.Time", [](App& app) {
                            auto picker = std::make_shared<TimePickerControlViewModel>(QTime(10, 30), 6, 22, 15);
                            (void)app.Overlay().Show<PopupResult>(std::make_shared<OkCancelPopupControlViewModel>(
@@ -175,8 +188,8 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back({"SplashPopup", [](App& app) {
                            auto splash = std::make_shared<SplashPopupVM>(
-                               SampleContent(QStringLiteral("SignUp.Welcome.Title"),
-                                             QStringLiteral("SignUp.Welcome.Text"), QStringLiteral("SignUp.Continue")));
+                               SampleContent(QStringLiteral("Travelling.Home"),
+                                             FooterButtonStyle(QStringLiteral("SignUp.Continue"))));
                            splash->BackgroundColorName.SetValue(ColorName::BrightBlue);
                            (void)app.Overlay().Show(splash);
                        }});
@@ -187,22 +200,26 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back({"SuccessPresenter", [](App& app) {
                            auto* screen = app.Navigation().GetPresenter<SuccessPresenter>();
+                           screen->SetAnalyticsName(QStringLiteral("Payment Success"));
                            screen->SetTitleTextKey(QStringLiteral("Payment.Success.Title"));
                            screen->SetDescriptionTextKey(QStringLiteral("Payment.Success.Description"));
                            app.Navigation().AddTopPresenter(screen, false);
                        }});
     entries.push_back({"FailPresenter", [](App& app) {
                            auto* screen = app.Navigation().GetPresenter<FailPresenter>();
+                           screen->SetAnalyticsName(QStringLiteral("Payment Fail"));
                            screen->SetTitleTextKey(QStringLiteral("Payment.Fail.Title"));
                            screen->SetDescriptionTextKey(QStringLiteral("Payment.Fail.Description"));
                            app.Navigation().AddTopPresenter(screen, false);
                        }});
     entries.push_back({"ProgressPresenter", [](App& app) {
                            auto* screen = app.Navigation().GetPresenter<ProgressPresenter>();
+                           screen->SetAnalyticsName(QStringLiteral("Payment Progress"));
                            screen->SetDescriptionTextKey(QStringLiteral("Payment.Progress.Description"));
                            app.Navigation().AddTopPresenter(screen, false);
                        }});
     entries.push_back({"FormPresenter.FieldStates", [](App& app) { OpenForm(app, 3, FieldStates); }});
+    entries.push_back({"FormPresenter.MoreFieldKinds", [](App& app) { OpenForm(app, 2, MoreFieldKinds); }});
 }
 
 }  // namespace varnholm::gallery
