@@ -52,7 +52,7 @@ TEST_F(ReceiptsListTest, GroupsCurrentAndPastNewestFirstAndABrokenRowFailsAlone)
 
     EXPECT_FALSE(list->GetProgressView()->IsSpinning());
     EXPECT_EQ(Rows(list, u"CurrentReceipts"),
-              QStringList({"Northern Lounge", "Northern Lounge", "Voucher", "Parking"}));
+              QStringList({"Northern Lounge", "Northern Lounge", "Voucher", "Parking reservation"}));
     EXPECT_EQ(Rows(list, u"PastReceipts"), QStringList({"Northern Lounge"}));
     EXPECT_FALSE(Shows(list, u"CurrentEmpty"));
     const QStringList texts = TextsUnder(list->Object());
