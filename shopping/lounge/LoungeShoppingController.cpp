@@ -185,7 +185,8 @@ void LoungeShoppingController::GoToNextScreen(bool loginIfNeeded,
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
     if (environment.isLoggedIn && environment.isLoggedIn()) {
         if (environment.openLoungeCheckout) {
-            environment.openLoungeCheckout(selectedCard);
+            environment.openLoungeCheckout(QStringLiteral("ShoppingCart.Title"),
+                                           Text(QStringLiteral("Shopping.TermsOfUse.Url")), selectedCard);
         }
     } else if (loginIfNeeded && environment.openLoginForStorePage) {
         environment.openLoginForStorePage();

@@ -59,6 +59,8 @@ public:
     const std::shared_ptr<ShoppingLeftRightFooterVM>& FooterSides() const { return footerSides_; }
     /// The places left on the chosen day, which cap the guests.
     const std::shared_ptr<AvailableSlots>& Slots() const { return slots_; }
+    /// Every choice of day and time, with the places left that day.
+    rx::Observable<int> AvailableSlotsChanged() const { return slots_->Changed(); }
     ProgressView* GetProgressView();
 
 protected:

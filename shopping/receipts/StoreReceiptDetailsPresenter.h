@@ -61,6 +61,11 @@ class StoreReceiptDetailsPresenter : public Presenter {
     Q_PROPERTY(varnholm::scene::SceneObject* loungeInstructionsContainer MEMBER loungeInstructionsContainer_ REQUIRED)
 
 public:
+    static constexpr const char* LocationLocalizedKey = "StoreReceiptDetails.Header.LocationLabel";
+    static constexpr const char* PickupPointLocalizedKey = "StoreReceiptDetails.Header.PickupPlaceLabel";
+    static constexpr const char* PickupTimeLocalizedKey = "StoreReceiptDetails.PickupTimeLabel";
+    static constexpr const char* VisitTimeLocalizedKey = "StoreReceiptDetails.VisitTimeLabel";
+
     StoreReceiptDetailsPresenter();
 
     /// Shows a receipt: fetches the services, then fills the screen from the receipt's order.

@@ -65,7 +65,7 @@ ToGoOrder* StoreReceiptDetailsPresenter::ToGoPart() const {
 
 void StoreReceiptDetailsPresenter::Populate(ToGoOrder& part) {
     using Status = ToGoOrder::ToGoStatus;
-    locationLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.Header.PickupPlaceLabel"));
+    locationLabelText_->SetLocalizedKey(QString::fromLatin1(PickupPointLocalizedKey));
     const Status status = part.Status();
     validityLeftTimeContainer_->SetActive(status == Status::VALID);
     redeemContentContainer_->SetActive(status == Status::NONE || status == Status::VALID ||
