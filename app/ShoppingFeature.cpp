@@ -6,7 +6,6 @@
 #include "shell/util/ManagerRegistry.h"
 #include "shopping/common/NumberSelector.h"
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/common/ShoppingFooterControl.h"
 #include "shopping/directory/ServiceCategoryItemView.h"
 #include "shopping/directory/ServiceCategoryScrollerView.h"
@@ -41,7 +40,6 @@ void RegisterShoppingQmlTypes() {
     static const bool registered = [] {
         constexpr const char* uri = "Varnholm.Shopping";
         qmlRegisterType<shopping::ObjectPooler>(uri, 1, 0, "ObjectPooler");
-        qmlRegisterType<shopping::ProgressView>(uri, 1, 0, "ShoppingProgressView");
         qmlRegisterType<shopping::StorePresenter>(uri, 1, 0, "StorePresenter");
         qmlRegisterType<shopping::StoreTileView>(uri, 1, 0, "StoreTileView");
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");

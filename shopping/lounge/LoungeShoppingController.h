@@ -1,11 +1,11 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/common/ShoppingFooterControl.h"
 #include "shopping/lounge/LoungeAvailabilityHandler.h"
 #include "shopping/lounge/VisitDateControlVM.h"
 #include "shopping/products/ProductListView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/scene/Component.h"

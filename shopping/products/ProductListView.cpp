@@ -10,6 +10,7 @@
 #include "platform/rx/Map.h"
 #include "platform/rx/Return.h"
 #include "platform/rx/Switch.h"
+#include "ui/styles/ColorDefinitions.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -180,16 +181,19 @@ ProgressView* ProductListView::GetProgressView() {
     }
     QString error;
     scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressParent_, &error);
+        GetScene()->GetTemplates().Instantiate(QStringLiteral("controls/ProgressView"), progressParent_, &error);
     progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
         Debug::LogErrorFormat(QStringLiteral("ProductListView: the loading view failed to load: {0}"), {error});
         return nullptr;
     }
-    progressView_->Init(ProgressView::Size::BIG, ColorName::QuendraMain, QStringLiteral("Service.Products.Loading"),
+    const QColor shade = ColorDefinitions::Instance().GetColor(ColorName::QuendraMain);
+    progressView_->Init(ProgressView::ProgressViewSize::BIG, shade, shade, QStringLiteral("Service.Products.Loading"),
                         QStringLiteral("Service.ProductsInformationProgressView.Error"),
                         QStringLiteral("Service.ProductsInformationProgressView.RetryButton.Text"));
-    retry_ = progressView_->OnRetryButtonClicked().Subscribe([this](const rx::Unit&) { Init(service_); });
+    if (const auto retries = progressView_->OnRetryButtonClicked()) {
+        retry_ = retries->Subscribe([this](const rx::Unit&) { Init(service_); });
+    }
     return progressView_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
+
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/scene/Component.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/receipts/OrderSummaryView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/widgets/Button.h"
@@ -104,7 +104,6 @@ private:
     void ShowReceiptError();
     ProgressView* ReceiptProgress();
     ProgressView* RedeemProgress();
-    ProgressView* MakeProgress(scene::SceneObject* parent, const QString& prefix);
     ToGoOrder* ToGoPart() const;
 
     scene::SceneObject* voucherBackground_ = nullptr;

@@ -3,6 +3,8 @@
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/stores/StoreTileView.h"
 
+#include "ui/styles/ColorDefinitions.h"
+
 #include "platform/rx/Do.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -16,7 +18,7 @@
 namespace varnholm::shopping {
 
 namespace {
-const QString kProgressTemplate = QStringLiteral("shopping/LoadingView");
+const QString kProgressTemplate = QStringLiteral("controls/ProgressView");
 }
 
 StorePresenter::StorePresenter() {
@@ -98,7 +100,9 @@ ProgressView* StorePresenter::GetProgressView() {
         Debug::LogErrorFormat(QStringLiteral("StorePresenter: the loading view failed to load: {0}"), {error});
         return nullptr;
     }
-    retry_ = progressView_->OnRetryButtonClicked().Subscribe([this](const rx::Unit&) { RefreshStoreList(true); });
+    if (const auto retries = progressView_->OnRetryButtonClicked()) {
+        retry_ = retries->Subscribe([this](const rx::Unit&) { RefreshStoreList(true); });
+    }
     ApplyProgressTexts();
     return progressView_;
 }
@@ -108,9 +112,11 @@ void StorePresenter::ApplyProgressTexts() {
         return;
     }
     const QString id = configuration_->LocalizationId();
+    const QColor shade = ColorDefinitions::Instance().GetColor(ColorName::QuendraDarkBlue);
     progressView_->Init(
-        ProgressView::Size::BIG, ColorName::QuendraDarkBlue, id + QStringLiteral(".ProgressView.ProgressText"),
-        id + QStringLiteral(".ProgressView.ErrorText"), id + QStringLiteral(".ProgressView.RetryButton.Text"));
+        ProgressView::ProgressViewSize::BIG, ColorDefinitions::Instance().GetColor(ColorName::BrightBlue), shade,
+        id + QStringLiteral(".ProgressView.ProgressText"), id + QStringLiteral(".ProgressView.ErrorText"),
+        id + QStringLiteral(".ProgressView.RetryButton.Text"));
 }
 
 void StorePresenter::RefreshStoreList(bool forceRefreshDataStores) {

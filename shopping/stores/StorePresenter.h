@@ -1,8 +1,9 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/stores/StorePresenterConfiguration.h"
+
+#include "ui/progress/ProgressView.h"
 
 #include "platform/widgets/Picture.h"
 #include "shell/localisation/LocalizedTextLabel.h"

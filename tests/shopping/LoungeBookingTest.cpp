@@ -233,7 +233,7 @@ TEST_F(LoungeBookingTest, ALoungeWithoutABookableWindowShowsTheError) {
     AnswerTickets();
     harness_.ExpectWarning(QStringLiteral("No bookable window"));
     AnswerStore("north", {});
-    shopping::ProgressView* progress = panel_->GetProgressView();
+    ProgressView* progress = panel_->GetProgressView();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->ShowsError());
     EXPECT_FALSE(page_->Object()->FindDescendant(u"VisitDate")->IsActiveInHierarchy());

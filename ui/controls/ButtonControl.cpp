@@ -28,11 +28,26 @@ layout::ContentSizeFitter::FitMode ToFit(FitMode mode) {
 void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     ButtonControlViewModel& vm = *ViewModel();
     UIViewExtensions::BindAllIUIViewModelProperties(vm, controlRect_, bindings);
+    // A stretched button is exactly as wide (or high) as its parent, not the template's size more.
+    vm.HorizontalAlignment().Subscribe(bindings, [this](const HorizontalAlignment& alignment) {
+        if (alignment == HorizontalAlignment::Stretch) {
+            controlRect_->SetSizeDelta({0, controlRect_->SizeDelta().y()});
+        }
+    });
+    vm.VerticalAlignment().Subscribe(bindings, [this](const VerticalAlignment& alignment) {
+        if (alignment == VerticalAlignment::Stretch) {
+            controlRect_->SetSizeDelta({controlRect_->SizeDelta().x(), 0});
+        }
+    });
     ControlTexts::BindTextElement(vm, text_, bindings);
     vm.IsEnabled.Subscribe(bindings, [this](const bool& enabled) { button_->SetInteractable(enabled); });
     vm.BackgroundImagePath.Subscribe(bindings, [this](const QString& path) {
         if (path.trimmed().isEmpty() || !background_) {
             return;
+        }
+        if (scene::Scene* scene = GetScene(); scene && !scene->GetResources().Exists(path)) {
+            Debug::Log(QStringLiteral("Failed to load sprite at ") + path + QStringLiteral(" for a ButtonControl."));
+            return;  // the background stays as it was
         }
         background_->SetSource(path);
         background_->SetDrawMode(widgets::Picture::Sliced);

@@ -62,6 +62,10 @@ void ApplyAlignment(TextElement* text, TextAlignmentOptions alignment) {
 void BindTextElement(BaseTextViewModel& viewModel, TextElement* text, rx::CompositeDisposable& bindings) {
     bindings.Add(
         TextViewExtensions::BindStrings(viewModel, Package(), [text](const QString& value) { text->SetText(value); }));
+    BindFont(viewModel, text, bindings);
+}
+
+void BindFont(BaseTextViewModel& viewModel, TextElement* text, rx::CompositeDisposable& bindings) {
     viewModel.FontFamilyPath().Subscribe(bindings, [text](const QString& path) { ApplyFontPath(text, path); });
     viewModel.FontSize().Subscribe(bindings, [text](const double& size) { text->SetFontSize(size); });
     viewModel.LineSpacing().Subscribe(bindings, [text](const double& spacing) { text->SetLineSpacing(spacing); });

@@ -21,6 +21,9 @@ QString Translate(const QString& key);
 /// style, margins and overflow.
 void BindTextElement(BaseTextViewModel& viewModel, widgets::TextElement* text, rx::CompositeDisposable& bindings);
 
+/// The same without the text itself: font, size, spacing, alignment, style, margins and overflow.
+void BindFont(BaseTextViewModel& viewModel, widgets::TextElement* text, rx::CompositeDisposable& bindings);
+
 /// Sets a text element's font from a font resource path ("fonts/Inter-Medium.otf"); blank keeps it.
 void ApplyFontPath(widgets::TextElement* text, const QString& fontPath);
 

@@ -10,6 +10,25 @@ void GraphicAspectRatioFitter::OnCreated() {
     Fit();
 }
 
+std::optional<GraphicAspectRatioFitter::GraphicDimensionInformation> GraphicAspectRatioFitter::TargetRectDimensions()
+    const {
+    if (!recordedTarget_) {
+        return std::nullopt;
+    }
+    const double ratio = recordedTarget_->height > 0 ? recordedTarget_->width / recordedTarget_->height : 0;
+    return GraphicDimensionInformation{recordedTarget_->width, recordedTarget_->height, ratio};
+}
+
+std::optional<GraphicAspectRatioFitter::GraphicDimensionInformation>
+GraphicAspectRatioFitter::UncroppedTextureDimensions() const {
+    if (!texture_) {
+        return std::nullopt;
+    }
+    const QSize pixels = texture_->PixelSize();
+    const double ratio = pixels.height() > 0 ? double(pixels.width()) / pixels.height() : 0;
+    return GraphicDimensionInformation{double(pixels.width()), double(pixels.height()), ratio};
+}
+
 void GraphicAspectRatioFitter::OnTargetResized() {
     const QPointF size = TargetRect()->Size();
     if (recordedTarget_ && recordedTarget_->width == size.x() && recordedTarget_->height == size.y()) {

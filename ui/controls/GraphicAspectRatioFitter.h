@@ -26,12 +26,25 @@ class GraphicAspectRatioFitter : public scene::Component {
 
 public:
     enum class FitType { CROP_IMAGE_TO_CONTAINER = 0, EXPAND_CONTAINER_TO_FIT_IMAGE = 1 };
+    /// A width, a height and their ratio.
+    struct GraphicDimensionInformation {
+        double width = 0;
+        double height = 0;
+        double aspectRatio = 0;
+    };
 
     void SetUncroppedTexture(const scene::Texture& texture);
     /// Back to the default picture showing all of it.
     void Reset(bool destroyTexture);
     const std::optional<scene::Texture>& UncroppedTexture() const { return texture_; }
     widgets::Picture* TargetGraphic() const { return targetGraphic_; }
+    /// Our pictures show any part of their texture, so every target draws as a raw image does.
+    bool GraphicIsRawImage() const { return true; }
+    widgets::Picture* RawImage() const { return targetGraphic_; }
+    const QString& DefaultTexture() const { return defaultTexture_; }
+    /// The sizes of the last fit; none before the first fit or after a reset.
+    std::optional<GraphicDimensionInformation> TargetRectDimensions() const;
+    std::optional<GraphicDimensionInformation> UncroppedTextureDimensions() const;
     scene::SceneObject* TargetRect() const { return targetRect_ ? targetRect_ : Object(); }
     void SetFitType(FitType type) { fitType_ = static_cast<int>(type); }
 

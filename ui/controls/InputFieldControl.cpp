@@ -27,6 +27,21 @@ widgets::InputField::ContentType ToContentType(InputContentType type) {
     }
 }
 
+/// The platform input knows no single-digit or custom rule: a digit is an integer without a sign,
+/// and a custom rule lets everything through.
+widgets::CharacterValidation ToValidation(CharacterValidation validation) {
+    switch (validation) {
+    case CharacterValidation::Digit:
+    case CharacterValidation::Integer: return widgets::CharacterValidation::Integer;
+    case CharacterValidation::Decimal: return widgets::CharacterValidation::Decimal;
+    case CharacterValidation::Alphanumeric: return widgets::CharacterValidation::Alphanumeric;
+    case CharacterValidation::Name: return widgets::CharacterValidation::Name;
+    case CharacterValidation::RegularExpression: return widgets::CharacterValidation::Regex;
+    case CharacterValidation::EmailAddress: return widgets::CharacterValidation::EmailAddress;
+    default: return widgets::CharacterValidation::None;
+    }
+}
+
 }  // namespace
 
 void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -44,12 +59,18 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.ContentType.Subscribe(bindings,
                              [this](const InputContentType& type) { input_->SetContentType(ToContentType(type)); });
     vm.RegEx.Subscribe(bindings, [this](const QString& pattern) { input_->SetRegex(pattern); });
+    vm.CharacterValidation.Subscribe(bindings, [this](const CharacterValidation& validation) {
+        input_->SetCharacterValidation(ToValidation(validation));
+    });
     vm.CharacterLimit.Subscribe(bindings, [this](const int& limit) { input_->SetCharacterLimit(limit); });
     vm.ButtonVM.Subscribe(bindings, [this](const ViewModelPtr& button) {
         if (button) {
             buttonArea_->SetViewModel(button);
         }
     });
+    vm.Icon.Subscribe(bindings, [this](const QString&) { UpdateIcon(); });
+    vm.IsIconClickable.Subscribe(bindings, [this](const bool&) { UpdateIcon(); });
+    vm.IconButtonVM.Subscribe(bindings, [this](const std::shared_ptr<IconButtonControlViewModel>&) { UpdateIcon(); });
     vm.HasFocus.Subscribe(bindings, [this](const bool& focus) {
         if (focus && !input_->IsFocused()) {
             input_->ActivateInputField();
@@ -76,6 +97,28 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.IsValid().Subscribe(bindings, [this](const bool&) { UpdateValidationLook(); });
     controlRect_->connect(controlRect_, &scene::SceneObject::rectChanged, this, &InputFieldControl::UpdateFocusLook,
                           Qt::UniqueConnection);
+}
+
+void InputFieldControl::UpdateIcon() {
+    const auto vm = ViewModel();
+    if (!vm) {
+        return;
+    }
+    const bool clickable = vm->IsIconClickable.Value() && vm->IconButtonVM.Value();
+    if (iconButtonHost_) {
+        iconButtonHost_->Object()->SetActive(clickable);
+        if (clickable && iconButtonHost_->ViewModel() != vm->IconButtonVM.Value()) {
+            iconButtonHost_->SetViewModel(vm->IconButtonVM.Value());
+        }
+    }
+    if (staticIcon_) {
+        const QString path = vm->Icon.Value();
+        const bool shown = !clickable && !path.trimmed().isEmpty();
+        staticIcon_->Object()->SetActive(shown);
+        if (shown) {
+            staticIcon_->SetSource(path);  // a path without a picture leaves the icon empty
+        }
+    }
 }
 
 void InputFieldControl::UpdateFocusLook() {

@@ -25,6 +25,8 @@ class InputFieldControl : public CustomControl<InputFieldControlViewModel> {
     Q_PROPERTY(varnholm::widgets::Picture* indicator MEMBER indicator_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* validationMessage MEMBER validationMessage_ REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* buttonArea MEMBER buttonArea_ REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Picture* staticIcon MEMBER staticIcon_)
+    Q_PROPERTY(varnholm::ContentHostControl* iconButtonHost MEMBER iconButtonHost_)
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
@@ -34,6 +36,8 @@ protected:
 private:
     void UpdateFocusLook();
     void UpdateValidationLook();
+    /// The static icon or the tappable icon button, as the view model asks.
+    void UpdateIcon();
 
     scene::SceneObject* controlRect_ = nullptr;
     scene::SceneObject* labelContainer_ = nullptr;
@@ -44,6 +48,8 @@ private:
     widgets::Picture* indicator_ = nullptr;
     widgets::TextElement* validationMessage_ = nullptr;
     ContentHostControl* buttonArea_ = nullptr;
+    widgets::Picture* staticIcon_ = nullptr;
+    ContentHostControl* iconButtonHost_ = nullptr;
     rx::CompositeDisposable inputEvents_;
 };
 

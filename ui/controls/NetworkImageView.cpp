@@ -6,7 +6,37 @@
 
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace varnholm {
+
+NetworkImageView::ImageFormat NetworkImageView::GetImageFormat(const std::optional<QByteArray>& imageData) {
+    if (!imageData) {
+        Debug::LogWarning(QStringLiteral("NetworkImageView GetImageFormat: Null imageData"));
+        return ImageFormat::OTHER;
+    }
+    if (imageData->size() < 4) {
+        throw std::invalid_argument("NetworkImageView GetImageFormat: too few bytes to tell the format");
+    }
+    const auto byte = [&imageData](int i) { return static_cast<unsigned char>(imageData->at(i)); };
+    if (byte(0) == 0xFF && byte(1) == 0xD8 && byte(2) == 0xFF) {
+        return ImageFormat::JPEG;
+    }
+    if (byte(0) == 0x89 && byte(1) == 0x50 && byte(2) == 0x4E && byte(3) == 0x47) {
+        return ImageFormat::PNG;
+    }
+    return ImageFormat::OTHER;
+}
+
+NetworkImageView::TextureCompression NetworkImageView::GetCompressionForImageFormat(ImageFormat imageFormat,
+                                                                                    bool deviceSupportsDxt) {
+    switch (imageFormat) {
+    case ImageFormat::PNG: return deviceSupportsDxt ? TextureCompression::DXT5 : TextureCompression::RGBA32;
+    case ImageFormat::JPEG: return deviceSupportsDxt ? TextureCompression::DXT1 : TextureCompression::RGB24;
+    case ImageFormat::OTHER: break;
+    }
+    return TextureCompression::RGBA32;
+}
 
 GraphicAspectRatioFitter* NetworkImageView::Target() {
     if (!target_ && Object()) {
@@ -51,6 +81,7 @@ rx::Observable<std::optional<scene::Texture>> NetworkImageView::LoadImageFromURL
                     if (!image || image->isNull()) {
                         self->SetDefaultTexture();
                     } else {
+                        Debug::LogFormat(QStringLiteral("Applying downloaded texture from: {0}"), {url});
                         self->LoadImage(scene::Texture(*image), url);
                         self->generation_ = generation;
                     }

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Texture.h"
 
+#include <QByteArray>
 #include <QImage>
 
 #include <functional>
@@ -23,6 +24,16 @@ class NetworkImageView : public scene::Component {
     Q_PROPERTY(bool setDefaultTextureOnAwake MEMBER setDefaultTextureOnAwake_)
 
 public:
+    enum class ImageFormat { JPEG = 0, PNG = 1, OTHER = 2 };
+    /// How a picture of a format is kept on the graphics side.
+    enum class TextureCompression { DXT1, DXT5, RGB24, RGBA32 };
+
+    /// The format the first bytes announce; absent data is `OTHER`, data too short to tell throws
+    /// std::invalid_argument.
+    static ImageFormat GetImageFormat(const std::optional<QByteArray>& imageData);
+    /// The compression for a format, block compression where the device has it.
+    static TextureCompression GetCompressionForImageFormat(ImageFormat imageFormat, bool deviceSupportsDxt = false);
+
     /// Fetches a picture by address; one value (none for no picture), or an error.
     using Loader = std::function<rx::Observable<std::optional<QImage>>(const QString& url)>;
     void SetLoader(Loader loader) { loader_ = std::move(loader); }

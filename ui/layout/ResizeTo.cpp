@@ -20,6 +20,12 @@ void ResizeTo::OnCreated() {
     Follow();
 }
 
+void ResizeTo::Remove() {
+    running_ = false;
+    disconnect(sizingSubscription_);
+    usedObject_.clear();
+}
+
 void ResizeTo::OnChildrenChanged() {
     if (running_) {
         Follow();

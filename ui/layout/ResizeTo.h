@@ -21,6 +21,8 @@ class ResizeTo : public scene::Component {
 public:
     /// Sets its own rectangle's size.
     void Resize(QPointF size);
+    /// Stops following for good, as if the component had been taken off its object.
+    void Remove();
 
 protected:
     void OnCreated() override;

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Selectable.h"
+#include "platform/widgets/TextElement.h"
 
 namespace varnholm {
 
@@ -39,6 +40,13 @@ QObject* ColorDefinitionHelper::GuessTarget() const {
 }
 
 void ColorDefinitionHelper::ApplyColor(QObject* target, const QColor& color) const {
+    if (auto* text = qobject_cast<widgets::TextElement*>(target)) {
+        const auto attribute = static_cast<RichTextColorType>(richTextColorAttribute_);
+        if (attribute == RichTextColorType::Main || attribute == RichTextColorType::Face) {
+            text->SetColor(color);
+        }
+        return;
+    }
     if (auto* graphic = qobject_cast<widgets::Graphic*>(target)) {
         graphic->SetColor(color);
         return;

@@ -15,10 +15,14 @@ class ColorDefinitionHelper : public scene::Component {
     Q_PROPERTY(int colorName READ ColorNameValue WRITE SetColorNameValue)
     Q_PROPERTY(QObject* target MEMBER target_)
     Q_PROPERTY(int buttonColorAttribute MEMBER buttonColorAttribute_)
+    Q_PROPERTY(int richTextColorAttribute MEMBER richTextColorAttribute_)
 
 public:
     /// Which entry of a button's colour block is painted.
     enum class ButtonColorType { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
+    /// Which colour of a text is painted: its own, its outline or its face. Our texts draw no
+    /// outline, so `Outline` leaves a text as it is.
+    enum class RichTextColorType { Main = 0, Outline = 1, Face = 2 };
 
     varnholm::ColorName ColorName() const { return colorName_; }
     /// Stores the name and paints it at once.
@@ -39,6 +43,7 @@ private:
     varnholm::ColorName colorName_ = varnholm::ColorName::Undefined;
     QPointer<QObject> target_;
     int buttonColorAttribute_ = 0;
+    int richTextColorAttribute_ = static_cast<int>(RichTextColorType::Main);
 };
 
 }  // namespace varnholm

@@ -1,5 +1,9 @@
 #include "ui/styles/ColorDefinitions.h"
 
+#include "ui/styles/ColorName.h"
+
+#include "shell/util/Debug.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -75,6 +79,7 @@ QColor ColorDefinitions::GetColor(ColorName colorName) {
         return definedColors_[static_cast<std::size_t>(found - definedNames_.begin())];
     }
     // A name the resource lacks is no error: it becomes white for the rest of the run.
+    Debug::Log(QStringLiteral("New color ") + ColorNameText(colorName));
     const QColor white = QColor::fromRgbF(1, 1, 1, 1);
     SetColor(colorName, white);
     return white;

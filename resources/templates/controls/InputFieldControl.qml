@@ -14,6 +14,7 @@ SceneObject {
         controlRect: root; labelContainer: labelContainer; label: label; input: input
         border: border; readOnlyBackground: readOnly; indicator: indicator
         validationMessage: message; buttonArea: buttonArea
+        staticIcon: staticIcon; iconButtonHost: iconButton
     }
     LayoutElement { minHeight: 56; preferredHeight: 56 }
 
@@ -53,7 +54,7 @@ SceneObject {
     SceneObject {
         objectName: "Input"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(-22, 4); sizeDelta: Qt.point(-76, -24)
+        anchoredPosition: Qt.point(-34, 4); sizeDelta: Qt.point(-76, -24)
         InputField { id: input; fontSize: 16; textColor: "#0c2645" }
     }
     SceneObject {
@@ -61,6 +62,20 @@ SceneObject {
         anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
         anchoredPosition: Qt.point(-8, 0); sizeDelta: Qt.point(44, 44)
         ContentHostControl { id: buttonArea }
+    }
+    SceneObject {
+        objectName: "Icon"
+        active: false
+        anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+        anchoredPosition: Qt.point(-18, 0); sizeDelta: Qt.point(24, 24)
+        Picture { id: staticIcon; color: "#546378"; preserveAspect: true; raycastTarget: false }
+    }
+    SceneObject {
+        objectName: "IconButton"
+        active: false
+        anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+        anchoredPosition: Qt.point(-8, 0); sizeDelta: Qt.point(44, 44)
+        ContentHostControl { id: iconButton }
     }
     SceneObject {
         objectName: "ValidationMessage"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ControlKit.h"
+#include "app/ShellQmlTypes.h"
 
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -38,6 +39,7 @@ protected:
     /// `pictureRoot` ":/pictures/" gives the app's own pictures.
     explicit ControlKitFixture(QString pictureRoot = QStringLiteral(":/test-pictures/"))
         : harness_(QSize(375, 667), QUrl(QStringLiteral("qrc:/templates/")), std::move(pictureRoot)) {
+        RegisterShellQmlTypes();
         RegisterControlKitQmlTypes();
         registry_.Place(std::make_shared<LocalizationManager>(texts_));
         registry_.Place(viewManager_);

@@ -1,9 +1,502 @@
 #include "tools/gallery/GalleryEntries.h"
 
+#include "ui/behaviours/NumberSelector.h"
+#include "ui/controls/ButtonControl.h"
+#include "ui/controls/ButtonControlViewModel.h"
+#include "ui/controls/ButtonListItemVM.h"
+#include "ui/controls/CardVM.h"
+#include "ui/controls/CheckboxControlViewModel.h"
+#include "ui/controls/IconButtonControlViewModel.h"
+#include "ui/controls/ImageControlViewModel.h"
+#include "ui/controls/InfoCardVM.h"
+#include "ui/controls/InputFieldControlViewModel.h"
+#include "ui/controls/LabelControlViewModel.h"
+#include "ui/controls/NavigationTileControlVM.h"
+#include "ui/controls/ScrollViewControlViewModel.h"
+#include "ui/controls/ShoppingLeftRightFooterVM.h"
+#include "ui/controls/SideContentButtonVM.h"
+#include "ui/controls/TabPageVM.h"
+#include "ui/controls/TitleBarVM.h"
+#include "ui/controls/TupleVM.h"
+#include "ui/layout/StackLayoutViewModel.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/progress/ProgressControlVM.h"
+#include "ui/progress/ProgressView.h"
+#include "ui/styles/ButtonStylePresets.h"
+#include "ui/styles/CardStyle.h"
+#include "ui/styles/CheckboxStyle.h"
+#include "ui/styles/ColorDefinitions.h"
+#include "ui/styles/ImageStyle.h"
+#include "ui/styles/InputFieldStyle.h"
+#include "ui/styles/LabelStyle.h"
+#include "ui/styles/TabPageStyle.h"
+
+#include "shell/binding/ViewFactory.h"
+#include "shell/navigation/ViewManager.h"
+
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/TextElement.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include <memory>
+
 namespace varnholm::gallery {
+namespace {
+
+using Items = std::vector<ViewModelPtr>;
+
+/// A small grey caption that names the state shown below it.
+ViewModelPtr Caption(const QString& text) {
+    LabelStyle style;
+    style.Text = text;
+    style.FontSize = 12;
+    style.ColorName = ColorName::TextDim;
+    style.FontStyles = FontStyles::UpperCase;
+    style.TextAlignment = TextAlignmentOptions::MidlineLeft;
+    style.HorizontalAlignment = HorizontalAlignment::Stretch;
+    return std::make_shared<LabelControlViewModel>(style);
+}
+
+/// A sheet over the whole window on the light grey page: the class name, then each state with
+/// its caption, in one scrolling column.
+void OpenSheet(App& app, const QString& title, Items items) {
+    auto* sheet = new scene::SceneObject();
+    sheet->SetName(QStringLiteral("ControlSheet"));
+    sheet->SetParent(app.GetScene().Root());
+    sheet->FillParent();
+    sheet->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
+    auto* heading = new scene::SceneObject();
+    heading->SetParent(sheet);
+    heading->SetAnchors({0, 1}, {1, 1});
+    heading->SetPivot({0.5, 1});
+    heading->SetSizeDelta({-32, 28});
+    heading->SetAnchoredPosition({0, -20});
+    auto* text = heading->AddComponent<widgets::TextElement>();
+    text->SetFontFamily(QStringLiteral("Inter"));
+    text->SetFontSize(20);
+    text->SetColor(QColor(0x0C, 0x26, 0x45));
+    text->SetText(title);
+    auto* body = new scene::SceneObject();
+    body->SetParent(sheet);
+    body->FillParent({0, 0, 56, 0});
+    auto column = std::make_shared<StackLayoutViewModel>(std::move(items));
+    column->Padding.SetValue(RectOffset{16, 16, 8, 24});
+    column->Spacing.SetValue(14);
+    // Each part as high as it asks to be, whatever its own vertical alignment.
+    column->ForceControlChildHeight.SetValue(true);
+    auto scroll = std::make_shared<ScrollViewControlViewModel>(column, false, true);
+    app.Navigation().ViewFactory().Instantiate(scroll, body);
+}
+
+/// A sheet of template-built parts: each band gets a caption and a part made from `path`, which
+/// `setUp` brings to the state the caption names.
+struct Band {
+    QString caption;
+    QString path;
+    std::function<void(scene::SceneObject*)> setUp;
+    double height = 120;
+};
+
+void OpenTemplateSheet(App& app, const QString& title, const std::vector<Band>& bands) {
+    scene::Scene& scene = app.GetScene();
+    auto* sheet = new scene::SceneObject();
+    sheet->SetName(QStringLiteral("ControlSheet"));
+    sheet->SetParent(scene.Root());
+    sheet->FillParent();
+    sheet->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
+    auto text = [sheet](const QString& value, double top, double size, const QColor& color) {
+        auto* line = new scene::SceneObject();
+        line->SetParent(sheet);
+        line->SetAnchors({0, 1}, {1, 1});
+        line->SetPivot({0.5, 1});
+        line->SetSizeDelta({-32, size + 8});
+        line->SetAnchoredPosition({0, -top});
+        auto* element = line->AddComponent<widgets::TextElement>();
+        element->SetFontFamily(QStringLiteral("Inter"));
+        element->SetFontSize(size);
+        element->SetColor(color);
+        element->SetText(value);
+    };
+    text(title, 24, 20, QColor(0x0C, 0x26, 0x45));
+    double top = 64;
+    for (const Band& band : bands) {
+        text(band.caption.toUpper(), top, 12, QColor(0x4A, 0x5A, 0x6E));
+        auto* area = new scene::SceneObject();
+        area->SetParent(sheet);
+        area->SetAnchors({0, 1}, {1, 1});
+        area->SetPivot({0.5, 1});
+        area->SetSizeDelta({-32, band.height});
+        area->SetAnchoredPosition({0, -(top + 22)});
+        if (scene::SceneObject* part = scene.GetTemplates().Instantiate(band.path, area)) {
+            band.setUp(part);
+        }
+        top += band.height + 36;
+    }
+}
+
+/// Holds a finger down on the button of `button` once the sheet has settled, so that the picture
+/// shows its pressed look.
+void HoldPressed(App& app, const std::shared_ptr<ButtonControlViewModel>& button) {
+    auto frames = std::make_shared<rx::Disposable>();
+    std::weak_ptr<ButtonControlViewModel> weak = button;
+    App* running = &app;
+    *frames = app.GetScene().Frames().EveryFrame([frames, weak, running, count = 0](const scene::FrameInfo&) mutable {
+        if (++count < 30) {
+            return;
+        }
+        frames->Dispose();
+        const auto model = weak.lock();
+        for (ButtonControl* control : running->GetScene().Root()->GetComponentsInChildren<ButtonControl>()) {
+            if (control->ViewModel() == model) {
+                scene::SceneObject* object = control->Object();
+                const QPointF point = object->LocalToWindow({object->Size().x() / 2, object->Size().y() / 2});
+                QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(&running->Window(), &press);
+            }
+        }
+    });
+}
+
+std::shared_ptr<ButtonControlViewModel> Disabled(std::shared_ptr<ButtonControlViewModel> button) {
+    button->IsEnabled.SetValue(false);
+    return button;
+}
+
+void AddButtonSheets(std::vector<Entry>& entries) {
+    entries.push_back({"ButtonControl", [](App& app) {
+                           auto key = QStringLiteral("Generic.Button.Next");
+                           auto retry = QStringLiteral("Generic.Button.Retry");
+                           auto pressed = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key));
+                           OpenSheet(app, QStringLiteral("ButtonControl"),
+                                     {Caption(QStringLiteral("Footer · normal")),
+                                      std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
+                                      Caption(QStringLiteral("Footer · pressed")), pressed,
+                                      Caption(QStringLiteral("Footer · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
+                                      Caption(QStringLiteral("Hollow · normal")),
+                                      std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry)),
+                                      Caption(QStringLiteral("Hollow · disabled")),
+                                      Disabled(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry))),
+                                      Caption(QStringLiteral("Link")),
+                                      std::make_shared<ButtonControlViewModel>(
+                                          LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {}))});
+                           HoldPressed(app, pressed);
+                       }});
+    entries.push_back({"IconButtonControl", [](App& app) {
+                           auto make = [](const QString& key, const QString& icon, IconPosition position,
+                                          bool enabled) {
+                               IconButtonStyle style;
+                               style.TextKey = key;
+                               style.IconPath = icon;
+                               style.IconPosition = position;
+                               style.IsEnabled = enabled;
+                               style.BackgroundColor = ColorName::BrightBlue;
+                               style.ForegroundColor = ColorName::BrightBlue;
+                               style.IconSpacing = 8;
+                               return std::make_shared<IconButtonControlViewModel>(style);
+                           };
+                           OpenSheet(app, QStringLiteral("IconButtonControl"),
+                                     {Caption(QStringLiteral("Icon before the text")),
+                                      make(QStringLiteral("Controls.Gallery.ShowPassword"),
+                                           QStringLiteral("ui/icon-eye"), IconPosition::Left, true),
+                                      Caption(QStringLiteral("Icon after the text")),
+                                      make(QStringLiteral("Generic.Button.Next"), QStringLiteral("ui/icon-arrow-right"),
+                                           IconPosition::Right, true),
+                                      Caption(QStringLiteral("Disabled")),
+                                      make(QStringLiteral("Generic.Button.Next"), QStringLiteral("ui/icon-arrow-right"),
+                                           IconPosition::Right, false),
+                                      Caption(QStringLiteral("Icon only")),
+                                      make(QString(), QStringLiteral("ui/icon-close"), IconPosition::Left, true)});
+                       }});
+}
+
+void AddInputSheets(std::vector<Entry>& entries) {
+    entries.push_back(
+        {"InputFieldControl", [](App& app) {
+             const auto email = [](const QString& text) { return text.contains(u'@'); };
+             auto empty = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       false, false);
+             auto filled = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.CardName"),
+                                                                        QStringLiteral("Aino Virtanen"), false, false);
+             auto invalid = std::make_shared<InputFieldControlViewModel>(
+                 QStringLiteral("Controls.Gallery.Email"), email, QStringLiteral("aino.virtanen"), false, true);
+             invalid->ValidationMessageKey.SetValue(QStringLiteral("Form.Error.InvalidEmail"));
+             auto valid = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.Email"), email,
+                                                                       QStringLiteral("aino@example.fi"), false, false);
+             valid->HasFocus.SetValue(true);
+             valid->HasFocus.SetValue(false);
+             auto readOnly = std::make_shared<InputFieldControlViewModel>(QStringLiteral("Controls.Gallery.PromoCode"),
+                                                                          QStringLiteral("SUMMER25"), true, false);
+             InputFieldStyle password;
+             password.LabelLocalizedKey = QStringLiteral("Controls.Gallery.Password");
+             password.Text = QStringLiteral("secret");
+             password.ContentType = InputContentType::Password;
+             password.Icon = QStringLiteral("ui/icon-eye");
+             password.IsIconClickable = true;
+             OpenSheet(app, QStringLiteral("InputFieldControl"),
+                       {Caption(QStringLiteral("Empty")), empty, Caption(QStringLiteral("With text")), filled,
+                        Caption(QStringLiteral("Focused, invalid")), invalid, Caption(QStringLiteral("Valid")), valid,
+                        Caption(QStringLiteral("Read-only")), readOnly,
+                        Caption(QStringLiteral("Password with its icon button")),
+                        std::make_shared<InputFieldControlViewModel>(password)});
+         }});
+    entries.push_back(
+        {"CheckboxControl", [](App& app) {
+             auto make = [](const QString& key, bool checked) {
+                 CheckboxStyle style;
+                 style.TextKey = key;
+                 style.IsChecked = checked;
+                 return std::make_shared<CheckboxControlViewModel>(style);
+             };
+             auto withLink = make(QStringLiteral("Controls.Gallery.AcceptTerms"), false);
+             withLink->LinkTextKey.SetValue(QStringLiteral("Controls.Gallery.TermsLink"));
+             auto hidden = make(QStringLiteral("Controls.Gallery.RememberMe"), false);
+             hidden->HideCheckbox.SetValue(true);
+             auto centred = make(QStringLiteral("Controls.Gallery.RememberMe"), true);
+             centred->HorizontalContentAlignment.SetValue(HorizontalAlignment::Center);
+             OpenSheet(
+                 app, QStringLiteral("CheckboxControl"),
+                 {Caption(QStringLiteral("Unchecked")), make(QStringLiteral("Controls.Gallery.RememberMe"), false),
+                  Caption(QStringLiteral("Checked")), make(QStringLiteral("Controls.Gallery.RememberMe"), true),
+                  Caption(QStringLiteral("With a link")), withLink, Caption(QStringLiteral("Text only")), hidden,
+                  Caption(QStringLiteral("Centred")), centred});
+         }});
+}
+
+void AddPictureSheets(std::vector<Entry>& entries) {
+    entries.push_back({"ImageControl", [](App& app) {
+                           auto picture = [](const QString& path, float width, float height) {
+                               ImageStyle style;
+                               style.ImagePath = path;
+                               style.PreferredWidth = width;
+                               style.PreferredHeight = height;
+                               style.PreserveAspectRatio = true;
+                               return std::make_shared<ImageControlViewModel>(style);
+                           };
+                           ImageStyle plain;
+                           plain.IsSimpleColor = true;
+                           plain.ImageColor = ColorName::BrightBlue;
+                           plain.PreferredWidth = 343;
+                           plain.PreferredHeight = 8;
+                           ImageStyle tinted;
+                           tinted.ImagePath = QStringLiteral("ui/icon-info");
+                           tinted.ImageColor = ColorName::AccentOrange;
+                           tinted.PreferredWidth = 32;
+                           tinted.PreferredHeight = 32;
+                           tinted.PreserveAspectRatio = true;
+                           OpenSheet(
+                               app, QStringLiteral("ImageControl"),
+                               {Caption(QStringLiteral("Picture, proportions kept")),
+                                picture(QStringLiteral("travel/tile-lounge"), 343, 150),
+                                Caption(QStringLiteral("Tinted icon")), std::make_shared<ImageControlViewModel>(tinted),
+                                Caption(QStringLiteral("Plain colour")), std::make_shared<ImageControlViewModel>(plain),
+                                Caption(QStringLiteral("Unknown picture: hidden")),
+                                picture(QStringLiteral("ui/no-such-picture"), 64, 64)});
+                       }});
+}
+
+std::shared_ptr<LabelControlViewModel> Text(const QString& text, float size = 15) {
+    LabelStyle style;
+    style.Text = text;
+    style.FontSize = size;
+    style.TextAlignment = TextAlignmentOptions::MidlineLeft;
+    style.HorizontalAlignment = HorizontalAlignment::Stretch;
+    return std::make_shared<LabelControlViewModel>(style);
+}
+
+void AddContainerSheets(std::vector<Entry>& entries) {
+    entries.push_back({"CardControl", [](App& app) {
+                           auto card = [](const QString& text, bool selectable, bool selected, bool clickable) {
+                               CardStyle style;
+                               style.Content = Text(text);
+                               style.IsSelectionEnabled = selectable;
+                               style.IsSelected = selected;
+                               style.IsClickable = clickable;
+                               style.ExpandWidth = false;
+                               return std::make_shared<CardVM>(style);
+                           };
+                           OpenSheet(app, QStringLiteral("CardControl"),
+                                     {Caption(QStringLiteral("Normal")),
+                                      card(QString::fromUtf8("Gate 32 · boarding 10:45"), false, false, true),
+                                      Caption(QStringLiteral("Selectable")),
+                                      card(QString::fromUtf8("Economy parking P3 · 12 € / day"), true, false, true),
+                                      Caption(QStringLiteral("Selected")),
+                                      card(QString::fromUtf8("Premium parking P1 · 24 € / day"), true, true, true),
+                                      Caption(QStringLiteral("Disabled")),
+                                      card(QString::fromUtf8("Terminal 2 car park · full"), true, false, false)});
+                       }});
+    entries.push_back({"ButtonListItem", [](App& app) {
+                           OpenSheet(app, QStringLiteral("ButtonListItem"),
+                                     {Caption(QStringLiteral("With an arrow")),
+                                      std::make_shared<ButtonListItemVM>(
+                                          QStringLiteral("TermsOfUse"), [] {}, true),
+                                      std::make_shared<ButtonListItemVM>(
+                                          QStringLiteral("PrivacyPolicy"), [] {}, true),
+                                      Caption(QStringLiteral("Without")),
+                                      std::make_shared<ButtonListItemVM>(
+                                          QStringLiteral("Contact.ContactUs"), [] {}, false)});
+                       }});
+    entries.push_back(
+        {"NavigationTileControl", [](App& app) {
+             auto tile = std::make_shared<NavigationTileControlVM>();
+             tile->TitleKey.SetValue(QStringLiteral("Controls.Gallery.TileTitle"));
+             tile->DescriptionKey.SetValue(QStringLiteral("Controls.Gallery.TileDescription"));
+             tile->ButtonTextKey.SetValue(QStringLiteral("Controls.Gallery.TileButton"));
+             tile->BackgroundImagePath.SetValue(QStringLiteral("travel/tile-lounge"));
+             OpenSheet(app, QStringLiteral("NavigationTileControl"), {Caption(QStringLiteral("Normal")), tile});
+         }});
+    entries.push_back(
+        {"TupleControl", [](App& app) {
+             LabelStyle left;
+             left.Text = QString::fromUtf8("Subtotal");
+             left.FontSize = 15;
+             LabelStyle right;
+             right.Text = QString::fromUtf8("24,90 €");
+             right.FontSize = 15;
+             right.HorizontalFitMode = FitMode::PreferredSize;
+             auto footer = std::make_shared<ShoppingLeftRightFooterVM>(true, true);
+             footer->LeftAmountText.SetValue(QStringLiteral("3"));
+             footer->LeftTypeText.SetValue(QStringLiteral("items"));
+             footer->PriceText.SetValue(QString::fromUtf8("24,90 €"));
+             auto bar = std::make_shared<TitleBarVM>(
+                 std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {}),
+                 Text(QStringLiteral("Lounge booking"), 17), nullptr);
+             auto side = std::make_shared<SideContentButtonVM>(
+                 std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next"))),
+                 Text(QString::fromUtf8("2 guests"), 15));
+             OpenSheet(app, QStringLiteral("TupleControl"),
+                       {Caption(QStringLiteral("Tuple")), std::make_shared<TupleVM>(left, right),
+                        Caption(QStringLiteral("Title bar")), bar, Caption(QStringLiteral("Shopping footer")), footer,
+                        Caption(QStringLiteral("Button with side content")), side});
+         }});
+}
+
+void AddLoadingSheets(std::vector<Entry>& entries) {
+    entries.push_back({"ProgressControl", [](App& app) {
+                           auto loading = std::make_shared<ProgressControlVM>();
+                           loading->LoadingTextKey.SetValue(QStringLiteral("ProgressControl.Loading"));
+                           loading->LoadingState.SetValue(ProgressLoadingState::Loading);
+                           auto error = std::make_shared<ProgressControlVM>();
+                           error->ErrorHeaderTextKey.SetValue(QStringLiteral("ProgressControl.ErrorHeader"));
+                           error->ErrorMessageTextKey.SetValue(QStringLiteral("ProgressControl.ErrorMessage"));
+                           error->LoadingState.SetValue(ProgressLoadingState::Error);
+                           OpenSheet(
+                               app, QStringLiteral("ProgressControl"),
+                               {Caption(QStringLiteral("Loading")), loading, Caption(QStringLiteral("Error")), error});
+                       }});
+}
+
+void AddPagedSheets(std::vector<Entry>& entries) {
+    entries.push_back({"TabPage", [](App& app) {
+                           TabPageStyle style;
+                           const std::vector<std::pair<QString, QString>> tabs = {
+                               {QStringLiteral("Flights.Departures"), QString::fromUtf8("AY 1431 · Helsinki · 10:45")},
+                               {QStringLiteral("Flights.Arrivals"), QString::fromUtf8("SK 1704 · Stockholm · 11:20")},
+                               {QStringLiteral("Flights.Favorites"), QString::fromUtf8("No followed flights yet")}};
+                           for (const auto& [key, line] : tabs) {
+                               CardStyle card;
+                               card.Content = Text(line);
+                               card.ExpandWidth = false;
+                               auto column =
+                                   std::make_shared<StackLayoutViewModel>(Items{std::make_shared<CardVM>(card)});
+                               column->Padding.SetValue(RectOffset{16, 16, 16, 16});
+                               style.Tabs.push_back({std::make_shared<ScrollViewControlViewModel>(column, false, true),
+                                                     std::nullopt, key, true});
+                           }
+                           auto page = std::make_shared<TabPageVM>(style);
+                           app.Navigation().ViewFactory().Instantiate(page, app.GetScene().Root());
+                           page->HighlightTab(2, ColorName::AccentOrange);
+                       }});
+    entries.push_back({"InfoCardControl", [](App& app) {
+                           auto card = std::make_shared<InfoCardVM>();
+                           for (const char* line : {"Security control in Terminal 2 is busy: allow 30 minutes extra.",
+                                                    "Road works at the departures drive until Friday."}) {
+                               auto message = Text(QString::fromUtf8(line), 14);
+                               message->VerticalAlignment().SetValue(VerticalAlignment::Center);
+                               card->Children.Add(message);
+                           }
+                           auto single = std::make_shared<InfoCardVM>();
+                           single->AccentColor.SetValue(ColorName::BrightBlue);
+                           single->DisplayDismissButton.SetValue(false);
+                           auto message = Text(QStringLiteral("Parking P3 is open again."), 14);
+                           message->VerticalAlignment().SetValue(VerticalAlignment::Center);
+                           single->Children.Add(message);
+                           OpenSheet(app, QStringLiteral("InfoCardControl"),
+                                     {Caption(QStringLiteral("Two messages")), card,
+                                      Caption(QStringLiteral("One message, no dismiss button")), single});
+                       }});
+}
+
+void AddTemplateSheets(std::vector<Entry>& entries) {
+    entries.push_back(
+        {"ProgressView", [](App& app) {
+             auto init = [](ProgressView::ProgressViewSize size, bool error) {
+                 return [size, error](scene::SceneObject* part) {
+                     auto* view = part->GetComponent<ProgressView>();
+                     const QColor blue = ColorDefinitions::Instance().GetColor(ColorName::BrightBlue);
+                     const QColor navy = ColorDefinitions::Instance().GetColor(ColorName::QuendraDarkBlue);
+                     view->Init(size, blue, navy, QStringLiteral("ProgressControl.Loading"),
+                                QStringLiteral("ProgressControl.ErrorMessage"), QStringLiteral("Generic.Button.Retry"));
+                     if (error) {
+                         view->ShowErrorView();
+                     } else {
+                         view->ShowProgressAnimation();
+                     }
+                 };
+             };
+             const QString path = QStringLiteral("controls/ProgressView");
+             OpenTemplateSheet(
+                 app, QStringLiteral("ProgressView"),
+                 {{QStringLiteral("Big, loading"), path, init(ProgressView::ProgressViewSize::BIG, false), 130},
+                  {QStringLiteral("Small, loading"), path, init(ProgressView::ProgressViewSize::SMALL, false), 100},
+                  {QStringLiteral("Error"), path, init(ProgressView::ProgressViewSize::BIG, true), 150}});
+         }});
+    entries.push_back(
+        {"ProgressBar", [](App& app) {
+             const QString path = QStringLiteral("controls/ProgressBar");
+             OpenTemplateSheet(
+                 app, QStringLiteral("ProgressBar"),
+                 {{QStringLiteral("Loading"), path,
+                   [](scene::SceneObject* part) { part->GetComponent<ProgressBar>()->StartIndeterminateProgress(); },
+                   20},
+                  {QStringLiteral("Stopped"), path, [](scene::SceneObject*) {}, 20},
+                  {QStringLiteral("Error"), path,
+                   [](scene::SceneObject* part) { part->GetComponent<ProgressBar>()->SetErrorStatus(); }, 20}});
+         }});
+    entries.push_back({"NumberSelector", [](App& app) {
+                           auto init = [](int value, int min, int max) {
+                               return [=](scene::SceneObject* part) {
+                                   part->SetAnchors({0, 0.5}, {0, 0.5});
+                                   part->SetPivot({0, 0.5});
+                                   part->GetComponent<NumberSelector>()->Init(value, min, max);
+                               };
+                           };
+                           const QString path = QStringLiteral("controls/NumberSelector");
+                           OpenTemplateSheet(app, QStringLiteral("NumberSelector"),
+                                             {{QStringLiteral("At the minimum"), path, init(1, 1, 5), 44},
+                                              {QStringLiteral("In between"), path, init(3, 1, 5), 44},
+                                              {QStringLiteral("At the maximum"), path, init(5, 1, 5), 44}});
+                       }});
+}
+
+}  // namespace
 
 void AddControlEntries(std::vector<Entry>& entries) {
-    (void)entries;  // this area's screens and sheets are listed here as they arrive
+    AddButtonSheets(entries);
+    AddInputSheets(entries);
+    AddPictureSheets(entries);
+    AddContainerSheets(entries);
+    AddLoadingSheets(entries);
+    AddPagedSheets(entries);
+    AddTemplateSheets(entries);
 }
 
 }  // namespace varnholm::gallery

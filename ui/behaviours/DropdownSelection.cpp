@@ -1,0 +1,35 @@
+#include "ui/behaviours/DropdownSelection.h"
+
+#include "platform/widgets/TextElement.h"
+
+namespace varnholm {
+
+void DropdownSelection::OnCreated() {
+    if (widgets::TextElement* caption = dropdown_->Caption()) {
+        initialText_ = caption->Text();
+    }
+}
+
+void DropdownSelection::Select(const QString& itemId) {
+    const QList<widgets::Dropdown::Option>& options = dropdown_->Options();
+    for (int index = 0; index < options.size(); ++index) {
+        if (options[index].id != itemId) {
+            continue;
+        }
+        if (index != dropdown_->Value()) {
+            dropdown_->SetValue(index);
+        } else {
+            dropdown_->SetValueWithoutNotify(index);
+        }
+        dropdown_->RefreshShownValue();
+        return;
+    }
+}
+
+void DropdownSelection::Reset() {
+    if (widgets::TextElement* caption = dropdown_->Caption()) {
+        caption->SetText(initialText_);
+    }
+}
+
+}  // namespace varnholm
