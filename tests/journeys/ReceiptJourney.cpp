@@ -97,5 +97,24 @@ TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfter
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 
+TEST(ReceiptJourney, APremiumLaneVoucherOpensFromTheListAndBackEndsOnTheHomeScreen) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(LogIn(app));
+    shopping::OpenReceiptsList();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Current"); }));
+    app.Swipe("ReceiptsViewport", QPointF(0, 420));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Premium lane"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Premium lane voucher"); }));
+    EXPECT_TRUE(app.Shows("AINO VIRTANEN"));
+    EXPECT_TRUE(app.Shows("Not activated"));
+    EXPECT_TRUE(app.Shows("Free"));
+    EXPECT_TRUE(app.Shows("ACTIVATE") || app.Shows("Activate"));
+    app.Back();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Shop before you fly"); }));
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
 }  // namespace
 }  // namespace varnholm
