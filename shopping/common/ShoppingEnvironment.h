@@ -56,9 +56,11 @@ struct ShoppingEnvironment {
 
     /// Whether a traveller is logged in now.
     std::function<bool()> isLoggedIn;
-    /// Opens the checkout popup for the cart as it stands, with the lounge terms of use and the
-    /// card handed back by the saved-cards screen (or none).
-    std::function<void(const std::shared_ptr<PaymentCardControlVM>& selectedCard)> openLoungeCheckout;
+    /// Opens the checkout popup for the cart as it stands: its title key, the address of the terms
+    /// of use and the card handed back by the saved-cards screen (or none).
+    std::function<void(const QString& titleKey, const QString& termsOfUseUrl,
+                       const std::shared_ptr<PaymentCardControlVM>& selectedCard)>
+        openLoungeCheckout;
     /// Opens the log-in-or-sign-up chooser, which returns to the store page afterwards.
     std::function<void()> openLoginForStorePage;
 

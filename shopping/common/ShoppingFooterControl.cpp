@@ -7,14 +7,13 @@ namespace varnholm::shopping {
 
 void ShoppingFooterControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& model = ViewModel();
-    model->ButtonVM.AsObservable().Subscribe(
-        bindings, [this](const std::shared_ptr<ButtonControlViewModel>& button) {
-            buttonHost_->SetViewModel(button);
-            // The button takes the place the footer keeps for it.
-            if (scene::SceneObject* hosted = buttonHost_->HostedObject()) {
-                hosted->FillParent();
-            }
-        });
+    model->ButtonVM.AsObservable().Subscribe(bindings, [this](const std::shared_ptr<ButtonControlViewModel>& button) {
+        buttonHost_->SetViewModel(button);
+        // The button takes the place the footer keeps for it.
+        if (scene::SceneObject* hosted = buttonHost_->HostedObject()) {
+            hosted->FillParent();
+        }
+    });
     model->LeftRightVM.AsObservable().Subscribe(bindings, [this, &bindings](const ViewModelPtr& content) {
         const auto sides = std::dynamic_pointer_cast<ShoppingLeftRightFooterVM>(content);
         leftSide_->SetActive(sides != nullptr);

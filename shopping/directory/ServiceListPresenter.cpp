@@ -1,5 +1,6 @@
 #include "shopping/directory/ServiceListPresenter.h"
 
+#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/directory/ServiceListItemCellView.h"
 
@@ -143,22 +144,14 @@ void ServiceListPresenter::Hide() {
 }
 
 ProgressView* ServiceListPresenter::GetProgressView() {
-    if (progressView_ || !progressParent_ || !GetScene()) {
-        return progressView_;
-    }
-    QString error;
-    scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressParent_, &error);
-    progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("ServiceListPresenter: the loading view failed to load: {0}"), {error});
-        return nullptr;
+        progressView_ = MakeLoadingView(
+            progressParent_, ColorName::QuendraDarkBlue,
+            {QStringLiteral("ServiceList.ProgressView.ProgressText"),
+             QStringLiteral("ServiceList.ProgressView.ErrorText"),
+             QStringLiteral("ServiceList.ProgressView.RetryButton.Text")},
+            [this] { RefreshServiceList(); }, life_, QStringLiteral("ServiceListPresenter"));
     }
-    progressView_->Init(ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-                        QStringLiteral("ServiceList.ProgressView.ProgressText"),
-                        QStringLiteral("ServiceList.ProgressView.ErrorText"),
-                        QStringLiteral("ServiceList.ProgressView.RetryButton.Text"));
-    progressView_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { RefreshServiceList(); });
     return progressView_;
 }
 

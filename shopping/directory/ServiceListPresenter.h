@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ProgressView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -1,5 +1,6 @@
 #include "shopping/lounge/LoungeShoppingController.h"
 
+#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/lounge/LoungeItemView.h"
 
@@ -185,7 +186,8 @@ void LoungeShoppingController::GoToNextScreen(bool loginIfNeeded,
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
     if (environment.isLoggedIn && environment.isLoggedIn()) {
         if (environment.openLoungeCheckout) {
-            environment.openLoungeCheckout(selectedCard);
+            environment.openLoungeCheckout(QStringLiteral("ShoppingCart.Title"),
+                                           Text(QStringLiteral("Shopping.TermsOfUse.Url")), selectedCard);
         }
     } else if (loginIfNeeded && environment.openLoginForStorePage) {
         environment.openLoginForStorePage();
@@ -201,22 +203,14 @@ void LoungeShoppingController::Reset() {
 }
 
 ProgressView* LoungeShoppingController::GetProgressView() {
-    if (progressView_ || !progressParent_ || !GetScene()) {
-        return progressView_;
-    }
-    QString error;
-    scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressParent_, &error);
-    progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("LoungeShoppingController: the loading view failed to load: {0}"),
-                              {error});
-        return nullptr;
+        progressView_ = MakeLoadingView(
+            progressParent_, ColorName::QuendraMain,
+            {QStringLiteral("Service.Products.Loading"),
+             QStringLiteral("Service.ProductsInformationProgressView.Error"),
+             QStringLiteral("Service.ProductsInformationProgressView.RetryButton.Text")},
+            [this] { LoadStoreInformation(); }, life_, QStringLiteral("LoungeShoppingController"));
     }
-    progressView_->Init(ProgressView::Size::BIG, ColorName::QuendraMain, QStringLiteral("Service.Products.Loading"),
-                        QStringLiteral("Service.ProductsInformationProgressView.Error"),
-                        QStringLiteral("Service.ProductsInformationProgressView.RetryButton.Text"));
-    progressView_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { LoadStoreInformation(); });
     return progressView_;
 }
 

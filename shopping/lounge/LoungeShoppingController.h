@@ -1,11 +1,11 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/common/ShoppingFooterControl.h"
 #include "shopping/lounge/LoungeAvailabilityHandler.h"
 #include "shopping/lounge/VisitDateControlVM.h"
 #include "shopping/products/ProductListView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/scene/Component.h"
@@ -59,6 +59,8 @@ public:
     const std::shared_ptr<ShoppingLeftRightFooterVM>& FooterSides() const { return footerSides_; }
     /// The places left on the chosen day, which cap the guests.
     const std::shared_ptr<AvailableSlots>& Slots() const { return slots_; }
+    /// Every choice of day and time, with the places left that day.
+    rx::Observable<int> AvailableSlotsChanged() const { return slots_->Changed(); }
     ProgressView* GetProgressView();
 
 protected:

@@ -1,4 +1,5 @@
-#include "shopping/offers/ItemBannersControl.h"
+#include "shopping//offers/ItemBannersControl.h"
+#include "shopping/common/LoadingView.h"
 
 #include "shopping/receipts/ReceiptView.h"
 
@@ -115,21 +116,13 @@ void ItemBannersControl::ShowError() {
 }
 
 ProgressView* ItemBannersControl::GetProgressView() {
-    if (progressView_ || !progressControlContainer_ || !GetScene()) {
-        return progressView_;
-    }
-    QString error;
-    scene::SceneObject* object = GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"),
-                                                                        progressControlContainer_, &error);
-    progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("ItemBannersControl: the loading view failed to load: {0}"), {error});
-        return nullptr;
+        progressView_ = MakeLoadingView(
+            progressControlContainer_, ColorName::QuendraDarkBlue,
+            {QStringLiteral("Travel.Receipts.LoadingText"), QStringLiteral("Travel.Receipts.LoadingError"),
+             QStringLiteral("Travel.Receipts.RetryButton.Text")},
+            [this] { LoadData(true); }, life_, QStringLiteral("ItemBannersControl"));
     }
-    progressView_->Init(ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-                        QStringLiteral("Travel.Receipts.LoadingText"), QStringLiteral("Travel.Receipts.LoadingError"),
-                        QStringLiteral("Travel.Receipts.RetryButton.Text"));
-    progressView_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { LoadData(true); });
     return progressView_;
 }
 

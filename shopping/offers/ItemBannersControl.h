@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/offers/TimeOffer.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -72,7 +72,7 @@ void OfferDetailsPresenter::OnShown() {
     termsOfUseExpandButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { ShowTermsOfUse(); });
     termsOfUseCollapseButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { HideTermsOfUse(); });
     openShopButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { OpenTheShopClicked(); });
-    seeMapButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { ShowMeOnMapClicked(); });
+    seeMapButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { SeeMapClicked(); });
     showMeOnMapButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { ShowMeOnMapClicked(); });
     interestedButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { InterestedClicked(); });
     notInterestedButton_->Clicked().Subscribe(taps_, [this](const rx::Unit&) { NotInterestedClicked(); });
@@ -150,15 +150,13 @@ void OfferDetailsPresenter::InitCouponTexts() {
         return;
     }
     const auto write = [this] {
-        const auto formats = FormatManager::Instance();
         const QDateTime now = DeviceNow();
         if (offer_->HasExpired(now).value_or(false)) {
             validityTimerStream_.Set(rx::Disposable());
             expirationValue_->SetText(Text(QStringLiteral("OfferDetails.Expired")));
             return;
         }
-        const auto left = offer_->TimeToExpiry(now).value_or(0s);
-        expirationValue_->SetText(formats ? formats->TimeDurationString(left) : QString());
+        expirationValue_->SetText(offer_->ExpirationTimeString(now).value_or(QString()));
     };
     write();
     if (!offer_->HasExpired(DeviceNow()).value_or(false)) {
@@ -185,6 +183,10 @@ void OfferDetailsPresenter::ShowMeOnMapClicked() {
     if (const auto& show = ShoppingEnvironment::Current().showServiceOnMap; show && shop_) {
         show(shop_);
     }
+}
+
+void OfferDetailsPresenter::SeeMapClicked() {
+    ShowMeOnMapClicked();
 }
 
 void OfferDetailsPresenter::InterestedClicked() {

@@ -57,6 +57,7 @@ public:
     void UserShowedInterest();
     void OpenTheShopClicked();
     void ShowMeOnMapClicked();
+    void SeeMapClicked();
     void InterestedClicked();
     void NotInterestedClicked();
     void ShowTermsOfUse();

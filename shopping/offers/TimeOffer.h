@@ -31,6 +31,8 @@ struct TimeOffer {
         }
         return ReceivedAt.secsTo(now) > *Offer->ExpiryTimeSeconds;
     }
+    /// The time to the expiry as a duration text, or nothing without an expiry.
+    std::optional<QString> ExpirationTimeString(const QDateTime& now) const;
     /// The time left to the expiry, or nothing without one.
     std::optional<std::chrono::seconds> TimeToExpiry(const QDateTime& now) const {
         if (!Offer || !Offer->ExpiryTimeSeconds) {

@@ -14,6 +14,7 @@
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
+#include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
 
 namespace varnholm::shopping {
@@ -79,7 +80,11 @@ void ProductPresenter::Init(std::shared_ptr<IProductBase> product, Service::Stor
         kindTab_ = Tabs::TAB_LOUNGE;
         kindTabLabel_->SetLocalizedKey(QStringLiteral("Product.TabLoungeName"));
         break;
-    case Service::StoreType::None: kindTab_ = Tabs::TAB_ITEM; break;
+    case Service::StoreType::None:
+        kindTab_ = Tabs::TAB_ITEM;
+        Debug::LogWarningFormat(QStringLiteral("ProductPresenter Init: Unknown store type: {0}"),
+                                {QString::number(static_cast<int>(storeKind))});
+        break;
     }
     kindTabButton_->Object()->SetActive(kindTab_ != Tabs::TAB_ITEM);
 

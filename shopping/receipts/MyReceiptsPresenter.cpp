@@ -1,5 +1,6 @@
 #include "shopping/receipts/MyReceiptsPresenter.h"
 
+#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/receipts/ReceiptView.h"
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
@@ -166,21 +167,13 @@ void MyReceiptsPresenter::OnNavigatedBack(IPresenter* previous, const std::any& 
 }
 
 ProgressView* MyReceiptsPresenter::GetProgressView() {
-    if (progressView_ || !progressViewContainer_ || !GetScene()) {
-        return progressView_;
-    }
-    QString error;
-    scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressViewContainer_, &error);
-    progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("MyReceiptsPresenter: the loading view failed to load: {0}"), {error});
-        return nullptr;
+        progressView_ = MakeLoadingView(
+            progressViewContainer_, ColorName::MainText,
+            {QStringLiteral("MyReceipts.ProgressView.Description"), QStringLiteral("MyReceipts.ProgressView.Error"),
+             QStringLiteral("MyReceipts.ProgressView.RetryButton.Text")},
+            [this] { UpdateReceipts(true); }, life_, QStringLiteral("MyReceiptsPresenter"));
     }
-    progressView_->Init(
-        ProgressView::Size::BIG, ColorName::MainText, QStringLiteral("MyReceipts.ProgressView.Description"),
-        QStringLiteral("MyReceipts.ProgressView.Error"), QStringLiteral("MyReceipts.ProgressView.RetryButton.Text"));
-    progressView_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { UpdateReceipts(true); });
     return progressView_;
 }
 

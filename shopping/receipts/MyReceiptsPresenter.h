@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -241,9 +241,8 @@ rx::Observable<bool> ReceiptView::Init(std::shared_ptr<TimeOffer> offer) {
             SetLine(thirdRowHeader_, thirdRowValue_, QStringLiteral("StoreReceiptDetails.StatusLabel"),
                     Text(QStringLiteral("OfferDetails.Expired")));
         } else {
-            const auto left = offer_->TimeToExpiry(now).value_or(std::chrono::seconds(0));
             SetLine(thirdRowHeader_, thirdRowValue_, QStringLiteral("StoreReceiptDetails.Header.ValidityLeftLabel"),
-                    formats ? formats->TimeDurationString(left) : QString());
+                    offer_->ExpirationTimeString(now).value_or(QString()));
         }
     } else {
         thirdRowHeader_->Object()->SetActive(false);

@@ -224,6 +224,11 @@ void StoreReceiptDetailsPresenter::FillFromServices(const std::vector<std::share
     shopPhoneNumberText_->SetText(text::Format(QStringLiteral("{0}: {1}"),
                                                Text(QStringLiteral("StoreReceiptDetails.ShopContent.PhoneNumberLabel")),
                                                about.PhoneNumber));
+    if (type != Receipt::ReceiptType::LOUNGE && type != Receipt::ReceiptType::PRE_ORDER &&
+        type != Receipt::ReceiptType::CLICK_N_COLLECT) {
+        Debug::LogErrorFormat(QStringLiteral("StoreReceiptDetails: unsupported receipt type: {0}"),
+                              {ReceiptTypeName(type)});
+    }
     switch (partType) {
     case Receipt::ReceiptType::LOUNGE: Populate(*order.LoungeOrder); break;
     case Receipt::ReceiptType::PRE_ORDER: Populate(*order.PreOrder); break;
@@ -236,17 +241,17 @@ void StoreReceiptDetailsPresenter::FillFromServices(const std::vector<std::share
 }
 
 void StoreReceiptDetailsPresenter::Populate(const ClickAndCollectOrder& part) {
-    locationLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.Header.PickupPlaceLabel"));
+    locationLabelText_->SetLocalizedKey(QString::fromLatin1(PickupPointLocalizedKey));
     timeContainer_->SetActive(true);
-    timeLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.PickupTimeLabel"));
+    timeLabelText_->SetLocalizedKey(QString::fromLatin1(PickupTimeLocalizedKey));
     timeText_->SetText(part.PickupTimeString());
 }
 
 void StoreReceiptDetailsPresenter::Populate(const LoungeOrder& part) {
     loungeInstructionsContainer_->SetActive(true);
-    locationLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.Header.LocationLabel"));
+    locationLabelText_->SetLocalizedKey(QString::fromLatin1(LocationLocalizedKey));
     timeContainer_->SetActive(true);
-    timeLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.VisitTimeLabel"));
+    timeLabelText_->SetLocalizedKey(QString::fromLatin1(VisitTimeLocalizedKey));
     timeText_->SetText(part.VisitTimeString());
 }
 

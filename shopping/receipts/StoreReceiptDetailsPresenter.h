@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
 #include "shopping/receipts/OrderSummaryView.h"
+#include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/widgets/Button.h"
@@ -61,6 +61,11 @@ class StoreReceiptDetailsPresenter : public Presenter {
     Q_PROPERTY(varnholm::scene::SceneObject* loungeInstructionsContainer MEMBER loungeInstructionsContainer_ REQUIRED)
 
 public:
+    static constexpr const char* LocationLocalizedKey = "StoreReceiptDetails.Header.LocationLabel";
+    static constexpr const char* PickupPointLocalizedKey = "StoreReceiptDetails.Header.PickupPlaceLabel";
+    static constexpr const char* PickupTimeLocalizedKey = "StoreReceiptDetails.PickupTimeLabel";
+    static constexpr const char* VisitTimeLocalizedKey = "StoreReceiptDetails.VisitTimeLabel";
+
     StoreReceiptDetailsPresenter();
 
     /// Shows a receipt: fetches the services, then fills the screen from the receipt's order.
@@ -99,7 +104,6 @@ private:
     void ShowReceiptError();
     ProgressView* ReceiptProgress();
     ProgressView* RedeemProgress();
-    ProgressView* MakeProgress(scene::SceneObject* parent, const QString& prefix);
     ToGoOrder* ToGoPart() const;
 
     scene::SceneObject* voucherBackground_ = nullptr;

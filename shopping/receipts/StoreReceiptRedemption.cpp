@@ -1,6 +1,7 @@
 // The to-go half of the store receipt: the voucher's status, its countdowns and its redemption.
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
 
+#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 
 #include "platform/rx/FlatMap.h"
@@ -65,7 +66,7 @@ ToGoOrder* StoreReceiptDetailsPresenter::ToGoPart() const {
 
 void StoreReceiptDetailsPresenter::Populate(ToGoOrder& part) {
     using Status = ToGoOrder::ToGoStatus;
-    locationLabelText_->SetLocalizedKey(QStringLiteral("StoreReceiptDetails.Header.PickupPlaceLabel"));
+    locationLabelText_->SetLocalizedKey(QString::fromLatin1(PickupPointLocalizedKey));
     const Status status = part.Status();
     validityLeftTimeContainer_->SetActive(status == Status::VALID);
     redeemContentContainer_->SetActive(status == Status::NONE || status == Status::VALID ||
@@ -293,44 +294,26 @@ void StoreReceiptDetailsPresenter::RefetchOrder(bool thenRedeem) {
 
 ProgressView* StoreReceiptDetailsPresenter::ReceiptProgress() {
     if (!receiptProgress_) {
-        receiptProgress_ =
-            MakeProgress(receiptProgressParent_, QStringLiteral("StoreReceiptDetails.ReceiptProgressView"));
-        if (receiptProgress_) {
-            receiptProgress_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { RefetchOrder(false); });
-        }
+        const QString prefix = QStringLiteral("StoreReceiptDetails.ReceiptProgressView");
+        receiptProgress_ = MakeLoadingView(
+            receiptProgressParent_, ColorName::QuendraDarkBlue,
+            {prefix + QStringLiteral(".Loading"), prefix + QStringLiteral(".Error"),
+             prefix + QStringLiteral(".RetryButton.Text")},
+            [this] { RefetchOrder(false); }, life_, QStringLiteral("StoreReceiptDetailsPresenter"));
     }
     return receiptProgress_;
 }
 
 ProgressView* StoreReceiptDetailsPresenter::RedeemProgress() {
     if (!redeemProgress_) {
-        redeemProgress_ = MakeProgress(redeemProgressParent_, QStringLiteral("StoreReceiptDetails.Redeem"));
-        if (redeemProgress_) {
-            redeemProgress_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) { RefetchOrder(true); });
-        }
+        const QString prefix = QStringLiteral("StoreReceiptDetails.Redeem");
+        redeemProgress_ = MakeLoadingView(
+            redeemProgressParent_, ColorName::QuendraDarkBlue,
+            {prefix + QStringLiteral(".InProgress"), prefix + QStringLiteral(".Error"),
+             prefix + QStringLiteral(".RetryButton.Text")},
+            [this] { RefetchOrder(true); }, life_, QStringLiteral("StoreReceiptDetailsPresenter"));
     }
     return redeemProgress_;
-}
-
-ProgressView* StoreReceiptDetailsPresenter::MakeProgress(scene::SceneObject* parent, const QString& prefix) {
-    if (!parent || !GetScene()) {
-        return nullptr;
-    }
-    QString error;
-    scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), parent, &error);
-    auto* view = object ? object->GetComponent<ProgressView>() : nullptr;
-    if (!view) {
-        Debug::LogErrorFormat(QStringLiteral("StoreReceiptDetailsPresenter: the loading view failed to load: {0}"),
-                              {error});
-        return nullptr;
-    }
-    const bool receipt = prefix.endsWith(QStringLiteral("ReceiptProgressView"));
-    view->Init(ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-               prefix + (receipt ? QStringLiteral(".Loading") : QStringLiteral(".InProgress")),
-               prefix + QStringLiteral(".Error"), prefix + QStringLiteral(".RetryButton.Text"));
-    view->Hide();
-    return view;
 }
 
 }  // namespace varnholm::shopping

@@ -29,14 +29,8 @@ std::shared_ptr<LabelControlViewModel> Label(std::optional<QString> key, std::op
     style.FontFamilyPath = font;
     style.ColorName = ColorName::BackgroundDark;
     style.TextAlignment = TextAlignmentOptions::MidlineLeft;
+    style.VerticalFitMode = FitMode::PreferredSize;  // as tall as its lines, so the page stacks them apart
     return std::make_shared<LabelControlViewModel>(style);
-}
-
-std::shared_ptr<StackLayoutViewModel> Row(std::vector<ViewModelPtr> children, float spacing) {
-    auto row = std::make_shared<StackLayoutViewModel>(std::move(children), StackLayoutOrientation::Horizontal);
-    row->ForceControlChildWidth.SetValue(true);
-    row->Spacing.SetValue(spacing);
-    return row;
 }
 
 /// A card label: its text as given, in the named colour.
@@ -93,9 +87,9 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
     std::vector<ViewModelPtr> page{
         Label(QStringLiteral("PremiumLaneVoucher.Title"), std::nullopt, 23, 32, Fonts::SemiBold),
         Label(QStringLiteral("PremiumLaneVoucher.Description"), std::nullopt, 16, 21, Fonts::Medium),
-        Row({Label(QStringLiteral("Voucher.OpeningHoursLabel"), std::nullopt, 16, 22, Fonts::Regular),
-             Label(std::nullopt, QStringLiteral("04:00-21:00"), 16, 22, Fonts::Medium)},
-            8),
+        std::make_shared<TupleVM>(
+            Label(QStringLiteral("Voucher.OpeningHoursLabel"), std::nullopt, 16, 22, Fonts::Regular),
+            Label(std::nullopt, QStringLiteral("04:00-21:00"), 16, 22, Fonts::Medium)),
     };
     if (const std::shared_ptr<PremiumLaneOrder>& lane = order->PremiumLaneOrder) {
         lane->ParentOrder = order;
@@ -108,16 +102,17 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
         card->Padding.SetValue(RectOffset{16, 16, 16, 16});
         card->Spacing.SetValue(12);
         card->ForceControlChildHeight.SetValue(true);
-        page.push_back(std::make_shared<CardVM>(card, true, true));
+        // The rows sit straight on the page: the kit's card, sized by its content inside a page that
+        // is sized by its children, would grow without end.
+        page.push_back(card);
     }
     auto clock = std::make_shared<ImageControlViewModel>(QStringLiteral("shopping/clock"), ImageType::Simple);
     clock->MinimumWidth.SetValue(60);
     clock->PreserveAspectRatio.SetValue(true);
     clock->VerticalAlignment().SetValue(VerticalAlignment::Top);
     clock->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
-    page.push_back(Row(
-        {clock, Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium)},
-        10));
+    page.push_back(std::make_shared<TupleVM>(
+        clock, Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium)));
     auto stack = std::make_shared<StackLayoutViewModel>(std::move(page));
     stack->ForceControlChildHeight.SetValue(true);
     stack->Padding.SetValue(RectOffset{24, 24, 24, 0});

@@ -24,7 +24,12 @@ protected:
     LoungeBookingTest() {
         registry_.Place(cart_);
         environment_->isLoggedIn = [this] { return loggedIn_; };
-        environment_->openLoungeCheckout = [this](const std::shared_ptr<PaymentCardControlVM>&) { ++checkouts_; };
+        environment_->openLoungeCheckout = [this](const QString& title, const QString& terms,
+                                                  const std::shared_ptr<PaymentCardControlVM>&) {
+            ++checkouts_;
+            checkoutTitle_ = title;
+            termsUrl_ = terms;
+        };
         environment_->openLoginForStorePage = [this] { ++logins_; };
         page_ = dynamic_cast<ServicePresenter*>(BuildScreen(&ServicePresenter::staticMetaObject));
         page_->Object()->SetActive(true);
@@ -114,6 +119,8 @@ protected:
     int storeFetches_ = 0;
     bool loggedIn_ = false;
     int checkouts_ = 0;
+    QString checkoutTitle_;
+    QString termsUrl_;
     int logins_ = 0;
 };
 
@@ -169,6 +176,8 @@ TEST_F(LoungeBookingTest, ChosenDayCapsTheGuestsAndNextFillsTheCart) {
     loggedIn_ = true;
     panel_->OnFooterClicked();
     EXPECT_EQ(checkouts_, 1);
+    EXPECT_EQ(checkoutTitle_, "ShoppingCart.Title");
+    EXPECT_TRUE(termsUrl_.startsWith("https://"));
     EXPECT_EQ(cart_->ProductCount.Value(), 2);  // replaced, not added again
 }
 
@@ -224,7 +233,7 @@ TEST_F(LoungeBookingTest, ALoungeWithoutABookableWindowShowsTheError) {
     AnswerTickets();
     harness_.ExpectWarning(QStringLiteral("No bookable window"));
     AnswerStore("north", {});
-    shopping::ProgressView* progress = panel_->GetProgressView();
+    ProgressView* progress = panel_->GetProgressView();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->ShowsError());
     EXPECT_FALSE(page_->Object()->FindDescendant(u"VisitDate")->IsActiveInHierarchy());

@@ -50,7 +50,7 @@ TEST_F(ReceiptsListTest, GroupsCurrentAndPastNewestFirstAndABrokenRowFailsAlone)
     harness_.ExpectWarning(QStringLiteral("ReceiptView Init: Init failed"));
     AnswerServices(Shops());
 
-    EXPECT_FALSE(list->GetProgressView()->IsSpinning());
+    EXPECT_FALSE(list->GetProgressView()->AnimationIsPlaying());
     EXPECT_EQ(Rows(list, u"CurrentReceipts"),
               QStringList({"Northern Lounge", "Northern Lounge", "Voucher", "Parking reservation"}));
     EXPECT_EQ(Rows(list, u"PastReceipts"), QStringList({"Northern Lounge"}));

@@ -127,10 +127,14 @@ protected:
         return texts;
     }
 
-    /// Saves what the window shows, for a reader to look at.
+    /// Saves what the window shows into the folder that VARNHOLM_TEST_SCREENSHOTS names, for a reader
+    /// to look at; nothing without it.
     void Grab(const QString& name) {
         harness_.Settle();
-        const QString folder = QStringLiteral("screenshots");
+        const QString folder = qEnvironmentVariable("VARNHOLM_TEST_SCREENSHOTS");
+        if (folder.isEmpty()) {
+            return;
+        }
         QDir().mkpath(folder);
         harness_.Window().grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }

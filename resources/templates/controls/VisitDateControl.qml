@@ -11,7 +11,7 @@ SceneObject {
     SceneObject {
         objectName: "DateButton"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(-6, 0); pivot: Qt.point(0, 0.5)
-        Picture { id: dateFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+        Picture { id: dateFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
         Button { id: dateTap; targetGraphic: dateFace; pressedColor: "#DDE3EA" }
         SceneObject { anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(12, 0); sizeDelta: Qt.point(24, 24)
             TextElement { text: "event"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
@@ -21,7 +21,7 @@ SceneObject {
     SceneObject {
         objectName: "TimeButton"
         anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-6, 0); pivot: Qt.point(1, 0.5)
-        Picture { id: timeFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+        Picture { id: timeFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
         Button { id: timeTap; targetGraphic: timeFace; pressedColor: "#DDE3EA" }
         SceneObject { anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(12, 0); sizeDelta: Qt.point(24, 24)
             TextElement { text: "schedule"; fontFamily: "Material Icons"; fontSize: 22; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }

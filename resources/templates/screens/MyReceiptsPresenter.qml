@@ -21,7 +21,7 @@ SceneObject {
     Picture { color: "#F2F4F7"; raycastTarget: true }
 
     SceneObject {
-        objectName: "Viewport"
+        objectName: "ReceiptsViewport"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         sizeDelta: Qt.point(0, 0)
         RectMask {}

@@ -42,7 +42,7 @@ SceneObject {
             id: coupon
             objectName: "Coupon"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(-32, 0)
-            Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+            Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
             VerticalLayoutGroup { spacing: 12; paddingLeft: 16; paddingRight: 16; paddingTop: 20; paddingBottom: 20; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
             ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
             SceneObject { objectName: "Title"; LayoutElement { preferredHeight: 60 }
@@ -82,13 +82,13 @@ SceneObject {
                     TextElement { id: expiry; fontSize: 15; fontWeight: 700; color: "#C0392B"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle } } }
             SceneObject { objectName: "Links"; LayoutElement { preferredHeight: 44 }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(0, 0.5)
-                    Picture { id: openShopFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD"; raycastTarget: true }
+                    Picture { id: openShopFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                     Button { id: openShopTap; targetGraphic: openShopFace; pressedColor: "#C9DDF8" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: openShopText; fontSize: 14; fontWeight: 700; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { textObject: openShopText; localizedKey: "OfferDetails.OpenShop" } } }
                 SceneObject { anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(1, 0.5)
-                    Picture { id: seeMapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD"; raycastTarget: true }
+                    Picture { id: seeMapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                     Button { id: seeMapTap; targetGraphic: seeMapFace; pressedColor: "#C9DDF8" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: seeMapText; fontSize: 14; fontWeight: 700; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
@@ -97,7 +97,7 @@ SceneObject {
                 TextElement { id: footerText; fontSize: 13; lineSpacing: 18; color: "#4A5B70"; wordWrap: true; verticalAlignment: TextElement.Middle }
                 LocalizedTextLabel { textObject: footerText; localizedKey: "OfferDetails.Footer" } }
             SceneObject { id: discountFooter; objectName: "DiscountFooter"; active: false; LayoutElement { preferredHeight: 56 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#C0392B" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#C0392B" }
                 SceneObject { objectName: "Discount"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
                     TextElement { id: discount; fontSize: 22; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } } }
             SceneObject { objectName: "TermsToggle"; LayoutElement { preferredHeight: 36 }
@@ -118,20 +118,20 @@ SceneObject {
                     LocalizedTextLabel { textObject: termsText; localizedKey: "OfferDetails.TermsOfUse.Text" } } }
             SceneObject { id: answers; objectName: "Answers"; LayoutElement { preferredHeight: 48 }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(0, 0.5)
-                    Picture { id: yesFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+                    Picture { id: yesFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
                     Button { id: yesTap; targetGraphic: yesFace; pressedColor: "#005BC0" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: yesText; fontSize: 14; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { textObject: yesText; localizedKey: "OfferDetails.Interested" } } }
                 SceneObject { anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(1, 0.5)
-                    Picture { id: noFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD"; raycastTarget: true }
+                    Picture { id: noFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                     Button { id: noTap; targetGraphic: noFace; pressedColor: "#C9DDF8" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: noText; fontSize: 14; fontWeight: 700; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { textObject: noText; localizedKey: "OfferDetails.NotInterested" } } } }
             SceneObject { id: mapBlock; objectName: "ShowMeOnMap"; active: false; LayoutElement { preferredHeight: 48 }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
                     Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: mapText; fontSize: 14; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }

@@ -34,7 +34,7 @@ SceneObject {
             objectName: "DiscountBadge"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
             anchoredPosition: Qt.point(16, 12); sizeDelta: Qt.point(88, 26)
-            Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#C0392B" }
+            Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#C0392B" }
             SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                 TextElement { id: badgeText; fontSize: 13; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis } }
         }
@@ -134,14 +134,14 @@ SceneObject {
             anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); anchoredPosition: Qt.point(-22, 0); sizeDelta: Qt.point(112, 44)
             NumberSelector { id: selector; minusButton: minusTap; plusButton: plusTap; valueText: value }
             SceneObject { objectName: "Minus"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(36, 36)
-                Picture { id: minusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD"; raycastTarget: true }
+                Picture { id: minusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                 Button { id: minusTap; targetGraphic: minusFace; pressedColor: "#C9DDF8"; disabledColor: "#F2F4F7" }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                     TextElement { text: "remove"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } } }
             SceneObject { objectName: "QuantityValue"; anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); sizeDelta: Qt.point(40, 36)
                 TextElement { id: value; fontSize: 18; fontWeight: 700; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
             SceneObject { objectName: "Plus"; anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(36, 36)
-                Picture { id: plusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD"; raycastTarget: true }
+                Picture { id: plusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                 Button { id: plusTap; targetGraphic: plusFace; pressedColor: "#C9DDF8"; disabledColor: "#F2F4F7" }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                     TextElement { text: "add"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } } }
@@ -149,13 +149,13 @@ SceneObject {
         SceneObject {
             objectName: "AddToBag"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(120, 48)
-            Picture { id: addFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+            Picture { id: addFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
             Button { id: addTap; targetGraphic: addFace; pressedColor: "#005BC0"; disabledColor: "#0074F2" }
             SceneObject { id: addNormal; objectName: "AddNormal"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-12, 0)
                 TextElement { id: addText; fontSize: 15; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
                 LocalizedTextLabel { textObject: addText; localizedKey: "Product.AddToBag" } }
             SceneObject { id: addAdded; objectName: "AddAdded"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); active: false
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#1E7B34" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#1E7B34" }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-12, 0)
                     TextElement { id: addedText; fontSize: 15; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
                     LocalizedTextLabel { textObject: addedText; localizedKey: "Product.Added" } } }

@@ -14,20 +14,13 @@ SceneObject {
     Picture { source: "controls/pixel"; color: "#f2f4f7" }
 
     SceneObject {
-        objectName: "Viewport"
-        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, -88)
-        RectMask {}
-        Picture { color: "#00FFFFFF"; raycastTarget: true }
-        ScrollRect { content: pageRoot; horizontal: false; vertical: true }
-        SceneObject {
-            id: pageRoot
-            objectName: "Page"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
-            StackLayoutControl { id: page; controlRect: pageRoot; fitter: fitter; column: column; row: row }
-            VerticalLayoutGroup { id: column; childControlHeight: false; childForceExpandHeight: false }
-            HorizontalLayoutGroup { id: row; enabled: false; childControlWidth: false; childForceExpandWidth: false }
-            ResizeToChildren { id: fitter }
-        }
+        id: pageRoot
+        objectName: "Page"
+        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
+        StackLayoutControl { id: page; controlRect: pageRoot; fitter: fitter; column: column; row: row }
+        VerticalLayoutGroup { id: column; childControlHeight: false; childForceExpandHeight: false }
+        HorizontalLayoutGroup { id: row; enabled: false; childControlWidth: false; childForceExpandWidth: false }
+        ResizeToChildren { id: fitter }
     }
     SceneObject {
         id: footerBox

@@ -105,7 +105,7 @@ SceneObject {
             pivot: Qt.point(1, 1)
             anchoredPosition: Qt.point(-16, -46)
             sizeDelta: Qt.point(96, 40)
-            Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+            Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
             Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
             SceneObject {
                 anchorMin: Qt.point(0, 0)
@@ -183,7 +183,7 @@ SceneObject {
                 id: contactBox
                 objectName: "Contact"
                 sizeDelta: Qt.point(0, 104)
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject {
                     id: hoursRow
                     objectName: "OpeningHours"

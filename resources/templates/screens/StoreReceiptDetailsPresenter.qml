@@ -49,8 +49,8 @@ SceneObject {
             SceneObject {
                 objectName: "Header"
                 LayoutElement { preferredHeight: 72 }
-                SceneObject { id: normalFace; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0C2645" } }
-                SceneObject { id: voucherFace; active: false; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2" } }
+                SceneObject { id: normalFace; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0C2645" } }
+                SceneObject { id: voucherFace; active: false; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0); Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2" } }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.65, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-16, 0)
                     TextElement { id: headerName; fontSize: 19; fontWeight: 700; color: "white"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
                 SceneObject { anchorMin: Qt.point(0.65, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5); anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(-16, 0)
@@ -60,7 +60,7 @@ SceneObject {
             SceneObject {
                 objectName: "Details"
                 LayoutElement { preferredHeight: 200 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 6; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 SceneObject { objectName: "LocationRow"; LayoutElement { preferredHeight: 40 }
                     SceneObject { anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
@@ -81,10 +81,10 @@ SceneObject {
                     SceneObject { objectName: "ValidityLeft"; anchorMin: Qt.point(0.6, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                         TextElement { id: validity; fontSize: 15; fontWeight: 700; color: "#0C2645"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle } } }
                 SceneObject { id: statusRow; objectName: "StatusRow"; active: false; LayoutElement { preferredHeight: 24 }
-                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
+                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.3, 1); sizeDelta: Qt.point(0, 0)
                         TextElement { id: statusHeader; fontSize: 13; color: "#4A5B70"; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { textObject: statusHeader; localizedKey: "StoreReceiptDetails.StatusLabel" } }
-                    SceneObject { objectName: "Status"; anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                    SceneObject { objectName: "Status"; anchorMin: Qt.point(0.3, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                         TextElement { id: status; fontSize: 15; fontWeight: 700; color: "#0C2645"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { id: statusLabel; textObject: status } } }
                 SceneObject { id: activatedRow; objectName: "ActivatedRow"; active: false; LayoutElement { preferredHeight: 24 }
@@ -105,7 +105,7 @@ SceneObject {
                 objectName: "RedeemArea"
                 active: false
                 LayoutElement { preferredHeight: 150 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject {
                     id: redeemInfo
                     objectName: "RedeemInfo"
@@ -116,7 +116,7 @@ SceneObject {
                     SceneObject {
                         objectName: "RedeemButton"
                         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); anchoredPosition: Qt.point(0, 16); sizeDelta: Qt.point(-32, 48)
-                        Picture { id: redeemFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+                        Picture { id: redeemFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
                         Button { id: redeemTap; targetGraphic: redeemFace; pressedColor: "#005BC0" }
                         SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                             TextElement { id: redeemLabel; fontSize: 16; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
@@ -142,7 +142,7 @@ SceneObject {
                 objectName: "LoungeInstructions"
                 active: false
                 LayoutElement { preferredHeight: 84 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#E6F0FD" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD" }
                 SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-32, -24)
                     TextElement { id: loungeText; fontSize: 14; lineSpacing: 20; color: "#0C2645"; wordWrap: true; verticalAlignment: TextElement.Middle }
                     LocalizedTextLabel { textObject: loungeText; localizedKey: "StoreReceiptDetails.LoungeInstructions" } }
@@ -151,7 +151,7 @@ SceneObject {
             SceneObject {
                 objectName: "Lines"
                 LayoutElement { preferredHeight: 220 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject {
                     id: lines
                     objectName: "StoreLines"
@@ -198,7 +198,7 @@ SceneObject {
             SceneObject {
                 objectName: "Shop"
                 LayoutElement { preferredHeight: 236 }
-                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+                Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-16, 96)
                     Picture { id: shopImage; preserveAspect: true } }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -110); sizeDelta: Qt.point(-32, 24)
@@ -212,7 +212,7 @@ SceneObject {
                 SceneObject {
                     objectName: "MapButton"
                     anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1); anchoredPosition: Qt.point(-16, -126); sizeDelta: Qt.point(96, 36)
-                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
                     Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
                     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
                         TextElement { id: mapText; fontSize: 13; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }

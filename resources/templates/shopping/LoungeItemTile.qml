@@ -8,7 +8,7 @@ SceneObject {
     sizeDelta: Qt.point(112, 112)
     LayoutElement { preferredWidth: 112; preferredHeight: 112 }
     LoungeItemView { picture: itemPicture; defaultPicture: "shopping/lounge-offering"; title: name }
-    Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+    Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
     SceneObject {
         objectName: "Picture"
         anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)

@@ -9,7 +9,7 @@ SceneObject {
     sizeDelta: Qt.point(343, 104)
     LayoutElement { preferredHeight: 104 }
     LoungeProductView { nameText: name; detailsText: details; priceText: price; originalPriceText: original; numberSelector: selector }
-    Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white" }
+    Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
     SceneObject {
         objectName: "Name"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
@@ -42,7 +42,7 @@ SceneObject {
         SceneObject {
             objectName: "Minus"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(44, 44)
-            Picture { id: minusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+            Picture { id: minusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
             Button { id: minusTap; targetGraphic: minusFace; pressedColor: "#005BC0"; disabledColor: "#B8C4D2" }
             SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                 TextElement { text: "remove"; fontFamily: "Material Icons"; fontSize: 22; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
@@ -55,7 +55,7 @@ SceneObject {
         SceneObject {
             objectName: "Plus"
             anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(44, 44)
-            Picture { id: plusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0074F2"; raycastTarget: true }
+            Picture { id: plusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
             Button { id: plusTap; targetGraphic: plusFace; pressedColor: "#005BC0"; disabledColor: "#B8C4D2" }
             SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
                 TextElement { text: "add"; fontFamily: "Material Icons"; fontSize: 22; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }

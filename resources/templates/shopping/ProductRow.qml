@@ -9,7 +9,7 @@ SceneObject {
     sizeDelta: Qt.point(343, 96)
     LayoutElement { preferredHeight: 96 }
     ProductListItemView { nameText: name; detailsText: details; priceText: price; originalPriceText: original; discountBadge: badge; discountText: badgeText; picture: productPicture; defaultPicture: "shopping/store-default" }
-    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
     Button { targetGraphic: face; pressedColor: "#DDE3EA" }
     SceneObject {
         objectName: "Picture"
@@ -64,7 +64,7 @@ SceneObject {
         pivot: Qt.point(1, 0)
         anchoredPosition: Qt.point(-12, 12)
         sizeDelta: Qt.point(72, 22)
-        Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#C0392B" }
+        Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#C0392B" }
         SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)

@@ -17,7 +17,7 @@ SceneObject {
         fourthRowHeader: fourthHeaderLabel; fourthRowValue: fourthValue; fourthRow: fourth
         button: tap; locationButton: mapTap
     }
-    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "#0C2645"; raycastTarget: true }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0C2645"; raycastTarget: true }
     Button { id: tap; targetGraphic: face; pressedColor: "#1B3A5F" }
     SceneObject {
         objectName: "FirstRow"

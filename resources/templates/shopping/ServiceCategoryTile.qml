@@ -9,7 +9,7 @@ SceneObject {
     sizeDelta: Qt.point(128, 148)
     LayoutElement { preferredWidth: 128; preferredHeight: 148 }
     ServiceCategoryItemView { picture: categoryPicture; title: name; button: tap }
-    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
     Button { id: tap; targetGraphic: face; pressedColor: "#DDE3EA"; disabledColor: "white" }
     SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-16, 92)
         Picture { id: categoryPicture; source: "shopping/store-default"; preserveAspect: true } }

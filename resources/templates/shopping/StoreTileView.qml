@@ -9,7 +9,7 @@ SceneObject {
     sizeDelta: Qt.point(156, 200)
     LayoutElement { preferredWidth: 156; preferredHeight: 200 }
     StoreTileView { picture: storePicture; defaultPicture: "shopping/store-default"; button: tap; title: name; passportBadge: badge }
-    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 10; borderRight: 10; borderTop: 10; borderBottom: 10; color: "white"; raycastTarget: true }
+    Picture { id: face; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white"; raycastTarget: true }
     Button { id: tap; targetGraphic: face; pressedColor: "#DDE3EA" }
     SceneObject {
         objectName: "Picture"

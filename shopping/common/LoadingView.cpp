@@ -1,0 +1,33 @@
+#include "shopping/common/LoadingView.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+#include "shell/util/Debug.h"
+#include "ui/styles/ColorDefinitions.h"
+
+namespace varnholm::shopping {
+
+ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
+                              std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who) {
+    scene::Scene* scene = parent ? parent->GetScene() : nullptr;
+    if (!scene) {
+        return nullptr;
+    }
+    QString error;
+    scene::SceneObject* object =
+        scene->GetTemplates().Instantiate(QStringLiteral("controls/ProgressView"), parent, &error);
+    auto* view = object ? object->GetComponent<ProgressView>() : nullptr;
+    if (!view) {
+        Debug::LogErrorFormat(QStringLiteral("{0}: the loading view failed to load: {1}"), {who, error});
+        return nullptr;
+    }
+    const QColor shade = ColorDefinitions::Instance().GetColor(color);
+    view->Init(ProgressView::ProgressViewSize::BIG, shade, shade, texts.progressKey, texts.errorKey, texts.retryKey);
+    if (const auto retries = view->OnRetryButtonClicked(); retries && retry) {
+        retries->Subscribe(owner, [retry = std::move(retry)](const rx::Unit&) { retry(); });
+    }
+    view->Hide();
+    return view;
+}
+
+}  // namespace varnholm::shopping

@@ -1,0 +1,80 @@
+#include "tests/support/AppDriver.h"
+
+#include "account/cart/ShoppingCart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace varnholm {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AppDriver;
+using testing::WholeApp;
+
+int Requests(const AppDriver& app, const std::string& method, const std::string& pathStart) {
+    const auto requests = app.Requests();
+    return int(std::count_if(requests.begin(), requests.end(), [&](const sandbox::LoggedRequest& request) {
+        return request.method == method && request.path.rfind(pathStart, 0) == 0;
+    }));
+}
+
+TEST(ShopJourney, FromTheLandingPageThroughAStoreToTheBagWithTheQuantityLimit) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapNamed("PreOrder"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Kahvila Kuura"); }));
+    EXPECT_TRUE(app.Shows("Harbour Bakery"));
+    ASSERT_TRUE(app.TapText("Kahvila Kuura"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); }));
+    EXPECT_GE(Requests(app, "GET", "preorder"), 1) << "the store's products come from the sandbox";
+
+    ASSERT_TRUE(app.TapText("Filter coffee"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Add to bag"));
+    EXPECT_TRUE(app.Shows("3.50 €"));
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(app.TapNamed("Plus"));
+    }
+    app.Settle();
+    EXPECT_TRUE(app.Shows("35.00 €"));
+    ASSERT_TRUE(app.TapNamed("AddToBag"));
+    app.Advance(2s);
+    app.Settle();
+    const auto cart = ShoppingCart::Instance();
+    EXPECT_EQ(cart->ProductCount.Value(), 10);
+    EXPECT_TRUE(app.Shows("1")) << "the quantity starts again from one";
+
+    // The bag already holds the most a traveller can take of it: nothing more goes in.
+    ASSERT_TRUE(app.TapNamed("AddToBag"));
+    app.Advance(2s);
+    app.Settle();
+    EXPECT_EQ(cart->ProductCount.Value(), 10);
+
+    app.Back();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); }));
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+TEST(ShopJourney, TheLoungeTabOffersTheVisitChooserAndNoGuestsBeforeADayIsChosen) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapNamed("Lounges"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Varnholm Lounge"); }));
+    ASSERT_TRUE(app.TapText("Varnholm Lounge"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a date"); }));
+    EXPECT_TRUE(app.Shows("Choose a time"));
+    EXPECT_TRUE(app.Shows("guests"));
+    EXPECT_TRUE(app.Shows("0.00 €"));
+    EXPECT_GE(Requests(app, "GET", "lounges"), 2) << "the tickets and the lounge's own store";
+    // No day is chosen yet: a guest cannot be added, so Next stays disabled.
+    ASSERT_TRUE(app.TapNamed("NextButton"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Choose a date"));
+    EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 0);
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+}  // namespace
+}  // namespace varnholm
