@@ -94,8 +94,8 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
         .websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
         .openUrlAsSignedIn = {},
     });
-    parts.travel = std::make_unique<TravelFeature>(
-        TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
+    parts.travel = std::make_unique<TravelFeature>(TravelFeature::Services{
+        services.Api(), services.User(), services.Analytics(), {}, &services.Store(), &services.Device()});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
     app.registerFeatures = [&parts, &services](App& running) {
         services.PublishManagers();

@@ -29,7 +29,11 @@ QtMessageHandler previousHandler = nullptr;
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The app's own error lines are its log, not faults of the scene: journeys assert on those themselves.
     const bool ownLog = context.category && QLatin1String(context.category).startsWith(QLatin1String("varnholm"));
-    if (warnings && !ownLog && (type == QtWarningMsg || type == QtCriticalMsg) &&
+    // The web engine announces its own QML types and the missing GPU on every first import.
+    const bool webEngineImport =
+        message.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible")) ||
+        message.startsWith(QLatin1String("No suitable graphics backend found"));
+    if (warnings && !ownLog && !webEngineImport && (type == QtWarningMsg || type == QtCriticalMsg) &&
         !message.startsWith("QStandardPaths")) {
         warnings->append(message);
     }

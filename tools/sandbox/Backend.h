@@ -39,6 +39,9 @@ struct Backend {
     Wallet wallet;
     OrderBook orders;
     Catalogue catalogue;
+    /// Which news posts the crisis-news list carries: road works (traffic) and a storm warning (crisis).
+    bool trafficNews = true;
+    bool crisisNews = false;
     std::string secureBase;  // "https://localhost:PORT/"
     std::string plainBase;   // "http://127.0.0.1:PORT/"
 };

@@ -215,6 +215,12 @@ void Sandbox::SetFlightCount(int flightsPerList) {
     impl_->backend->flights.SetCount(flightsPerList);
 }
 
+void Sandbox::SetNews(bool traffic, bool crisis) {
+    std::lock_guard lock(impl_->backend->mutex);
+    impl_->backend->trafficNews = traffic;
+    impl_->backend->crisisNews = crisis;
+}
+
 void Sandbox::SetTokenLifetime(std::chrono::seconds lifetime) {
     std::lock_guard lock(impl_->backend->mutex);
     impl_->backend->accounts.SetAccessLifetime(lifetime);

@@ -83,6 +83,8 @@ public:
     /// Sets how many flights each list holds (0 for the usual traffic).
     void SetFlightCount(int flightsPerList);
     /// Sets how long new access tokens live.
+    /// Which posts the crisis-news list carries from now on.
+    void SetNews(bool traffic, bool crisis);
     void SetTokenLifetime(std::chrono::seconds lifetime);
     /// Ends every access token handed out so far.
     void ExpireTokens();

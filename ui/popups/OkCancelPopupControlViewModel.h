@@ -3,6 +3,8 @@
 #include "ui/layout/StackLayoutViewModel.h"
 #include "ui/popups/PopupControlViewModel.h"
 
+#include "shell/chrome/ColorName.h"
+
 #include <memory>
 
 namespace varnholm {

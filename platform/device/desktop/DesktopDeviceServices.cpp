@@ -14,6 +14,7 @@ DesktopDeviceServices::DesktopDeviceServices(const DeviceOptions& options) {
     addressOpener_ = std::make_unique<DesktopAddressOpener>(options.useTheSystem);
     appLifecycle_ = std::make_unique<DesktopAppLifecycle>(options.useTheSystem);
     appInfo_ = std::make_unique<DesktopAppInfo>();
+    location_ = std::make_unique<DesktopLocation>(options.useTheSystem);
 }
 
 std::unique_ptr<DeviceServices> CreateDeviceServices(const DeviceOptions& options) {

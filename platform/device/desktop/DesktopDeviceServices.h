@@ -7,6 +7,7 @@
 #include "platform/device/desktop/DesktopAppLifecycle.h"
 #include "platform/device/desktop/DesktopCompass.h"
 #include "platform/device/desktop/DesktopKeyboard.h"
+#include "platform/device/desktop/DesktopLocation.h"
 #include "platform/device/desktop/DesktopPush.h"
 #include "platform/device/desktop/DesktopReachability.h"
 #include "platform/device/desktop/DesktopSafeArea.h"
@@ -32,6 +33,7 @@ public:
     DesktopAddressOpener& AddressOpener() const { return Get<DesktopAddressOpener>(*addressOpener_); }
     DesktopAppLifecycle& AppLifecycle() const { return Get<DesktopAppLifecycle>(*appLifecycle_); }
     DesktopAppInfo& AppInfo() const { return Get<DesktopAppInfo>(*appInfo_); }
+    DesktopLocation& Location() const { return Get<DesktopLocation>(*location_); }
 
 private:
     // The members were made here as exactly these types.
