@@ -28,6 +28,9 @@ void ContactUsPresenter::OnCreated() {
     auto options = std::make_shared<varnholm::TitleBarOptions>();
     options->TitleKey = QStringLiteral("Contact.ContactUs");
     options->HideBackground = true;
+    // Over the light screen the see-through bar needs dark writing.
+    options->TitleColor = ColorName::DarkBlueText;
+    options->BackButtonColor = ColorName::BrightBlue;
     SetTitleBarOptions(options);
     _openOnMapButton->Object()->SetActive(false);
     const auto context = RunningTravelContext();

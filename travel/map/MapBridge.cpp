@@ -38,13 +38,24 @@ bool MapBridge::IsTrusted(const QUrl& page) const {
     return page.isValid() && trustedOrigins_.contains(Origin(page));
 }
 
+bool MapBridge::IsMessage(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("map"), Qt::CaseInsensitive) == 0;
+}
+
 void MapBridge::PageStarted(const QUrl& url) {
+    // The web view reports a "map" address as a load that starts and fails; it is a message, not a page.
+    if (IsMessage(url)) {
+        return;
+    }
     loadingUrl_ = url;
     currentPage_ = url;
     status_.SetValue(LoadStatus::Loading);
 }
 
 void MapBridge::PageFinished(int statusCode, const QUrl& url) {
+    if (IsMessage(url)) {
+        return;
+    }
     if (url.isValid()) {
         currentPage_ = url;
     }
@@ -64,7 +75,7 @@ void MapBridge::PageFinished(int statusCode, const QUrl& url) {
 }
 
 MapBridge::Message MapBridge::Receive(const QUrl& message) {
-    if (message.scheme().compare(QLatin1String("map"), Qt::CaseInsensitive) != 0 || !IsTrusted(currentPage_)) {
+    if (!IsMessage(message) || !IsTrusted(currentPage_)) {
         return Message::Ignored;
     }
     // In "map://go-back" the name is the host; "map:go-back" has it as the path.

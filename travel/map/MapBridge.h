@@ -45,6 +45,7 @@ public:
     static QString UpdatePositionScript(double lon, double lat, double heading, double accuracy);
 
 private:
+    static bool IsMessage(const QUrl& url);
     bool IsTrusted(const QUrl& page) const;
     void RunQueued();
 

@@ -33,6 +33,11 @@ TEST_F(MapBridgeTest, LoadStatesFollowThePageAndNeverFallBackFromMapLoaded) {
     EXPECT_EQ(bridge.Status().Value(), Status::PageLoaded);
     EXPECT_EQ(bridge.Receive(QUrl("map://map-loaded")), Message::MapLoaded);
     EXPECT_EQ(bridge.Status().Value(), Status::MapLoaded);
+    // The web view reports a message address as a load of its own: that changes nothing.
+    bridge.PageStarted(QUrl("map://go-back"));
+    bridge.PageFinished(0, QUrl("map://go-back"));
+    EXPECT_EQ(bridge.Status().Value(), Status::MapLoaded);
+    EXPECT_EQ(bridge.Receive(QUrl("map://go-back")), Message::GoBack);
     // A late page-finished of the same page keeps the map loaded.
     bridge.PageFinished(200, page);
     EXPECT_EQ(bridge.Status().Value(), Status::MapLoaded);
