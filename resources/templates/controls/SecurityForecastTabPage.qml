@@ -47,7 +47,7 @@ SceneObject {
             objectName: "WaitingTime"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
             anchoredPosition: Qt.point(76, 18); sizeDelta: Qt.point(-76 - 100, 30)
-            TextElement { id: waitingTime; fontSize: 22; fontWeight: 700; color: "#0c2645"; overflow: TextElement.Ellipsis }
+            TextElement { id: waitingTime; fontSize: 18; fontWeight: 700; color: "#0c2645"; overflow: TextElement.Ellipsis }
         }
         SceneObject {
             objectName: "LocalTimeLabel"
