@@ -117,8 +117,8 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
             },
         .parking = MakeParkingEnvironment(services, *clock, options.settings.parkingServicePhone),
     });
-    parts.travel = std::make_unique<TravelFeature>(
-        TravelFeature::Services{services.Api(), services.User(), services.Analytics(), {}});
+    parts.travel = std::make_unique<TravelFeature>(TravelFeature::Services{
+        services.Api(), services.User(), services.Analytics(), {}, &services.Store(), &services.Device()});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
     auto gateway = MakePaymentGateway(services, options.settings, *clock);
     app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl, gateway](App& running) {

@@ -230,6 +230,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     environment.openContactUs = route(MenuRoute::ContactUs);
     environment.titleBar.colorOf = [](ColorName name) { return ColorDefinitions::Instance().GetColor(name); };
     environment.titleBar.crisisNews = services.crisisNews;
+    environment.titleBar.openTrafficNews = trafficNewsRoute_;
     environment.titleBar.newsRead = services.newsRead;
     environment.titleBar.setNewsRead = services.setNewsRead;
     environment.titleBar.serverUtcNow = services.serverUtcNow;

@@ -104,6 +104,8 @@ public:
     enum class MenuRoute { Account, Flights, Parking, Security, Newsroom, ContactUs };
     /// What a side menu entry opens; an entry without one does nothing.
     void SetMenuRoute(MenuRoute route, std::function<void()> open) { menuRoutes_[route] = std::move(open); }
+    /// What the title bar's news button opens.
+    void SetTrafficNewsRoute(std::function<void()> open) { trafficNewsRoute_ = std::move(open); }
 
 private:
     struct Parts;
@@ -113,6 +115,7 @@ private:
     PresenterType map_ = nullptr;
     std::map<MenuRoute, std::function<void()>> menuRoutes_;
     std::function<void(IPresenter*, const std::shared_ptr<const Service>&)> selectServiceOnMap_;
+    std::function<void()> trafficNewsRoute_;
 };
 
 }  // namespace varnholm

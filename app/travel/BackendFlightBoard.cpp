@@ -57,6 +57,14 @@ rx::Observable<DepartureArray> BackendFlightBoard::CachedDepartures() {
     return OneArray(departures_.GetOrFetchAll(false));
 }
 
+rx::Observable<DepartureArray> BackendFlightBoard::DepartureUpdates() {
+    return OneArray(departures_.GetUpdates());
+}
+
+rx::Observable<ArrivalArray> BackendFlightBoard::ArrivalUpdates() {
+    return OneArray(arrivals_.GetUpdates());
+}
+
 bool BackendFlightBoard::ExistsInCache(const QString& tag) const {
     return departures_.ExistsInCache(tag) || arrivals_.ExistsInCache(tag);
 }

@@ -20,6 +20,8 @@ public:
     rx::Observable<DepartureArray> FetchDepartures() override;
     rx::Observable<ArrivalArray> FetchArrivals() override;
     rx::Observable<DepartureArray> CachedDepartures() override;
+    rx::Observable<DepartureArray> DepartureUpdates() override;
+    rx::Observable<ArrivalArray> ArrivalUpdates() override;
     bool ExistsInCache(const QString& tag) const override;
 
 private:

@@ -3,24 +3,32 @@
 #include "app/App.h"
 #include "app/travel/BackendFlightBoard.h"
 #include "app/travel/BackendSecurityData.h"
+#include "app/travel/BackendTravelData.h"
 #include "app/travel/SessionFollowedFlights.h"
 #include "app/travel/TravelAnalytics.h"
+#include "app/travel/TravelRoutes.h"
 #include "app/travel/TravelViews.h"
 #include "services/time/TimeManager.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/popups/OverlayManager.h"
 #include "shell/util/ManagerRegistry.h"
-#include "travel/flights/FlightsPresenterVM.h"
+#include "travel/contact/ContactUsPresenter.h"
 #include "travel/home/TravelPresenter.h"
+#include "travel/map/MapPresenter.h"
+#include "travel/survey/TargetGroupResearchSurvey.h"
 
 namespace varnholm {
-
 struct TravelFeature::Parts {
     std::unique_ptr<BackendFlightBoard> board;
     std::unique_ptr<BackendSecurityData> security;
     std::unique_ptr<SessionFollowedFlights> followed;
     std::unique_ptr<TravelAnalytics> analytics;
+    std::unique_ptr<BackendNewsData> news;
+    std::unique_ptr<BackendServicesDirectory> directory;
+    std::unique_ptr<UserTravelPreferences> preferences;
+    std::shared_ptr<TargetGroupResearchSurvey> survey;
     std::shared_ptr<FormatManager> formats;
     std::shared_ptr<TravelContext> context;
     std::function<void(const QString&)> openConfigured;
@@ -29,6 +37,10 @@ struct TravelFeature::Parts {
 TravelFeature::TravelFeature(Services services) : services_(std::move(services)), parts_(std::make_unique<Parts>()) {}
 
 TravelFeature::~TravelFeature() = default;
+
+TargetGroupResearchSurvey* TravelFeature::Survey() const {
+    return parts_->survey.get();
+}
 
 void TravelFeature::SetConfiguredScreenOpener(std::function<void(const QString&)> open) {
     parts_->openConfigured = std::move(open);
@@ -55,26 +67,54 @@ void TravelFeature::Register(App& app) {
         *p.analytics,
         *p.security,
         app.GetOptions().services.openUrl,
-        {},
+        TravelRoutes::OpenSecurityForecast,
         [parts = parts_.get()](const QString& configuration) {
             if (parts->openConfigured) {
                 parts->openConfigured(configuration);
             }
         },
         {settings.websiteUrl, settings.websiteFinnishUrl, settings.termsOfUsePattern, settings.termsOfUsePageEnglish,
-         settings.termsOfUsePageFinnish},
+         settings.termsOfUsePageFinnish, settings.mapUrl, settings.infoDeskServiceId, settings.customerServicePhone},
+    });
+    if (services_.store) {
+        p.news = std::make_unique<BackendNewsData>(*services_.store);
+        p.directory = std::make_unique<BackendServicesDirectory>(*services_.store);
+        p.context->news = p.news.get();
+        p.context->servicesDirectory = p.directory.get();
+    }
+    p.preferences = std::make_unique<UserTravelPreferences>(services_.user);
+    p.context->preferences = p.preferences.get();
+    if (services_.device) {
+        p.context->location = &services_.device->Location();
+        p.context->compass = &services_.device->Compass();
+    }
+    p.survey = std::make_shared<TargetGroupResearchSurvey>(TargetGroupResearchSurvey::Environment{
+        clock,
+        *p.preferences,
+        [](std::shared_ptr<SplashPopupVM> popup) {
+            if (const auto overlay = OverlayManager::Instance()) {
+                (void)overlay->Show(popup);
+            }
+        },
+        [&app](const QString& key) { return app.Localization().Package().Text(key).value_or(key); },
+        app.GetOptions().services.openUrl,
     });
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(p.context);
+        registry->Place(p.survey);
     }
     RegisterTravelQmlTypes();
     AddTravelViewMappings(app.Navigation().ViewFactory());
     app.RegisterPresenter(&TravelPresenter::staticMetaObject, QString::fromLatin1(HomeScreenTemplate));
     app.SetHomePresenter(&TravelPresenter::staticMetaObject);
-    app.SetMenuRoute(App::MenuRoute::Flights, [context = p.context] {
-        ViewManager::Instance()->AddContentPresenter(
-            std::make_shared<FlightsPresenterVM>(*context, FlightSearchVM::DatePopupOpener{}));
-    });
+    app.RegisterPresenter(&MapPresenter::staticMetaObject, QStringLiteral("MapPresenter"));
+    app.SetMapPresenter(&MapPresenter::staticMetaObject);
+    app.RegisterPresenter(&ContactUsPresenter::staticMetaObject, QStringLiteral("ContactUsPresenter"));
+    app.SetMenuRoute(App::MenuRoute::Security, TravelRoutes::OpenSecurityForecast);
+    app.SetMenuRoute(App::MenuRoute::Newsroom, TravelRoutes::OpenNewsroom);
+    app.SetMenuRoute(App::MenuRoute::ContactUs, TravelRoutes::OpenContactUs);
+    app.SetTrafficNewsRoute([] { TravelRoutes::OpenTrafficNews(); });
+    app.SetMenuRoute(App::MenuRoute::Flights, TravelRoutes::OpenFlights);
 }
 
 }  // namespace varnholm

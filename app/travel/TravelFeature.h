@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/device/DeviceServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/TrevalisAPI.h"
 #include "services/session/UserData.h"
+#include "services/storage/DataStoreManager.h"
 #include "travel/common/TravelContext.h"
 
 #include <memory>
@@ -10,6 +12,7 @@
 namespace varnholm {
 
 class App;
+class TargetGroupResearchSurvey;
 
 /// The travel screens inside the app: the services they use, their context in the app's
 /// registry, their view mappings, the hand-built home screen as the root, and its routes.
@@ -21,6 +24,10 @@ public:
         std::shared_ptr<AnalyticsManager> analytics;
         /// The server-corrected time in airport local time; the device clock's when empty.
         std::function<QDateTime()> serverTime;
+        /// The app's stores (news, the services directory); their screens stay empty without it.
+        DataStoreManager* store = nullptr;
+        /// The position and compass for the map; without them no position is sent.
+        device::DeviceServices* device = nullptr;
     };
 
     explicit TravelFeature(Services services);
@@ -32,6 +39,8 @@ public:
     void Register(App& app);
     /// Where the service tiles lead: the shopping feature hands in its store landing pages.
     void SetConfiguredScreenOpener(std::function<void(const QString&)> open);
+    /// The research survey; it stays silent until armed.
+    TargetGroupResearchSurvey* Survey() const;
 
 private:
     struct Parts;

@@ -1,16 +1,42 @@
 #include "app/travel/TravelViews.h"
 
+#include "shell/binding/ContentHostControl.h"
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizedTextLabel.h"
+#include "travel/common/LoadingView.h"
+#include "travel/contact/ContactUsPresenter.h"
 #include "travel/flights/FlightCardControl.h"
+#include "travel/flights/FlightDatePickerControl.h"
 #include "travel/flights/FlightDayControl.h"
 #include "travel/flights/FlightListControl.h"
 #include "travel/flights/FlightSearchControl.h"
 #include "travel/flights/FlightsPresenter.h"
+#include "travel/followed/FlightDetailsCardView.h"
+#include "travel/followed/MyFlightsScroller.h"
 #include "travel/home/NoticeTile.h"
 #include "travel/home/ServiceButton.h"
 #include "travel/home/TravelPresenter.h"
+#include "travel/map/MapPresenter.h"
+#include "travel/map/MapProgressBar.h"
+#include "travel/news/NewsListItemView.h"
+#include "travel/news/NewsPresenters.h"
+#include "travel/news/TrafficNewsBoxPresenter.h"
+#include "travel/security/AxisImage.h"
+#include "travel/security/CatmullRomGraph.h"
+#include "travel/security/ForecastGraphCard.h"
+#include "travel/security/ForecastGraphPage.h"
+#include "travel/security/GraphAreaShading.h"
+#include "travel/security/GraphAxis.h"
+#include "travel/security/GraphIndicator.h"
+#include "travel/security/GraphPoint.h"
+#include "travel/security/SecurityForecastPresenter.h"
+#include "travel/security/SecurityForecastTabPage.h"
+#include "travel/security/SecurityForecastTimeUpdater.h"
 #include "travel/security/TimeViewTravelPresenter.h"
+
+#include "ui/controls/InfoCardControl.h"
+#include "ui/popups/OkCancelPopup.h"
+#include "ui/popups/SplashPopup.h"
 
 #include <QQmlEngine>
 
@@ -34,6 +60,34 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<TimeViewTravelPresenter>(uri, 1, 0, "TimeViewTravelPresenter");
     qmlRegisterType<ServiceButton>(uri, 1, 0, "ServiceButton");
     qmlRegisterType<NoticeTile>(uri, 1, 0, "NoticeTile");
+    qmlRegisterType<LoadingView>(uri, 1, 0, "LoadingView");
+    qmlRegisterType<CatmullRomGraph>(uri, 1, 0, "CatmullRomGraph");
+    qmlRegisterType<GraphAreaShading>(uri, 1, 0, "GraphAreaShading");
+    qmlRegisterType<GraphAxis>(uri, 1, 0, "GraphAxis");
+    qmlRegisterType<AxisImage>(uri, 1, 0, "AxisImage");
+    qmlRegisterType<GraphPoint>(uri, 1, 0, "GraphPoint");
+    qmlRegisterType<GraphIndicator>(uri, 1, 0, "GraphIndicator");
+    qmlRegisterType<ForecastGraphPage>(uri, 1, 0, "ForecastGraphPage");
+    qmlRegisterType<ForecastGraphCard>(uri, 1, 0, "ForecastGraphCard");
+    qmlRegisterType<SecurityForecastTimeUpdater>(uri, 1, 0, "SecurityForecastTimeUpdater");
+    qmlRegisterType<SecurityForecastTabPage>(uri, 1, 0, "SecurityForecastTabPage");
+    qmlRegisterType<SecurityForecastPresenter>(uri, 1, 0, "SecurityForecastPresenter");
+    qmlRegisterType<ContentHostControl>(uri, 1, 0, "ContentHostControl");
+    qmlRegisterType<NewsroomPresenter>(uri, 1, 0, "NewsroomPresenter");
+    qmlRegisterType<TrafficNewsPresenter>(uri, 1, 0, "TrafficNewsPresenter");
+    qmlRegisterType<TrafficNewsBoxPresenter>(uri, 1, 0, "TrafficNewsBoxPresenter");
+    qmlRegisterType<NewsListItemView>(uri, 1, 0, "NewsListItemView");
+    qmlRegisterType<InfoCardControl>(uri, 1, 0, "InfoCardControl");
+    qmlRegisterType<SplashPopup>(uri, 1, 0, "SplashPopup");
+    qmlRegisterType<OkCancelPopup>(uri, 1, 0, "OkCancelPopup");
+    qmlRegisterType<FlightDatePickerControl>(uri, 1, 0, "FlightDatePickerControl");
+    qmlRegisterType<FlightDetailsCardView>(uri, 1, 0, "FlightDetailsCardView");
+    qmlRegisterType<MyFlightsScroller>(uri, 1, 0, "MyFlightsScroller");
+    qmlRegisterType<MapPresenter>(uri, 1, 0, "MapPresenter");
+    qmlRegisterType<MapProgressBar>(uri, 1, 0, "MapProgressBar");
+    qmlRegisterType<ContactUsPresenter>(uri, 1, 0, "ContactUsPresenter");
+    qmlRegisterType<ContactUsMapButton>(uri, 1, 0, "ContactUsMapButton");
+    qmlRegisterType<PhoneNumberButton>(uri, 1, 0, "PhoneNumberButton");
 }
 
 void AddTravelViewMappings(ViewFactory& factory) {
@@ -41,6 +95,16 @@ void AddTravelViewMappings(ViewFactory& factory) {
     factory.AddMapping<FlightListVM, FlightListControl>(QStringLiteral("controls/FlightListControl"));
     factory.AddMapping<FlightCardVM, FlightCardControl>(QStringLiteral("controls/FlightCardRow"));
     factory.AddMapping<FlightDayVM, FlightDayControl>(QStringLiteral("controls/FlightDayRow"));
+    factory.AddMapping<SecurityForecastPresenterVM, SecurityForecastPresenter>(
+        QStringLiteral("screens/SecurityForecastPresenter"));
+    factory.AddMapping<SecurityForecastTabPageVM, SecurityForecastTabPage>(
+        QStringLiteral("controls/SecurityForecastTabPage"));
+    factory.AddMapping<NewsroomPresenterVM, NewsroomPresenter>(QStringLiteral("screens/NewsroomPresenter"));
+    factory.AddMapping<TrafficNewsPresenterVM, TrafficNewsPresenter>(QStringLiteral("screens/TrafficNewsPresenter"));
+    factory.AddMapping<InfoCardVM, InfoCardControl>(QStringLiteral("controls/InfoCardControl"));
+    factory.AddMapping<SplashPopupVM, SplashPopup>(QStringLiteral("controls/SplashPopup"));
+    factory.AddMapping<OkCancelPopupControlViewModel, OkCancelPopup>(QStringLiteral("controls/OkCancelPopup"));
+    factory.AddMapping<FlightDatePickerVM, FlightDatePickerControl>(QStringLiteral("controls/FlightDatePickerControl"));
 }
 
 }  // namespace varnholm

@@ -6,6 +6,7 @@
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/Compass.h"
 #include "platform/device/Keyboard.h"
+#include "platform/device/Location.h"
 #include "platform/device/PushService.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/SafeArea.h"
@@ -48,6 +49,7 @@ public:
     device::AppLifecycle& AppLifecycle() const { return *appLifecycle_; }
     device::AppInfo& AppInfo() const { return *appInfo_; }
     device::ScreenOrientation& ScreenOrientation() const { return *screenOrientation_; }
+    device::Location& Location() const { return *location_; }
 
 protected:
     DeviceServices() = default;
@@ -64,6 +66,7 @@ protected:
     std::unique_ptr<device::AppLifecycle> appLifecycle_;
     std::unique_ptr<device::AppInfo> appInfo_;
     std::unique_ptr<device::ScreenOrientation> screenOrientation_;
+    std::unique_ptr<device::Location> location_;
 };
 
 /// Makes the services of the device this build is for (the implementation that CMake picked).

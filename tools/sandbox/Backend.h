@@ -41,6 +41,9 @@ struct Backend {
     Catalogue catalogue;
     /// What "parking/maintenance" answers: booking parking in the app is switched off.
     bool parkingMaintenance = false;
+    /// Which news posts the crisis-news list carries: road works (traffic) and a storm warning (crisis).
+    bool trafficNews = true;
+    bool crisisNews = false;
     std::string secureBase;  // "https://localhost:PORT/"
     std::string plainBase;   // "http://127.0.0.1:PORT/"
 };

@@ -40,7 +40,7 @@ struct ServiceSpec {
     const char* keywords;
 };
 
-constexpr std::array<ServiceSpec, 16> kServices = {{
+constexpr std::array<ServiceSpec, 17> kServices = {{
     {"cc-nordic-deli", "Nordic Deli", "eat-and-drink", "Deli", "Herkkukauppa", "1", 2, "12",
      "Open sandwiches, salads and Nordic treats.", "Voileipiä, salaatteja ja pohjoisia herkkuja.", 3, 20, true,
      "sandwich salad food"},
@@ -65,6 +65,9 @@ constexpr std::array<ServiceSpec, 16> kServices = {{
     {"svc-tax-free", "Varnholm Tax Free", "shopping", "Tax free shop", "Tax free -myymälä", "2", 2, "30",
      "Perfume, liquorice and spirits for travellers outside the EU.",
      "Hajuvesiä, lakritsia ja alkoholijuomia EU:n ulkopuolelle matkustaville.", 4, 22, true, "perfume liquorice"},
+    {"svc-information-desk", "Information Desk", "travel-services", "Information", "Neuvonta", "1", 1, nullptr,
+     "Help with flights, transport and finding your way.", "Apua lentoihin, liikenteeseen ja reitteihin.", 5, 23, true,
+     "info help desk neuvonta"},
     {"svc-pharmacy", "Airport Pharmacy", "travel-services", "Pharmacy", "Apteekki", "1", 1, nullptr,
      "Medicines and travel health advice.", "Lääkkeitä ja matkailijan terveysneuvontaa.", 5, 19, true,
      "medicine apteekki"},

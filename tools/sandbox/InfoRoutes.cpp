@@ -37,12 +37,17 @@ bool IsOpen(const Checkpoint& checkpoint, const QDateTime& at) {
     return hour >= checkpoint.opensUtc && hour < checkpoint.closesUtc;
 }
 
+// The airport's day, as the forecast's consumers read it: a point per half hour from local midnight,
+// with no wait while the checkpoint is closed.
 nlohmann::json Forecast(const Checkpoint& checkpoint, const QDateTime& now) {
     nlohmann::json points = nlohmann::json::array();
-    const QDateTime day(now.toUTC().date(), QTime(0, 0), QTimeZone::utc());
-    for (int slot = checkpoint.opensUtc * 2; slot < checkpoint.closesUtc * 2; ++slot) {
+    const QTimeZone airport("Europe/Helsinki");
+    const QDateTime local = airport.isValid() ? now.toTimeZone(airport) : now.toUTC().addSecs(2 * 3600);
+    const QDateTime day = airport.isValid() ? QDateTime(local.date(), QTime(0, 0), airport).toUTC()
+                                            : QDateTime(local.date(), QTime(0, 0), QTimeZone::utc()).addSecs(-2 * 3600);
+    for (int slot = 0; slot < 48; ++slot) {
         const QDateTime at = day.addSecs(slot * 1800);
-        const double waiting = WaitingMinutes(checkpoint, at);
+        const double waiting = IsOpen(checkpoint, at) ? WaitingMinutes(checkpoint, at) : 0.0;
         const int entering = static_cast<int>(std::lround(40 + waiting * 14));
         points.push_back({
             {"messageTimestamp", IsoTime(at)},
@@ -110,20 +115,39 @@ void AddInfoRoutes(Router& router, Backend& backend) {
 
     router.Add(Port::Secure, "GET", "news/crisisnews", HeaderRule::Standard, BodyRule::Empty, [&backend](Call& call) {
         const bool fi = call.Finnish();
-        return Reply::Json(nlohmann::json::array({{
-            {"Title", Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä")},
-            {"Ingress", Pick(fi, "Allow ten extra minutes when driving to Terminal 2.",
-                             "Varaa kymmenen minuuttia lisäaikaa ajaessasi terminaaliin 2.")},
-            {"Text", Pick(fi,
-                          "The left lane of the airport road is closed between the roundabout and Terminal 2 "
-                          "until the end of the month. Buses run as usual.",
-                          "Lentoasemantien vasen kaista on suljettu liikenneympyrän ja terminaalin 2 välillä kuun "
-                          "loppuun asti. Bussit kulkevat normaalisti.")},
-            {"Slug", "road-works-airport-road"},
-            {"Image", backend.secureBase + "pictures/news-road-works.png"},
-            {"start_date", IsoTime(call.now.addDays(-2))},
-            {"attention_type", "traffic"},
-        }}));
+        const std::string articles = backend.plainBase + "web/traffic/article/";
+        nlohmann::json posts = nlohmann::json::array();
+        if (backend.crisisNews) {
+            posts.push_back({
+                {"Title", Pick(fi, "Storm warning: expect delays this evening",
+                               "Myrskyvaroitus: iltaan odotettavissa viivästyksiä")},
+                {"Ingress",
+                 Pick(fi, "Check your flight before you leave home.", "Tarkista lentosi ennen kuin lähdet kotoa.")},
+                {"Text", Pick(fi, "Strong winds may delay departures after 18:00.",
+                              "Kova tuuli voi viivästyttää lähtöjä klo 18 jälkeen.")},
+                {"Slug", articles + "storm-warning"},
+                {"Image", backend.secureBase + "pictures/news-storm.png"},
+                {"start_date", IsoTime(call.now.addSecs(-3600))},
+                {"attention_type", "crisis"},
+            });
+        }
+        if (backend.trafficNews) {
+            posts.push_back({
+                {"Title", Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä")},
+                {"Ingress", Pick(fi, "Allow ten extra minutes when driving to Terminal 2.",
+                                 "Varaa kymmenen minuuttia lisäaikaa ajaessasi terminaaliin 2.")},
+                {"Text", Pick(fi,
+                              "The left lane of the airport road is closed between the roundabout and Terminal 2 "
+                              "until the end of the month. Buses run as usual.",
+                              "Lentoasemantien vasen kaista on suljettu liikenneympyrän ja terminaalin 2 välillä kuun "
+                              "loppuun asti. Bussit kulkevat normaalisti.")},
+                {"Slug", articles + "road-works-airport-road"},
+                {"Image", backend.secureBase + "pictures/news-road-works.png"},
+                {"start_date", IsoTime(call.now.addDays(-2))},
+                {"attention_type", "traffic"},
+            });
+        }
+        return Reply::Json(posts);
     });
 
     // Nothing newer than the app's own texts: version 0 sets are skipped by the app.

@@ -221,6 +221,12 @@ void Sandbox::SetParkingMaintenance(bool on) {
     impl_->backend->parkingMaintenance = on;
 }
 
+void Sandbox::SetNews(bool traffic, bool crisis) {
+    std::lock_guard lock(impl_->backend->mutex);
+    impl_->backend->trafficNews = traffic;
+    impl_->backend->crisisNews = crisis;
+}
+
 void Sandbox::SetTokenLifetime(std::chrono::seconds lifetime) {
     std::lock_guard lock(impl_->backend->mutex);
     impl_->backend->accounts.SetAccessLifetime(lifetime);

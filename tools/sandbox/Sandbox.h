@@ -85,6 +85,8 @@ public:
     /// Switches parking booking in the app into maintenance, or back.
     void SetParkingMaintenance(bool on);
     /// Sets how long new access tokens live.
+    /// Which posts the crisis-news list carries from now on.
+    void SetNews(bool traffic, bool crisis);
     void SetTokenLifetime(std::chrono::seconds lifetime);
     /// Ends every access token handed out so far.
     void ExpireTokens();

@@ -62,19 +62,81 @@ std::string WebPages::Site(bool fi) {
 }
 
 std::string WebPages::Map(bool fi) {
+    // A small drawn plan with service markers, the traveller's dot, a tracking switch and a back
+    // control. The app calls the four _app_ functions; the page answers through "map" addresses,
+    // one at a time so that no message overtakes another.
     const std::string plan =
-        "<svg viewBox=\"0 0 340 220\" width=\"100%\" role=\"img\" aria-label=\"" +
+        "<svg id=\"plan\" viewBox=\"0 0 340 220\" width=\"100%\" role=\"img\" aria-label=\"" +
         Pick(fi, "Terminal map", "Terminaalikartta") +
         "\"><rect x=\"10\" y=\"60\" width=\"150\" height=\"90\" rx=\"10\" fill=\"#dbe6f3\"/>"
         "<rect x=\"180\" y=\"40\" width=\"150\" height=\"130\" rx=\"10\" fill=\"#dbe6f3\"/>"
         "<rect x=\"150\" y=\"95\" width=\"40\" height=\"20\" fill=\"#c3d4e8\"/>"
-        "<circle cx=\"60\" cy=\"100\" r=\"7\" fill=\"#0074f2\"/><circle cx=\"250\" cy=\"90\" r=\"7\" fill=\"#0074f2\"/>"
-        "<circle cx=\"280\" cy=\"140\" r=\"7\" fill=\"#ff7a1a\"/></svg>";
+        "<text x=\"20\" y=\"78\" font-size=\"11\" fill=\"#4d5f73\">T1</text>"
+        "<text x=\"190\" y=\"58\" font-size=\"11\" fill=\"#4d5f73\">T2</text>"
+        "<circle class=\"marker\" data-id=\"svc-information-desk\" data-name=\"" +
+        Pick(fi, "Information Desk", "Neuvonta") +
+        "\" cx=\"60\" cy=\"100\" r=\"8\" fill=\"#0074f2\"/>"
+        "<circle class=\"marker\" data-id=\"svc-pharmacy\" data-name=\"" +
+        Pick(fi, "Airport Pharmacy", "Apteekki") +
+        "\" cx=\"110\" cy=\"125\" r=\"8\" fill=\"#0074f2\"/>"
+        "<circle class=\"marker\" data-id=\"lounge-varnholm\" data-name=\"Varnholm Lounge\" cx=\"250\" cy=\"90\" "
+        "r=\"8\" fill=\"#0074f2\"/>"
+        "<circle class=\"marker\" data-id=\"svc-sushi-tori\" data-name=\"Sushi Tori\" cx=\"280\" cy=\"140\" r=\"8\" "
+        "fill=\"#0074f2\"/>"
+        "<circle id=\"me\" cx=\"0\" cy=\"0\" r=\"7\" fill=\"#ff7a1a\" stroke=\"#ffffff\" stroke-width=\"3\" "
+        "visibility=\"hidden\"/></svg>";
+    const std::string script = R"(<script>
+var queue = [], sending = false, selected = null;
+function send(name) { queue.push(name); if (!sending) next(); }
+function next() {
+  if (!queue.length) { sending = false; return; }
+  sending = true; window.location.href = 'map://' + queue.shift(); setTimeout(next, 120);
+}
+function select(id) {
+  selected = null;
+  document.querySelectorAll('.marker').forEach(function (m) {
+    var on = m.getAttribute('data-id') === id;
+    m.setAttribute('fill', on ? '#ff7a1a' : '#0074f2'); m.setAttribute('r', on ? 11 : 8);
+    if (on) selected = m;
+  });
+  document.getElementById('selected').textContent = selected ? selected.getAttribute('data-name') : '';
+}
+function back() { if (selected) { select(null); } else { send('go-back'); } }
+function _app_back() { back(); }
+function _app_selectMarker(id) { select(id); }
+function _app_positionError(denied) {
+  document.getElementById('me').setAttribute('visibility', 'hidden');
+  document.getElementById('position').textContent = denied ? DENIED : UNKNOWN;
+}
+function _app_updatePosition(lon, lat, heading, accuracy) {
+  var x = 170 + (lon - 21.76) * 70000, y = 105 - (lat - 63.05) * 110000;
+  var me = document.getElementById('me');
+  me.setAttribute('cx', Math.max(12, Math.min(328, x))); me.setAttribute('cy', Math.max(12, Math.min(208, y)));
+  me.setAttribute('visibility', 'visible');
+  document.getElementById('position').textContent = lat.toFixed(5) + ', ' + lon.toFixed(5) + ' (' + heading + '°, ' +
+      Math.round(accuracy) + ' m)';
+}
+document.getElementById('tracking').addEventListener('change', function (e) {
+  send(e.target.checked ? 'start-position-tracking' : 'stop-position-tracking');
+  if (!e.target.checked) { document.getElementById('me').setAttribute('visibility', 'hidden'); }
+});
+document.getElementById('back').addEventListener('click', back);
+window.addEventListener('load', function () { send('map-loaded'); });
+</script>)";
+    const std::string texts = std::string("<script>var DENIED = \"") +
+                              Pick(fi, "Location is not allowed.", "Sijainti ei ole sallittu.") + "\", UNKNOWN = \"" +
+                              Pick(fi, "Position not available yet.", "Sijainti ei ole vielä saatavilla.") +
+                              "\";</script>";
     return Page(Pick(fi, "Airport map", "Lentoaseman kartta"),
-                "<div class=\"card\">" + plan + "<p class=\"muted\">" +
-                    Pick(fi, "Terminal 1 on the left, Terminal 2 on the right. Blue dots are security checkpoints.",
-                         "Terminaali 1 vasemmalla, terminaali 2 oikealla. Siniset pisteet ovat turvatarkastuksia.") +
-                    "</p></div>",
+                "<p><button id=\"back\" class=\"secondary\">" + Pick(fi, "Back", "Takaisin") +
+                    "</button></p><div class=\"card\">" + plan +
+                    "<p id=\"selected\"></p><label><input id=\"tracking\" "
+                    "type=\"checkbox\" style=\"width:auto;min-height:0\"> " +
+                    Pick(fi, "Show my position", "Näytä sijaintini") +
+                    "</label><p id=\"position\" class=\"muted\"></p><p class=\"muted\">" +
+                    Pick(fi, "Terminal 1 on the left, Terminal 2 on the right.",
+                         "Terminaali 1 vasemmalla, terminaali 2 oikealla.") +
+                    "</p></div>" + texts + script,
                 fi);
 }
 
@@ -100,13 +162,41 @@ std::string WebPages::Article(bool fi, const std::string& slug) {
         fi);
 }
 
-std::string WebPages::Traffic(bool fi) {
+std::string WebPages::Traffic(bool fi, const std::string& base) {
+    return Page(
+        Pick(fi, "Traffic news", "Liikennetiedotteet"),
+        "<div class=\"card\"><h2><a href=\"" + Escape(base) + "article/road-works-airport-road\">" +
+            Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä") + "</a></h2><p>" +
+            Pick(fi, "Allow ten extra minutes when driving to Terminal 2.",
+                 "Varaa kymmenen minuuttia lisäaikaa ajaessasi terminaaliin 2.") +
+            "</p></div><div class=\"card\"><h2><a href=\"" + Escape(base) + "article/storm-warning\">" +
+            Pick(fi, "Storm warning: expect delays this evening", "Myrskyvaroitus: iltaan odotettavissa viivästyksiä") +
+            "</a></h2></div>",
+        fi);
+}
+
+std::optional<std::string> WebPages::TrafficArticle(bool fi, const std::string& slug) {
+    std::string title;
+    std::string text;
+    if (slug == "road-works-airport-road") {
+        title = Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä");
+        text = Pick(fi,
+                    "The left lane of the airport road is closed between the roundabout and Terminal 2 until the end "
+                    "of the month. Buses run as usual.",
+                    "Lentoasemantien vasen kaista on suljettu liikenneympyrän ja terminaalin 2 välillä kuun loppuun "
+                    "asti. Bussit kulkevat normaalisti.");
+    } else if (slug == "storm-warning") {
+        title =
+            Pick(fi, "Storm warning: expect delays this evening", "Myrskyvaroitus: iltaan odotettavissa viivästyksiä");
+        text = Pick(fi, "Strong winds may delay departures after 18:00. Check your flight before you leave home.",
+                    "Kova tuuli voi viivästyttää lähtöjä klo 18 jälkeen. Tarkista lentosi ennen kuin lähdet kotoa.");
+    } else {
+        return std::nullopt;
+    }
     return Page(Pick(fi, "Traffic news", "Liikennetiedotteet"),
-                "<div class=\"card\"><h2>" + Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä") +
-                    "</h2><p>" +
-                    Pick(fi, "Allow ten extra minutes when driving to Terminal 2.",
-                         "Varaa kymmenen minuuttia lisäaikaa ajaessasi terminaaliin 2.") +
-                    "</p></div>",
+                "<div class=\"card\"><h2>" + title + "</h2><p>" + text +
+                    "</p><p><a href=\"https://www.varnholm.example/" + (fi ? "fi" : "en") + "/traffic\">" +
+                    Pick(fi, "More on the airport's site", "Lisää lentoaseman sivuilla") + "</a></p></div>",
                 fi);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace varnholm::sandbox {
@@ -17,7 +18,10 @@ public:
     static std::string Map(bool finnish);
     static std::string Newsroom(bool finnish, const std::string& base);
     static std::string Article(bool finnish, const std::string& slug);
-    static std::string Traffic(bool finnish);
+    /// The traffic list, whose posts link to their articles under `base` ("…/web/traffic/").
+    static std::string Traffic(bool finnish, const std::string& base);
+    /// A traffic article; an unknown slug gives none.
+    static std::optional<std::string> TrafficArticle(bool finnish, const std::string& slug);
     static std::string Lounges(bool finnish, bool signedIn);
     static std::string Parking(bool finnish, bool signedIn);
     /// The hosted card form; `error` is shown above the fields when not empty.

@@ -141,7 +141,8 @@ void AddWebRoutes(Router& router, Backend& backend) {
     });
 
     const auto finnish = [](const Call& call) {
-        return call.Query("lang").value_or("") == "fi" || call.path.find("/fi/") != std::string::npos;
+        return call.Query("lang").value_or("") == "fi" || call.Query("language").value_or("") == "fi" ||
+               call.path.find("/fi/") != std::string::npos;
     };
     const auto page = [&router, finnish](const std::string& path, std::function<std::string(bool, Call&)> make) {
         router.Add(Port::Plain, "GET", path, HeaderRule::Open, BodyRule::Empty,
@@ -153,7 +154,13 @@ void AddWebRoutes(Router& router, Backend& backend) {
          [&backend](bool fi, Call&) { return WebPages::Newsroom(fi, backend.plainBase + "web/newsroom/"); });
     page("web/newsroom/article/{slug}",
          [](bool fi, Call& call) { return WebPages::Article(fi, call.captures["slug"]); });
-    page("web/traffic/", [](bool fi, Call&) { return WebPages::Traffic(fi); });
+    page("web/traffic/",
+         [&backend](bool fi, Call&) { return WebPages::Traffic(fi, backend.plainBase + "web/traffic/"); });
+    router.Add(
+        Port::Plain, "GET", "web/traffic/article/{slug}", HeaderRule::Open, BodyRule::Empty, [finnish](Call& call) {
+            const auto article = WebPages::TrafficArticle(finnish(call), call.captures["slug"]);
+            return article ? Html(*article) : call.Reject(404, "no traffic article is named " + call.captures["slug"]);
+        });
     const auto signedIn = [&backend](Call& call) {
         const auto token = call.Query("token");
         return token && backend.accounts.SpendOneTimeToken(*token, call.now).has_value();

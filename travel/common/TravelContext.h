@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/device/Compass.h"
+#include "platform/device/Location.h"
 #include "platform/time/Clock.h"
+#include "platform/web/WebView.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LocalizationPackage.h"
 #include "travel/common/TravelServices.h"
@@ -12,6 +15,10 @@
 #include <memory>
 
 namespace varnholm {
+
+namespace scene {
+class SceneObject;
+}
 
 /// What the travel screens use of the app: its clock, texts and formats, the airport clock, and
 /// the services behind the boards, the followed flights and analytics. The app object owns every
@@ -40,8 +47,25 @@ struct TravelContext {
         QString termsOfUsePattern;
         QString termsOfUsePageEnglish;
         QString termsOfUsePageFinnish;
+        /// The web map page, without its language parameter.
+        QUrl mapBaseUrl;
+        /// The information desk's id in the services directory.
+        QString infoServiceId;
+        /// The operator's contact phone number.
+        QString contactPhoneNumber;
     } settings;
+    /// Parts that only some screens use; a screen without its part shows nothing of it.
+    INewsData* news = nullptr;
+    IServicesDirectory* servicesDirectory = nullptr;
+    ITravelPreferences* preferences = nullptr;
+    device::Location* location = nullptr;
+    device::Compass* compass = nullptr;
+    /// Builds the map's web view inside an object; the platform's own when empty.
+    std::function<std::unique_ptr<web::WebView>(scene::SceneObject* container)> createWebView;
 };
+
+/// The operator's terms-of-use page in the current language: Finnish has its own page name.
+QUrl TermsOfUseUrl(const TravelContext& context);
 
 /// The travel context of the running app, for components that templates place; null outside one.
 std::shared_ptr<TravelContext> RunningTravelContext();

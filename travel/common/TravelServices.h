@@ -3,15 +3,18 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Unit.h"
+#include "services/backend/ConfigurationModels.h"
 #include "services/backend/SecurityModels.h"
 #include "services/models/BackendFlights.h"
 #include "services/models/Flight.h"
+#include "services/storage/Service.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace varnholm {
@@ -29,6 +32,9 @@ public:
     virtual rx::Observable<ArrivalArray> FetchArrivals() = 0;
     /// The cached list (or one fetch when there is none), for cards that need a departure's details.
     virtual rx::Observable<DepartureArray> CachedDepartures() = 0;
+    /// Every whole list either board fetches; the latest one at once.
+    virtual rx::Observable<DepartureArray> DepartureUpdates() = 0;
+    virtual rx::Observable<ArrivalArray> ArrivalUpdates() = 0;
     /// Whether either repository holds a flight with this tag.
     virtual bool ExistsInCache(const QString& tag) const = 0;
 };
@@ -56,6 +62,41 @@ public:
     virtual rx::Observable<SecurityQueueList> GetQueues() = 0;
     /// The day's forecast of one checkpoint, one point per half hour from midnight.
     virtual rx::Observable<SecurityForecastList> GetForecasts(const QString& checkpoint) = 0;
+};
+
+using NewsPostList = std::vector<std::shared_ptr<NewsPost>>;
+
+/// The operator's news: where its pages are, and the current crisis and traffic posts.
+class INewsData {
+public:
+    virtual ~INewsData() = default;
+    /// The newsroom configuration, from a store that keeps it half an hour.
+    virtual rx::Observable<std::shared_ptr<NewsroomConfiguration>> NewsroomConfig() = 0;
+    /// The crisis and traffic posts, from a store that keeps them a minute.
+    virtual rx::Observable<NewsPostList> CrisisNews() = 0;
+};
+
+using ServiceList = std::vector<std::shared_ptr<Service>>;
+
+/// The airport services directory, from a store that keeps it five minutes.
+class IServicesDirectory {
+public:
+    virtual ~IServicesDirectory() = default;
+    virtual rx::Observable<ServiceList> Services() = 0;
+};
+
+/// What the traveller's user file remembers for the travel screens; saved on every change.
+class ITravelPreferences {
+public:
+    virtual ~ITravelPreferences() = default;
+    /// A flag of the application-data bag; none when it was never set.
+    virtual std::optional<bool> ApplicationFlag(const QString& key) const = 0;
+    virtual void SetApplicationFlag(const QString& key, bool value) = 0;
+    virtual bool NeverShowTargetGroupResearchSurvey() const = 0;
+    virtual void SetNeverShowTargetGroupResearchSurvey(bool never) = 0;
+    /// When the traveller last chose Later on the survey invitation (UTC).
+    virtual std::optional<QDateTime> LastShowTargetGroupResearchSurvey() const = 0;
+    virtual void SetLastShowTargetGroupResearchSurvey(const QDateTime& when) = 0;
 };
 
 /// The analytics calls of the travel screens.

@@ -4,6 +4,8 @@
 #include "ui/popups/PopupControlViewModel.h"
 #include "ui/styles/ColorName.h"
 
+#include "shell/chrome/ColorName.h"
+
 #include <memory>
 
 namespace varnholm {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/chrome/ColorName.h"
 #include "ui/layout/StackLayoutViewModel.h"
 #include "ui/popups/PopupControlViewModel.h"
 #include "ui/styles/ColorName.h"

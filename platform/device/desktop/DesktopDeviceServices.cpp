@@ -19,6 +19,7 @@ DesktopDeviceServices::DesktopDeviceServices(const DeviceOptions& options) {
     appLifecycle_ = std::make_unique<DesktopAppLifecycle>(options.useTheSystem);
     appInfo_ = std::make_unique<DesktopAppInfo>();
     screenOrientation_ = std::make_unique<DesktopScreenOrientation>();
+    location_ = std::make_unique<DesktopLocation>(options.useTheSystem);
 }
 
 std::unique_ptr<DeviceServices> CreateDeviceServices(const DeviceOptions& options) {

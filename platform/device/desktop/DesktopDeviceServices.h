@@ -7,6 +7,7 @@
 #include "platform/device/desktop/DesktopAppLifecycle.h"
 #include "platform/device/desktop/DesktopCompass.h"
 #include "platform/device/desktop/DesktopKeyboard.h"
+#include "platform/device/desktop/DesktopLocation.h"
 #include "platform/device/desktop/DesktopPush.h"
 #include "platform/device/desktop/DesktopReachability.h"
 #include "platform/device/desktop/DesktopSafeArea.h"
@@ -34,6 +35,7 @@ public:
     DesktopAppLifecycle& AppLifecycle() const { return Get<DesktopAppLifecycle>(*appLifecycle_); }
     DesktopAppInfo& AppInfo() const { return Get<DesktopAppInfo>(*appInfo_); }
     DesktopScreenOrientation& ScreenOrientation() const { return Get<DesktopScreenOrientation>(*screenOrientation_); }
+    DesktopLocation& Location() const { return Get<DesktopLocation>(*location_); }
 
 private:
     // The members were made here as exactly these types.

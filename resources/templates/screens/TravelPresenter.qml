@@ -38,181 +38,208 @@ SceneObject {
         }
     }
 
+    // The cards scroll over the hero, one under the other; the news box takes room only while it shows.
     SceneObject {
-        objectName: "Security"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -126); sizeDelta: Qt.point(-32, 76)
-        TimeViewTravelPresenter { localTimeText: localTime; waitingTimeText: waitingTime; headerButton: securityButton }
-        Button { id: securityButton }
-        Picture {
-            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#ffffff"
-            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-        }
+        objectName: "Scroller"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+        RectMask {}
+        ScrollRect { content: column; horizontal: false; vertical: true }
+        Picture { color: "#00ffffff"; raycastTarget: true }
         SceneObject {
-            objectName: "Icon"
-            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(40, 40)
-            Picture {
-                source: "travel/rounded"; drawMode: Picture.Sliced; color: "#e6f1fe"
-                borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-            }
-            TextElement {
-                text: "\ue32a"; fontFamily: "Material Icons"; fontSize: 24; color: "#0074f2"
-                horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle
-            }
-        }
-        SceneObject {
-            objectName: "Header"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(68, -14); sizeDelta: Qt.point(-68 - 44, 20)
-            TextElement { id: securityHeader; fontSize: 12; fontWeight: 600; color: "#4d5d70"; fontStyles: TextElement.UpperCase }
-            LocalizedTextLabel { localizedKey: "Travel.TimeView.Security.Header"; textObject: securityHeader }
-        }
-        SceneObject {
-            objectName: "WaitingTime"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(68, -48); sizeDelta: Qt.point(-68 - 44, 26)
-            TextElement { id: waitingTime; fontSize: 17; fontWeight: 700; color: "#0c2645"; overflow: TextElement.Ellipsis }
-        }
-        SceneObject {
-            objectName: "Chevron"
-            anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-12, 0); sizeDelta: Qt.point(28, 28)
-            TextElement {
-                text: "\ue5cc"; fontFamily: "Material Icons"; fontSize: 28; color: "#0074f2"
-                horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle
-            }
-        }
-    }
-
-    SceneObject {
-        objectName: "Services"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -218); sizeDelta: Qt.point(-32, 164)
-        SceneObject {
-            objectName: "ServicesTitle"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            sizeDelta: Qt.point(0, 24)
-            TextElement { id: servicesTitle; fontSize: 17; fontWeight: 700; color: "#0c2645" }
-            LocalizedTextLabel { localizedKey: "Travel.Services.Title"; textObject: servicesTitle }
-        }
-        SceneObject {
-            objectName: "PreOrder"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
-            ServiceButton {
-                titleKey: "Travel.Services.PreOrder"
-                onboardingCfg: "PreOrderStoresConfiguration"
-                notificationDescriptionKey: "Travel.Services.PreOrder.Bubble"
-                navigationButton: preOrderButton; titleLabel: preOrderTitle
-                bubble: preOrderBubble; bubbleText: preOrderBubbleText; bubbleButton: preOrderBubbleButton
-            }
-            Button { id: preOrderButton }
-            Picture { source: "travel/tile-preorder"; drawMode: Picture.Simple }
+            id: column
+            objectName: "Column"
+            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
+            VerticalLayoutGroup { spacing: 16; paddingTop: 126; paddingLeft: 16; paddingRight: 16; paddingBottom: 16; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
+            ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
             SceneObject {
-                objectName: "Title"
-                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
-                anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
-                TextElement { id: preOrderText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
-                LocalizedTextLabel { id: preOrderTitle; localizedKey: ""; textObject: preOrderText }
-            }
-            SceneObject {
-                id: preOrderBubble
-                objectName: "Bubble"
-                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-                anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
-                active: false
+                objectName: "Security"
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                sizeDelta: Qt.point(-32, 76)
+                LayoutElement { preferredHeight: 76 }
+                TimeViewTravelPresenter { localTimeText: localTime; waitingTimeText: waitingTime; headerButton: securityButton }
+                Button { id: securityButton }
                 Picture {
-                    source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
+                    source: "travel/rounded"; drawMode: Picture.Sliced; color: "#ffffff"
                     borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
                 }
-                Button { id: preOrderBubbleButton }
                 SceneObject {
-                    objectName: "Text"
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
-                    TextElement { id: preOrderBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
-                    LocalizedTextLabel { id: preOrderBubbleText; localizedKey: ""; textObject: preOrderBubbleTextElement }
+                    objectName: "Icon"
+                    anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
+                    anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(40, 40)
+                    Picture {
+                        source: "travel/rounded"; drawMode: Picture.Sliced; color: "#e6f1fe"
+                        borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
+                    }
+                    TextElement {
+                        text: "\ue32a"; fontFamily: "Material Icons"; fontSize: 24; color: "#0074f2"
+                        horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle
+                    }
+                }
+                SceneObject {
+                    objectName: "Header"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
+                    anchoredPosition: Qt.point(68, -14); sizeDelta: Qt.point(-68 - 44, 20)
+                    TextElement { id: securityHeader; fontSize: 12; fontWeight: 600; color: "#4d5d70"; fontStyles: TextElement.UpperCase }
+                    LocalizedTextLabel { localizedKey: "Travel.TimeView.Security.Header"; textObject: securityHeader }
+                }
+                SceneObject {
+                    objectName: "WaitingTime"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
+                    anchoredPosition: Qt.point(68, -48); sizeDelta: Qt.point(-68 - 44, 26)
+                    TextElement { id: waitingTime; fontSize: 17; fontWeight: 700; color: "#0c2645"; overflow: TextElement.Ellipsis }
+                }
+                SceneObject {
+                    objectName: "Chevron"
+                    anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+                    anchoredPosition: Qt.point(-12, 0); sizeDelta: Qt.point(28, 28)
+                    TextElement {
+                        text: "\ue5cc"; fontFamily: "Material Icons"; fontSize: 28; color: "#0074f2"
+                        horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle
+                    }
                 }
             }
-        }
-        SceneObject {
-            objectName: "Lounges"
-            anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-            anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
-            ServiceButton {
-                titleKey: "Travel.Services.Lounges"
-                onboardingCfg: "LoungeStoresConfiguration"
-                notificationDescriptionKey: "Travel.Services.Lounges.Bubble"
-                navigationButton: loungeButton; titleLabel: loungeTitle
-                bubble: loungeBubble; bubbleText: loungeBubbleText; bubbleButton: loungeBubbleButton
-            }
-            Button { id: loungeButton }
-            Picture { source: "travel/tile-lounge"; drawMode: Picture.Simple }
+
             SceneObject {
-                objectName: "Title"
-                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
-                anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
-                TextElement { id: loungeText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
-                LocalizedTextLabel { id: loungeTitle; localizedKey: ""; textObject: loungeText }
+                id: newsBox
+                objectName: "NewsBox"
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                sizeDelta: Qt.point(-32, 64)
+                LayoutElement { id: newsBoxLayout; preferredHeight: 64 }
+                TrafficNewsBoxPresenter { content: newsHost; layoutElement: newsBoxLayout; displayTrafficNews: true }
+                ContentHostControl { id: newsHost }
             }
             SceneObject {
-                id: loungeBubble
-                objectName: "Bubble"
-                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-                anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
-                active: false
+                objectName: "Services"
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                sizeDelta: Qt.point(-32, 164)
+                LayoutElement { preferredHeight: 164 }
+                SceneObject {
+                    objectName: "ServicesTitle"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    sizeDelta: Qt.point(0, 24)
+                    TextElement { id: servicesTitle; fontSize: 17; fontWeight: 700; color: "#0c2645" }
+                    LocalizedTextLabel { localizedKey: "Travel.Services.Title"; textObject: servicesTitle }
+                }
+                SceneObject {
+                    objectName: "PreOrder"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0, 1)
+                    anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
+                    ServiceButton {
+                        titleKey: "Travel.Services.PreOrder"
+                        onboardingCfg: "PreOrderStoresConfiguration"
+                        notificationDescriptionKey: "Travel.Services.PreOrder.Bubble"
+                        navigationButton: preOrderButton; titleLabel: preOrderTitle
+                        bubble: preOrderBubble; bubbleText: preOrderBubbleText; bubbleButton: preOrderBubbleButton
+                    }
+                    Button { id: preOrderButton }
+                    Picture { source: "travel/tile-preorder"; drawMode: Picture.Simple }
+                    SceneObject {
+                        objectName: "Title"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
+                        anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
+                        TextElement { id: preOrderText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
+                        LocalizedTextLabel { id: preOrderTitle; localizedKey: ""; textObject: preOrderText }
+                    }
+                    SceneObject {
+                        id: preOrderBubble
+                        objectName: "Bubble"
+                        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
+                        anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
+                        active: false
+                        Picture {
+                            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
+                            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
+                        }
+                        Button { id: preOrderBubbleButton }
+                        SceneObject {
+                            objectName: "Text"
+                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
+                            TextElement { id: preOrderBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
+                            LocalizedTextLabel { id: preOrderBubbleText; localizedKey: ""; textObject: preOrderBubbleTextElement }
+                        }
+                    }
+                }
+                SceneObject {
+                    objectName: "Lounges"
+                    anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
+                    anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
+                    ServiceButton {
+                        titleKey: "Travel.Services.Lounges"
+                        onboardingCfg: "LoungeStoresConfiguration"
+                        notificationDescriptionKey: "Travel.Services.Lounges.Bubble"
+                        navigationButton: loungeButton; titleLabel: loungeTitle
+                        bubble: loungeBubble; bubbleText: loungeBubbleText; bubbleButton: loungeBubbleButton
+                    }
+                    Button { id: loungeButton }
+                    Picture { source: "travel/tile-lounge"; drawMode: Picture.Simple }
+                    SceneObject {
+                        objectName: "Title"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
+                        anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
+                        TextElement { id: loungeText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
+                        LocalizedTextLabel { id: loungeTitle; localizedKey: ""; textObject: loungeText }
+                    }
+                    SceneObject {
+                        id: loungeBubble
+                        objectName: "Bubble"
+                        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
+                        anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
+                        active: false
+                        Picture {
+                            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
+                            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
+                        }
+                        Button { id: loungeBubbleButton }
+                        SceneObject {
+                            objectName: "Text"
+                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
+                            TextElement { id: loungeBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
+                            LocalizedTextLabel { id: loungeBubbleText; localizedKey: ""; textObject: loungeBubbleTextElement }
+                        }
+                    }
+                }
+            }
+
+            SceneObject {
+                objectName: "Notice"
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                sizeDelta: Qt.point(-32, 156)
+                LayoutElement { preferredHeight: 156 }
+                NoticeTile { button: noticeButton }
                 Picture {
-                    source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
+                    source: "travel/rounded"; drawMode: Picture.Sliced; color: "#ffffff"
                     borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
                 }
-                Button { id: loungeBubbleButton }
                 SceneObject {
-                    objectName: "Text"
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
-                    TextElement { id: loungeBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
-                    LocalizedTextLabel { id: loungeBubbleText; localizedKey: ""; textObject: loungeBubbleTextElement }
+                    objectName: "Title"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(-32, 22)
+                    TextElement { id: noticeTitle; fontSize: 16; fontWeight: 700; color: "#0c2645" }
+                    LocalizedTextLabel { localizedKey: "Travel.ShutdownTitle"; textObject: noticeTitle }
                 }
-            }
-        }
-    }
-
-    SceneObject {
-        objectName: "Notice"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -398); sizeDelta: Qt.point(-32, 156)
-        NoticeTile { button: noticeButton }
-        Picture {
-            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#ffffff"
-            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-        }
-        SceneObject {
-            objectName: "Title"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(-32, 22)
-            TextElement { id: noticeTitle; fontSize: 16; fontWeight: 700; color: "#0c2645" }
-            LocalizedTextLabel { localizedKey: "Travel.ShutdownTitle"; textObject: noticeTitle }
-        }
-        SceneObject {
-            objectName: "Description"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -42); sizeDelta: Qt.point(-32, 60)
-            TextElement { id: noticeDescription; fontSize: 13; color: "#4d5d70"; wordWrap: true; verticalAlignment: TextElement.Top; lineSpacing: 20 }
-            LocalizedTextLabel { localizedKey: "Travel.ShutdownDescription"; textObject: noticeDescription }
-        }
-        SceneObject {
-            objectName: "Button"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
-            anchoredPosition: Qt.point(16, 16); sizeDelta: Qt.point(170, 44)
-            Button { id: noticeButton; targetGraphic: noticeButtonBackground }
-            Picture {
-                id: noticeButtonBackground; source: "travel/pill"; drawMode: Picture.Sliced; color: "#0074f2"
-                borderLeft: 22; borderRight: 22; borderTop: 22; borderBottom: 22
-            }
-            SceneObject {
-                objectName: "Label"
-                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
-                TextElement { id: noticeButtonText; fontSize: 14; fontWeight: 600; color: "#ffffff"; horizontalAlignment: TextElement.Center }
-                LocalizedTextLabel { localizedKey: "SignUp.OpenWebsite"; textObject: noticeButtonText }
+                SceneObject {
+                    objectName: "Description"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -42); sizeDelta: Qt.point(-32, 60)
+                    TextElement { id: noticeDescription; fontSize: 13; color: "#4d5d70"; wordWrap: true; verticalAlignment: TextElement.Top; lineSpacing: 20 }
+                    LocalizedTextLabel { localizedKey: "Travel.ShutdownDescription"; textObject: noticeDescription }
+                }
+                SceneObject {
+                    objectName: "Button"
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
+                    anchoredPosition: Qt.point(16, 16); sizeDelta: Qt.point(170, 44)
+                    Button { id: noticeButton; targetGraphic: noticeButtonBackground }
+                    Picture {
+                        id: noticeButtonBackground; source: "travel/pill"; drawMode: Picture.Sliced; color: "#0074f2"
+                        borderLeft: 22; borderRight: 22; borderTop: 22; borderBottom: 22
+                    }
+                    SceneObject {
+                        objectName: "Label"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
+                        TextElement { id: noticeButtonText; fontSize: 14; fontWeight: 600; color: "#ffffff"; horizontalAlignment: TextElement.Center }
+                        LocalizedTextLabel { localizedKey: "SignUp.OpenWebsite"; textObject: noticeButtonText }
+                    }
+                }
             }
         }
     }

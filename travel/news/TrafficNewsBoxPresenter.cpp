@@ -1,0 +1,113 @@
+#include "travel/news/TrafficNewsBoxPresenter.h"
+
+#include "platform/scene/SceneObject.h"
+#include "shell/navigation/ViewManager.h"
+#include "shell/util/EventBroker.h"
+#include "travel/common/ErrorDescription.h"
+#include "travel/common/TravelContext.h"
+#include "travel/news/NewsPresenterBaseVM.h"
+#include "ui/styles/ButtonStylePresets.h"
+
+#include "shell/util/Debug.h"
+
+namespace varnholm {
+
+void TrafficNewsBoxPresenter::OnCreated() {
+    Object()->SetActive(false);
+    if (const auto broker = EventBroker::Instance()) {
+        life_.Add(broker->Subscribe([this](const EventPointer& event) {
+            if (event && typeid(*event) == typeid(UserIsOnHomeScreenEvent)) {
+                LoadNews();
+            }
+        }));
+    }
+    LoadNews();
+}
+
+void TrafficNewsBoxPresenter::LoadNews() {
+    const auto context = RunningTravelContext();
+    if (!context || !context->news) {
+        return;
+    }
+    // A failed read leaves the box as it was.
+    loading_.Set(context->news->CrisisNews().Subscribe(
+        [this](const NewsPostList& news) { CreateUiElements(news); },
+        [](rx::Error error) {
+            Debug::LogWarning(QStringLiteral("Crisis news read failed: ") + ErrorDescription(error));
+        }));
+}
+
+void TrafficNewsBoxPresenter::CreateUiElements(const std::vector<std::shared_ptr<NewsPost>>& news) {
+    std::vector<ViewModelPtr> crisisCards;
+    std::shared_ptr<InfoCardVM> trafficCard;
+    for (const auto& post : news) {
+        if (!post) {
+            continue;
+        }
+        if (post->AttentionType == CrisisNewsAttentionType::Crisis) {
+            auto card = std::make_shared<InfoCardVM>();
+            card->AccentColor.SetValue(ColorName::RemarkRed);
+            card->BackgroundColor.SetValue(ColorName::AccentOrange);
+            card->DisplayDismissButton.SetValue(false);
+            card->Children.Add(CreateCrisisNewsLabel(*post));
+            crisisCards.push_back(card);
+        } else if (displayTrafficNews) {
+            if (!trafficCard) {
+                trafficCard = std::make_shared<InfoCardVM>();
+                trafficCard->Closed = [this] { RemoveObject(); };
+            }
+            trafficCard->Children.Add(CreateNewsLabel(*post));
+        }
+    }
+    if (crisisCards.empty() && !trafficCard) {
+        content->SetViewModel(nullptr);
+        RemoveObject();
+        return;
+    }
+    Object()->SetActive(true);
+    const std::size_t cards = crisisCards.empty() ? 1 : crisisCards.size();
+    const double height = double(cards) * CardHeight + double(cards - 1) * Spacing;
+    Object()->SetSizeDelta({Object()->SizeDelta().x(), height});
+    if (layoutElement) {
+        layoutElement->SetPreferredHeight(height);
+    }
+    auto stack = std::make_shared<StackLayoutViewModel>(
+        crisisCards.empty() ? std::vector<ViewModelPtr>{trafficCard} : crisisCards, StackLayoutOrientation::Vertical);
+    stack->Spacing.SetValue(Spacing);
+    content->SetViewModel(stack);
+}
+
+QString TrafficNewsBoxPresenter::LabelText(const QString& icon, const QString& title) {
+    QString plain = title;
+    // A zero-width space after each "<" keeps the title from ever reading as one of the app's tags.
+    plain.replace(QLatin1Char('<'), QStringLiteral("<\u200b"));
+    return QStringLiteral("<icon:%1> ").arg(icon) + plain;
+}
+
+std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateNewsLabel(const NewsPost& newsPost) {
+    auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
+    label->Text().SetValue(LabelText(QStringLiteral("travel/news-info"), newsPost.Title));
+    label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
+    return label;
+}
+
+std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateCrisisNewsLabel(const NewsPost& newsPost) {
+    auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
+    label->Text().SetValue(LabelText(QStringLiteral("travel/news-warning"), newsPost.Title));
+    label->ForegroundColor.SetValue(ColorName::MainText);
+    label->ForegroundPressedColor.SetValue(ColorName::Gray);
+    label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
+    return label;
+}
+
+void TrafficNewsBoxPresenter::RemoveObject() {
+    Object()->SetActive(false);
+}
+
+void TrafficNewsBoxPresenter::OpenArticle(const QString& url) {
+    if (const auto navigation = ViewManager::Instance()) {
+        navigation->AddContentPresenter(std::make_shared<TrafficNewsPresenterVM>(url));
+    }
+}
+
+}  // namespace varnholm
