@@ -35,8 +35,6 @@
 #include "travel/security/TimeViewTravelPresenter.h"
 
 #include "ui/controls/InfoCardControl.h"
-#include "ui/popups/OkCancelPopup.h"
-#include "ui/popups/SplashPopup.h"
 
 #include <QQmlEngine>
 
@@ -78,8 +76,6 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<TrafficNewsBoxPresenter>(uri, 1, 0, "TrafficNewsBoxPresenter");
     qmlRegisterType<NewsListItemView>(uri, 1, 0, "NewsListItemView");
     qmlRegisterType<InfoCardControl>(uri, 1, 0, "InfoCardControl");
-    qmlRegisterType<SplashPopup>(uri, 1, 0, "SplashPopup");
-    qmlRegisterType<OkCancelPopup>(uri, 1, 0, "OkCancelPopup");
     qmlRegisterType<FlightDatePickerControl>(uri, 1, 0, "FlightDatePickerControl");
     qmlRegisterType<FlightDetailsCardView>(uri, 1, 0, "FlightDetailsCardView");
     qmlRegisterType<MyFlightsScroller>(uri, 1, 0, "MyFlightsScroller");
@@ -101,9 +97,6 @@ void AddTravelViewMappings(ViewFactory& factory) {
         QStringLiteral("controls/SecurityForecastTabPage"));
     factory.AddMapping<NewsroomPresenterVM, NewsroomPresenter>(QStringLiteral("screens/NewsroomPresenter"));
     factory.AddMapping<TrafficNewsPresenterVM, TrafficNewsPresenter>(QStringLiteral("screens/TrafficNewsPresenter"));
-    factory.AddMapping<InfoCardVM, InfoCardControl>(QStringLiteral("controls/InfoCardControl"));
-    factory.AddMapping<SplashPopupVM, SplashPopup>(QStringLiteral("controls/SplashPopup"));
-    factory.AddMapping<OkCancelPopupControlViewModel, OkCancelPopup>(QStringLiteral("controls/OkCancelPopup"));
     factory.AddMapping<FlightDatePickerVM, FlightDatePickerControl>(QStringLiteral("controls/FlightDatePickerControl"));
 }
 

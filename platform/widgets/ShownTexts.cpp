@@ -50,7 +50,9 @@ scene::SceneObject* ShownTexts::Find(const scene::Scene& scene, const QQuickWind
     return nullptr;
 }
 
-QQuickItem* ShownTexts::ItemAt(QQuickItem* item, QPointF windowPoint) {
+// The web engine's own items keep their type information inside its library, which the
+// sanitizer's type check cannot see; walking them is sound.
+__attribute__((no_sanitize("vptr"))) QQuickItem* ShownTexts::ItemAt(QQuickItem* item, QPointF windowPoint) {
     if (!item->isVisible() || !item->isEnabled()) {
         return nullptr;
     }

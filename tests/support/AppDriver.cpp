@@ -240,11 +240,12 @@ bool AppDriver::TapNamed(const QString& objectName) {
     return TapObject(*found, objectName);
 }
 
-std::vector<QPointF> AppDriver::TapPoints() const {
+// The web engine's items are walked too; see ShownTexts::ItemAt for why the type check is off.
+__attribute__((no_sanitize("vptr"))) std::vector<QPointF> AppDriver::TapPoints() const {
     std::vector<QPointF> points;
     const QQuickWindow& window = GetApp().Window();
     const QRectF bounds(0, 0, window.width(), window.height());
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem * item) __attribute__((no_sanitize("vptr"))) {
         if (!item->isVisible() || !item->isEnabled() || item->opacity() < 0.05) {
             return;
         }

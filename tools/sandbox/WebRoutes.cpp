@@ -91,6 +91,9 @@ Reply SubmitCard(Backend& backend, Call& call, const std::string& session, bool 
 // What the plain port serves to browsers and to the certificate verifier, and the pictures and map
 // files that the backend's data points at.
 void AddWebRoutes(Router& router, Backend& backend) {
+    // Browsers ask for the site's icon on every page; the sandbox has none.
+    router.Add(Port::Plain, "GET", "favicon.ico", HeaderRule::Open, BodyRule::Empty,
+               [](Call&) { return Reply::Empty(204); });
     // Fetched with a plain GET and no headers; its signature is the authority's.
     router.Add(Port::Plain, "GET", "crl/{file}", HeaderRule::Open, BodyRule::Empty, [&backend](Call& call) {
         const std::string file = call.captures["file"];

@@ -77,23 +77,17 @@ void TrafficNewsBoxPresenter::CreateUiElements(const std::vector<std::shared_ptr
     content->SetViewModel(stack);
 }
 
-QString TrafficNewsBoxPresenter::LabelText(const QString& icon, const QString& title) {
-    QString plain = title;
-    // A zero-width space after each "<" keeps the title from ever reading as one of the app's tags.
-    plain.replace(QLatin1Char('<'), QStringLiteral("<\u200b"));
-    return QStringLiteral("<icon:%1> ").arg(icon) + plain;
-}
-
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateNewsLabel(const NewsPost& newsPost) {
     auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    label->Text().SetValue(LabelText(QStringLiteral("travel/news-info"), newsPost.Title));
+    // The card's button shows its text as it stands, so a title's own tags stay text.
+    label->Text().SetValue(newsPost.Title);
     label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
     return label;
 }
 
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateCrisisNewsLabel(const NewsPost& newsPost) {
     auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    label->Text().SetValue(LabelText(QStringLiteral("travel/news-warning"), newsPost.Title));
+    label->Text().SetValue(newsPost.Title);
     label->ForegroundColor.SetValue(ColorName::MainText);
     label->ForegroundPressedColor.SetValue(ColorName::Gray);
     label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
