@@ -127,11 +127,24 @@ void PersonalDetailsPresenterVM::Save() {
                   rx::FlatMap([this, request](const std::shared_ptr<UserAccessData>& access) {
                       return UpdateUserAccount(*access, request);
                   });
+    const auto answered = std::make_shared<bool>(false);
     requests_.Run<net::HttpResponse>(
-        update, [this, request](const net::HttpResponse& response) { HandleResult(MapResponse(response), request); },
+        update,
+        [this, request, answered](const net::HttpResponse& response) {
+            *answered = true;
+            HandleResult(MapResponse(response), request);
+        },
         [this, request](rx::Error error) {
             Debug::LogErrorFormat(QStringLiteral("PersonalDetailsPresenterVM SwitchToEditMode: {0}"),
                                   {ErrorText(error)});
+            HandleResult(false, request);
+        },
+        [this, request, answered] {
+            if (*answered) {
+                return;
+            }
+            Debug::LogError(QStringLiteral(
+                "PersonalDetailsPresenterVM SwitchToEditMode: Failed to update user account, response was null"));
             HandleResult(false, request);
         });
 }
