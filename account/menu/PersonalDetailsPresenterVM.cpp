@@ -1,4 +1,5 @@
 #include "account/menu/PersonalDetailsPresenterVM.h"
+#include "account/common/AccountIcons.h"
 
 #include "account/menu/PersonalDetailsPresenter.h"
 #include "account/signup/SignUpFields.h"
@@ -41,19 +42,19 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     : context_(std::move(context)) {
     using namespace SignUpFields;
     firstNamesVm = ReadOnlyField(QStringLiteral("SignUpForm.FirstNames"), IsName, InputContentType::Name,
-                                 QStringLiteral("Images/Icons/person"));
+                                 AccountIcon(QStringLiteral("Images/Icons/person")));
     lastNameVm = ReadOnlyField(QStringLiteral("SignUpForm.LastName"), IsName, InputContentType::Name,
-                               QStringLiteral("Images/Icons/person"));
+                               AccountIcon(QStringLiteral("Images/Icons/person")));
     phoneNumberVm = ReadOnlyField(QStringLiteral("SignUpForm.PhoneNumber"), IsPhoneNumber,
-                                  InputContentType::IntegerNumber, QStringLiteral("Images/Icons/phone"));
+                                  InputContentType::IntegerNumber, AccountIcon(QStringLiteral("Images/Icons/phone")));
     licencePlateVm = ReadOnlyField(QStringLiteral("Parking.Contact.EnterRegistrationNumber"), IsLicensePlate,
-                                   InputContentType::Custom, QStringLiteral("Images/Icons/car"));
+                                   InputContentType::Custom, AccountIcon(QStringLiteral("Images/Icons/car")));
     emailVm = ReadOnlyField(QStringLiteral("SignUpForm.Email"), IsEmail, InputContentType::EmailAddress,
-                            QStringLiteral("Images/Icons/email"));
+                            AccountIcon(QStringLiteral("Images/Icons/email")));
     currentPasswordVm = std::make_shared<InputFieldControlViewModel>(
         QStringLiteral("ChangePasswordForm.Label.CurrentPassword"), false, false);
     currentPasswordVm->ContentType.SetValue(InputContentType::Password);
-    currentPasswordVm->Icon.SetValue(QStringLiteral("Images/Icons/lock"));
+    currentPasswordVm->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/lock")));
     currentPasswordVm->IsVisible().SetValue(false);
 
     LabelStyle instructions;
