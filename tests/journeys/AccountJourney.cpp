@@ -62,7 +62,7 @@ TEST(AccountJourney, AWrongCurrentPasswordIsReportedUnderItsFieldAndTheRightOneC
     EXPECT_TRUE(app.Shows("The current password is incorrect."));
     Shot(app, QStringLiteral("ChangePasswordRefused"));
 
-    ASSERT_TRUE(app.TapText("Current password"));
+    Fill(app, QStringLiteral("Current password"), QString());
     Erase(app, 11);
     app.Type(QString::fromStdString(app.Backend().DemoPassword()));
     ASSERT_TRUE(app.TapText("Save the new password"));
@@ -72,7 +72,9 @@ TEST(AccountJourney, AWrongCurrentPasswordIsReportedUnderItsFieldAndTheRightOneC
     EXPECT_TRUE(BodyHas(changes[1], "NewPassword", QStringLiteral("Fresh#pass2"))) << changes[1].body;
     app.Advance(std::chrono::seconds(4));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    EXPECT_TRUE(app.Shows("Personal details"));  // back on the account menu
+    Shot(app, QStringLiteral("ChangePasswordDone"));
+    EXPECT_TRUE(app.Shows("Personal details")) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(changes[1].status, 200);
 }
 
 TEST(AccountJourney, APromoCodeIsRedeemedAndLogOutEndsTheSession) {

@@ -94,6 +94,9 @@ inline void Fill(AppDriver& app, const QString& label, const QString& text) {
 
 /// Deletes the last `count` characters of the focused field.
 inline void Erase(AppDriver& app, int count) {
+    // A tap leaves the cursor where it landed: go to the end first.
+    QTest::sendKeyEvent(QTest::Press, &app.GetApp().Window(), Qt::Key_End, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &app.GetApp().Window(), Qt::Key_End, QString(), Qt::NoModifier);
     for (int i = 0; i < count; ++i) {
         QTest::sendKeyEvent(QTest::Press, &app.GetApp().Window(), Qt::Key_Backspace, QString(), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, &app.GetApp().Window(), Qt::Key_Backspace, QString(), Qt::NoModifier);
