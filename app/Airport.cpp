@@ -16,6 +16,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/time/Clock.h"
 #include "services/models/ModelContext.h"
+#include "services/pictures/AssetManager.h"
 #include "services/push/NotificationDisplay.h"
 #include "services/push/NotificationView.h"
 #include "services/push/PushNotificationManager.h"
@@ -104,6 +105,7 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
         .devicePushToken = [push = services.Push()] { return push ? push->Status().Token : QString(); },
         .appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0.0")
                                                                        : QCoreApplication::applicationVersion(),
+        .pictureFolder = [&services] { return services.Assets().ApplicationAssetPath(); },
         .openReceipts = {},
         .openCards = {},
         .openVoucher = {},

@@ -6,6 +6,7 @@
 #include "services/session/UserAccessData.h"
 #include "services/session/UserProfileData.h"
 
+#include <QImage>
 #include <QString>
 #include <QUuid>
 
@@ -27,6 +28,8 @@ public:
     virtual void Logout() = 0;
     /// The signed-in user's profile; null when none has been fetched.
     virtual std::shared_ptr<UserProfileData> Profile() const = 0;
+    /// The profile picture kept on the device; a null image when there is none.
+    virtual QImage ProfileImage() const = 0;
 
     virtual QString ClientId() const = 0;
     virtual QUuid UniqueDeviceToken() const = 0;

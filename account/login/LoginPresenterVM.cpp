@@ -1,4 +1,5 @@
 #include "account/login/LoginPresenterVM.h"
+#include "account/common/AccountIcons.h"
 
 #include "account/common/AccountReturn.h"
 #include "account/common/PasswordField.h"
@@ -7,7 +8,6 @@
 #include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
-#include "ui/controls/CardVM.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/LabelStyle.h"
 
@@ -18,7 +18,7 @@ namespace {
 std::shared_ptr<InputFieldControlViewModel> MakeEmailField() {
     auto field = std::make_shared<InputFieldControlViewModel>(QStringLiteral("LoginForm.Email"), false, true);
     field->ContentType.SetValue(InputContentType::EmailAddress);
-    field->Icon.SetValue(QStringLiteral("Images/Icons/email"));
+    field->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/email")));
     return field;
 }
 
@@ -53,7 +53,7 @@ LoginPresenterVM::LoginPresenterVM(std::shared_ptr<AccountContext> context, Pres
         _emailVM,
         _passwordVM,
         _failedLoginVM,
-        std::make_shared<CardVM>(_staySignedInVM, false, false),
+        _staySignedInVM,
         std::make_shared<ButtonControlViewModel>(forgotStyle),
     });
     FormVM->ForceControlChildHeight.SetValue(true);

@@ -1,4 +1,5 @@
 #include "account/menu/PersonalDetailsPresenterVM.h"
+#include "account/common/AccountIcons.h"
 
 #include "account/menu/PersonalDetailsPresenter.h"
 #include "account/signup/SignUpFields.h"
@@ -41,19 +42,19 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     : context_(std::move(context)) {
     using namespace SignUpFields;
     firstNamesVm = ReadOnlyField(QStringLiteral("SignUpForm.FirstNames"), IsName, InputContentType::Name,
-                                 QStringLiteral("Images/Icons/person"));
+                                 AccountIcon(QStringLiteral("Images/Icons/person")));
     lastNameVm = ReadOnlyField(QStringLiteral("SignUpForm.LastName"), IsName, InputContentType::Name,
-                               QStringLiteral("Images/Icons/person"));
+                               AccountIcon(QStringLiteral("Images/Icons/person")));
     phoneNumberVm = ReadOnlyField(QStringLiteral("SignUpForm.PhoneNumber"), IsPhoneNumber,
-                                  InputContentType::IntegerNumber, QStringLiteral("Images/Icons/phone"));
+                                  InputContentType::IntegerNumber, AccountIcon(QStringLiteral("Images/Icons/phone")));
     licencePlateVm = ReadOnlyField(QStringLiteral("Parking.Contact.EnterRegistrationNumber"), IsLicensePlate,
-                                   InputContentType::Custom, QStringLiteral("Images/Icons/car"));
+                                   InputContentType::Custom, AccountIcon(QStringLiteral("Images/Icons/car")));
     emailVm = ReadOnlyField(QStringLiteral("SignUpForm.Email"), IsEmail, InputContentType::EmailAddress,
-                            QStringLiteral("Images/Icons/email"));
+                            AccountIcon(QStringLiteral("Images/Icons/email")));
     currentPasswordVm = std::make_shared<InputFieldControlViewModel>(
         QStringLiteral("ChangePasswordForm.Label.CurrentPassword"), false, false);
     currentPasswordVm->ContentType.SetValue(InputContentType::Password);
-    currentPasswordVm->Icon.SetValue(QStringLiteral("Images/Icons/lock"));
+    currentPasswordVm->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/lock")));
     currentPasswordVm->IsVisible().SetValue(false);
 
     LabelStyle instructions;
@@ -127,11 +128,24 @@ void PersonalDetailsPresenterVM::Save() {
                   rx::FlatMap([this, request](const std::shared_ptr<UserAccessData>& access) {
                       return UpdateUserAccount(*access, request);
                   });
+    const auto answered = std::make_shared<bool>(false);
     requests_.Run<net::HttpResponse>(
-        update, [this, request](const net::HttpResponse& response) { HandleResult(MapResponse(response), request); },
+        update,
+        [this, request, answered](const net::HttpResponse& response) {
+            *answered = true;
+            HandleResult(MapResponse(response), request);
+        },
         [this, request](rx::Error error) {
             Debug::LogErrorFormat(QStringLiteral("PersonalDetailsPresenterVM SwitchToEditMode: {0}"),
                                   {ErrorText(error)});
+            HandleResult(false, request);
+        },
+        [this, request, answered] {
+            if (*answered) {
+                return;
+            }
+            Debug::LogError(QStringLiteral(
+                "PersonalDetailsPresenterVM SwitchToEditMode: Failed to update user account, response was null"));
             HandleResult(false, request);
         });
 }

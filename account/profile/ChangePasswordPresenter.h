@@ -19,6 +19,7 @@ public:
     rx::Observable<TitleBarOptionsPtr> TitleBarOptionsObservable() const override {
         return titleBarOptions_.AsObservable();
     }
+    void OnNavigatedBack(IPresenter* previous, const std::any& parameter) override;
 
 protected:
     void OnViewModelChanged(const std::shared_ptr<ChangePasswordPresenterVM>& oldValue,

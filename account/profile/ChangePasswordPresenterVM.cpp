@@ -60,6 +60,12 @@ ChangePasswordPresenterVM::ChangePasswordPresenterVM(std::shared_ptr<AccountCont
     _newPasswordVM->IsValid().Subscribe(subscriptions_, [this](const bool&) { UpdateFooterButton(); });
 }
 
+void ChangePasswordPresenterVM::FocusReportedMessage() {
+    if (!_currentPasswordVM->ValidationMessageKey.Value().isEmpty()) {
+        _currentPasswordVM->HasFocus.SetValueAndForceNotify(true);
+    }
+}
+
 bool ChangePasswordPresenterVM::IsCurrentPasswordValid(const QString& text) {
     // The field also asks again when its focus changes; only a change of the text counts here.
     if (lastCheckedPassword_ && *lastCheckedPassword_ == text) {

@@ -32,6 +32,9 @@ public:
     const std::shared_ptr<InputFieldControlViewModel>& NewPasswordField() const { return _newPasswordVM; }
 
     void ChangePassword();
+    /// Puts the focus back into the current-password field while it reports a failure, so that
+    /// the message shows again when the traveller returns from the failure screen.
+    void FocusReportedMessage();
 
 private:
     bool IsCurrentPasswordValid(const QString& text);

@@ -28,4 +28,11 @@ AsyncHandle<> FadePage(scene::CanvasGroup* group, double alpha, rx::SerialDispos
     return done;
 }
 
+std::shared_ptr<StackLayoutViewModel> FullWidthRow(ViewModelPtr child) {
+    auto row = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{std::move(child)});
+    row->ForceControlChildWidth.SetValue(true);
+    row->ForceControlChildHeight.SetValue(true);
+    return row;
+}
+
 }  // namespace varnholm

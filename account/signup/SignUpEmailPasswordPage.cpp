@@ -19,7 +19,8 @@ void SignUpEmailPasswordPage::OnViewModelChanged(const std::shared_ptr<SignUpEma
         return;
     }
     _form->SetViewModel(newValue->FormVM);
-    _termsAndConditionsRoot->SetViewModel(newValue->TermsOfUse);
+    // A one-row column gives the checkbox the full width of its area.
+    _termsAndConditionsRoot->SetViewModel(FullWidthRow(newValue->TermsOfUse));
     _footer->SetViewModel(newValue->NextButtonVM);
     _progressControlHost->SetViewModel(newValue->ProgressControlVM);
 }

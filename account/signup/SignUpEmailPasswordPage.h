@@ -13,7 +13,7 @@ namespace varnholm {
 class SignUpEmailPasswordPage : public CustomControl<SignUpEmailPasswordVM>, public IPageControl {
     Q_OBJECT
     Q_PROPERTY(varnholm::StackLayoutControl* form MEMBER _form REQUIRED)
-    Q_PROPERTY(varnholm::ContentHostControl* termsAndConditionsRoot MEMBER _termsAndConditionsRoot REQUIRED)
+    Q_PROPERTY(varnholm::StackLayoutControl* termsAndConditionsRoot MEMBER _termsAndConditionsRoot REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* footer MEMBER _footer REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* progressControlHost MEMBER _progressControlHost REQUIRED)
     Q_PROPERTY(varnholm::scene::CanvasGroup* canvasGroup MEMBER _canvasGroup REQUIRED)
@@ -28,7 +28,7 @@ protected:
 
 private:
     StackLayoutControl* _form = nullptr;
-    ContentHostControl* _termsAndConditionsRoot = nullptr;
+    StackLayoutControl* _termsAndConditionsRoot = nullptr;
     ContentHostControl* _footer = nullptr;
     ContentHostControl* _progressControlHost = nullptr;
     scene::CanvasGroup* _canvasGroup = nullptr;

@@ -1,4 +1,5 @@
 #include "account/signup/SignUpEmailPasswordVM.h"
+#include "account/common/AccountIcons.h"
 
 #include "account/common/AccountReturn.h"
 #include "account/common/PasswordField.h"
@@ -8,7 +9,6 @@
 #include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
-#include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/forms/Validation.h"
 #include "ui/styles/ButtonStylePresets.h"
@@ -39,8 +39,9 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
     : context_(std::move(context)),
       _returnPresenterType(returnPresenterType),
       overlay_(context_->clock, AccountOverlay::MakeModel(QStringLiteral("SignUpForm"))) {
-    _emailVM = SignUpFields::Field(QStringLiteral("SignUpForm.Email"), SignUpFields::IsEmail,
-                                   InputContentType::EmailAddress, QStringLiteral("Images/Icons/email"), true);
+    _emailVM =
+        SignUpFields::Field(QStringLiteral("SignUpForm.Email"), SignUpFields::IsEmail, InputContentType::EmailAddress,
+                            AccountIcon(QStringLiteral("Images/Icons/email")), true);
     _emailVM->ValidationMessageKey.SetValue(QStringLiteral("SignUpForm.Email.ValidationMessage"));
     _passwordVM = MakePasswordField(QStringLiteral("SignUpForm.Label.Password"), &Validation::PasswordValidation,
                                     QStringLiteral("SignUpForm.PasswordSecurityText"));
@@ -69,11 +70,6 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
 }
 
 std::shared_ptr<StackLayoutViewModel> SignUpEmailPasswordVM::MakeErrorPanel() {
-    auto icon = std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/icon_info@2x"), ImageType::Simple);
-    icon->PreferredWidth.SetValue(24);
-    icon->PreferredHeight.SetValue(24);
-    icon->ImageColor.SetValue(ColorName::DarkBlueText);
-
     LabelStyle textStyle;
     textStyle.TextKey = QStringLiteral("SignUpForm.ErrorEmail.Text");
     textStyle.FontSize = 16;
@@ -81,23 +77,19 @@ std::shared_ptr<StackLayoutViewModel> SignUpEmailPasswordVM::MakeErrorPanel() {
     textStyle.ColorName = ColorName::DarkBlueText;
     textStyle.FontFamilyPath = Fonts::Medium;
     textStyle.TextAlignment = TextAlignmentOptions::MidlineLeft;
+    textStyle.VerticalFitMode = FitMode::PreferredSize;
     LinkButtonStyle linkStyle(QStringLiteral("SignUpForm.ErrorPassword.Text"), [this] { ForgotPasswordClicked(); });
     linkStyle.HorizontalAlignment = HorizontalAlignment::Left;
     linkStyle.FontSize = 16;
     linkStyle.LineSpacing = 18;
     linkStyle.Margins = Margins{};
-    auto texts = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
+    // One column of the text and its link: a row beside an icon keeps resizing itself in the kit's layout.
+    auto panel = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
         std::make_shared<LabelControlViewModel>(textStyle), std::make_shared<ButtonControlViewModel>(linkStyle)});
-    texts->ForceExpandChildWidth.SetValue(ForceExpandBehavior::Disabled);
-    texts->ForceControlChildHeight.SetValue(true);
-    texts->ForceControlChildWidth.SetValue(true);
-
-    auto panel = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{icon, texts},
-                                                        StackLayoutOrientation::Horizontal);
-    panel->Spacing.SetValue(14);
+    panel->Spacing.SetValue(4);
     panel->MinimumSize.SetValue(Size2D{0, 28});
-    panel->ForceExpandChildHeight.SetValue(ForceExpandBehavior::Disabled);
     panel->ForceControlChildWidth.SetValue(true);
+    panel->ForceControlChildHeight.SetValue(true);
     IsErrorPanelVisible.Subscribe(subscriptions_, [weak = std::weak_ptr(panel)](const bool& visible) {
         if (const auto alive = weak.lock()) {
             alive->IsVisible().SetValue(visible);

@@ -19,7 +19,8 @@ void SignUpNamePage::OnViewModelChanged(const std::shared_ptr<SignUpNameVM>&,
         return;
     }
     _form->SetViewModel(newValue->FormVM);
-    _privacyPolicyRoot->SetViewModel(newValue->PrivacyPolicyVM);
+    // A one-row column gives the checkbox the full width of its area.
+    _privacyPolicyRoot->SetViewModel(FullWidthRow(newValue->PrivacyPolicyVM));
     _footer->SetViewModel(newValue->NextButtonVM);
 }
 

@@ -13,7 +13,7 @@ namespace varnholm {
 class SignUpNamePage : public CustomControl<SignUpNameVM>, public IPageControl {
     Q_OBJECT
     Q_PROPERTY(varnholm::StackLayoutControl* form MEMBER _form REQUIRED)
-    Q_PROPERTY(varnholm::ContentHostControl* privacyPolicyRoot MEMBER _privacyPolicyRoot REQUIRED)
+    Q_PROPERTY(varnholm::StackLayoutControl* privacyPolicyRoot MEMBER _privacyPolicyRoot REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* footer MEMBER _footer REQUIRED)
     Q_PROPERTY(varnholm::scene::CanvasGroup* canvasGroup MEMBER _canvasGroup REQUIRED)
 
@@ -27,7 +27,7 @@ protected:
 
 private:
     StackLayoutControl* _form = nullptr;
-    ContentHostControl* _privacyPolicyRoot = nullptr;
+    StackLayoutControl* _privacyPolicyRoot = nullptr;
     ContentHostControl* _footer = nullptr;
     scene::CanvasGroup* _canvasGroup = nullptr;
     rx::SerialDisposable fade_;

@@ -1,4 +1,5 @@
 #include "account/signup/SignUpNameVM.h"
+#include "account/common/AccountIcons.h"
 
 #include "account/signup/SignUpFields.h"
 #include "shell/popups/OverlayManager.h"
@@ -11,15 +12,15 @@ namespace varnholm {
 SignUpNameVM::SignUpNameVM(std::shared_ptr<AccountContext> context) : context_(std::move(context)) {
     using namespace SignUpFields;
     _firstNameVM = Field(QStringLiteral("SignUpForm.FirstNames"), IsName, InputContentType::Name,
-                         QStringLiteral("Images/Icons/person"), true);
+                         AccountIcon(QStringLiteral("Images/Icons/person")), true);
     _lastNameVM = Field(QStringLiteral("SignUpForm.LastName"), IsName, InputContentType::Name,
-                        QStringLiteral("Images/Icons/person"), false);
+                        AccountIcon(QStringLiteral("Images/Icons/person")), false);
     _phoneNumberVM = Field(QStringLiteral("SignUpForm.PhoneNumber"), IsPhoneNumber, InputContentType::Name,
-                           QStringLiteral("Images/Icons/phone"), false);
+                           AccountIcon(QStringLiteral("Images/Icons/phone")), false);
     _phoneNumberVM->ValidationMessageKey.SetValue(QStringLiteral("Form.Error.PhoneNumberInvalid"));
     IconButtonStyle infoStyle;
     infoStyle.BackgroundColor = ColorName::BrightBlue;
-    infoStyle.IconPath = QStringLiteral("Images/Icons/icon_info@2x");
+    infoStyle.IconPath = AccountIcon(QStringLiteral("Images/Icons/icon_info@2x"));
     infoStyle.IconPosition = IconPosition::Right;
     infoStyle.IconWidth = 20;
     infoStyle.IconHeight = 20;

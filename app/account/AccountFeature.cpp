@@ -86,6 +86,7 @@ void AccountFeature::Register(App& app) {
                                : std::function<QDateTime()>([&app] { return app.GetClock().UtcNow(); }),
         services_.devicePushToken,
         services_.appVersion,
+        services_.pictureFolder,
         PushNotificationPlatform::Android,
     });
     context_ = std::make_shared<AccountContext>(

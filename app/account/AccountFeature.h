@@ -26,6 +26,7 @@ public:
         std::function<QDateTime()> serverUtcNow;
         std::function<QString()> devicePushToken;
         QString appVersion;
+        std::function<QString()> pictureFolder;
         /// The other features' screens that the account menu opens; an empty one does nothing.
         std::function<void()> openReceipts;
         std::function<void()> openCards;

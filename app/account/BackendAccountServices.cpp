@@ -44,6 +44,11 @@ void BackendAccountServices::Login(const LoginUserResponse& reply, bool remember
     deps_.user->Login(std::make_shared<UserAccessData>(reply, now), rememberMe);
 }
 
+QImage BackendAccountServices::ProfileImage() const {
+    const auto profile = Profile();
+    return profile && deps_.pictureFolder ? profile->ProfileImage(deps_.pictureFolder()) : QImage();
+}
+
 QString BackendAccountServices::DevicePushToken() const {
     return deps_.devicePushToken ? deps_.devicePushToken() : QString();
 }

@@ -21,6 +21,8 @@ public:
         /// The push registration's device token; empty when there is none.
         std::function<QString()> devicePushToken;
         QString appVersion;
+        /// The picture cache folder, where the profile picture is kept.
+        std::function<QString()> pictureFolder;
         PushNotificationPlatform platform = PushNotificationPlatform::Android;
     };
 
@@ -42,6 +44,7 @@ public:
     void Login(const LoginUserResponse& reply, bool rememberMe) override;
     void Logout() override { deps_.user->Logout(); }
     std::shared_ptr<UserProfileData> Profile() const override { return deps_.user->UserProfileData().Value(); }
+    QImage ProfileImage() const override;
     QString ClientId() const override { return deps_.user->ClientId(); }
     QUuid UniqueDeviceToken() const override { return deps_.user->UniqueDeviceToken(); }
     QString DevicePushToken() const override;

@@ -86,6 +86,7 @@ public:
     bool loggedIn = true;
     bool accessFails = false;
     std::shared_ptr<UserProfileData> profile;
+    QImage profileImage;
     struct LoginCall {
         QString accessToken;
         bool rememberMe = false;
@@ -121,6 +122,7 @@ public:
         profile.reset();
     }
     std::shared_ptr<UserProfileData> Profile() const override { return profile; }
+    QImage ProfileImage() const override { return profileImage; }
     QString ClientId() const override { return QStringLiteral("client-7"); }
     QUuid UniqueDeviceToken() const override {
         return QUuid::fromString(QStringLiteral("{6f1e0a52-1d7e-4c55-9d0e-7a4b2c1d9e01}"));

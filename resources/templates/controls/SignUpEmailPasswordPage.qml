@@ -35,17 +35,26 @@ SceneObject {
         objectName: "TermsOfUse"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 84); sizeDelta: Qt.point(-48, 48)
-        ContentHostControl { id: terms; shouldChildConsumeHost: true }
+        SceneObject {
+            id: termsRoot
+            objectName: "Row"
+            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+            sizeDelta: Qt.point(0, 0)
+            StackLayoutControl { id: terms; controlRect: termsRoot; fitter: termsFitter; column: termsColumn; row: termsRow }
+            VerticalLayoutGroup { id: termsColumn; childControlHeight: false; childForceExpandHeight: false }
+            HorizontalLayoutGroup { id: termsRow; enabled: false; childControlWidth: false; childForceExpandWidth: false }
+            ResizeToChildren { id: termsFitter }
+        }
     }
     SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-48, 52)
-        ContentHostControl { id: footer; shouldChildConsumeHost: true }
+        ContentHostControl { id: footer }
     }
     SceneObject {
         objectName: "Progress"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        ContentHostControl { id: progress; shouldChildConsumeHost: true }
+        ContentHostControl { id: progress }
     }
 }

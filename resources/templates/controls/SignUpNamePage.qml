@@ -32,12 +32,21 @@ SceneObject {
         objectName: "PrivacyPolicy"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 84); sizeDelta: Qt.point(-48, 48)
-        ContentHostControl { id: privacy; shouldChildConsumeHost: true }
+        SceneObject {
+            id: privacyRoot
+            objectName: "Row"
+            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+            sizeDelta: Qt.point(0, 0)
+            StackLayoutControl { id: privacy; controlRect: privacyRoot; fitter: privacyFitter; column: privacyColumn; row: privacyRow }
+            VerticalLayoutGroup { id: privacyColumn; childControlHeight: false; childForceExpandHeight: false }
+            HorizontalLayoutGroup { id: privacyRow; enabled: false; childControlWidth: false; childForceExpandWidth: false }
+            ResizeToChildren { id: privacyFitter }
+        }
     }
     SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-48, 52)
-        ContentHostControl { id: footer; shouldChildConsumeHost: true }
+        ContentHostControl { id: footer }
     }
 }

@@ -33,11 +33,11 @@ SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-48, 52)
-        ContentHostControl { id: footer; shouldChildConsumeHost: true }
+        ContentHostControl { id: footer }
     }
     SceneObject {
         objectName: "Progress"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        ContentHostControl { id: progress; shouldChildConsumeHost: true }
+        ContentHostControl { id: progress }
     }
 }

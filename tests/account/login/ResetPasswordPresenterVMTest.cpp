@@ -12,16 +12,14 @@ protected:
         int succeeded = 0;
         int failed = 0;
     };
-    rx::CompositeDisposable watch_;
-
-    Outcome Watch(const ResetPasswordPresenterVM& form) {
-        auto outcome = std::make_shared<Outcome>();
-        form.SubmitStarted().Subscribe(watch_, [outcome](const rx::Unit&) { ++outcome->started; });
-        form.SubmitSucceeded().Subscribe(watch_, [outcome](const rx::Unit&) { ++outcome->succeeded; });
-        form.SubmitFailed().Subscribe(watch_, [outcome](const rx::Unit&) { ++outcome->failed; });
-        outcome_ = outcome;
-        return *outcome;
+    /// Counts the form's submission reports from now on, in `outcome_`.
+    void Watch(const ResetPasswordPresenterVM& form) {
+        outcome_ = std::make_shared<Outcome>();
+        form.SubmitStarted().Subscribe(watch_, [outcome = outcome_](const rx::Unit&) { ++outcome->started; });
+        form.SubmitSucceeded().Subscribe(watch_, [outcome = outcome_](const rx::Unit&) { ++outcome->succeeded; });
+        form.SubmitFailed().Subscribe(watch_, [outcome = outcome_](const rx::Unit&) { ++outcome->failed; });
     }
+    rx::CompositeDisposable watch_;
     std::shared_ptr<Outcome> outcome_;
 };
 

@@ -15,9 +15,12 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "ui/controls/ButtonListItemVM.h"
 #include "ui/controls/CardVM.h"
+#include "ui/controls/CheckboxControlViewModel.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
+#include "ui/progress/FullScreenProgressVM.h"
 
 #include <typeindex>
 
@@ -97,10 +100,26 @@ std::function<void(App&)> WhenKitDraws(std::function<void(App&)> open) {
 
 // Login, sign-up and the account menu.
 
+/// Whether the control kit draws every control that the account screens are built from.
+bool KitDrawsAccountScreens(App& app) {
+    const ViewFactory& factory = app.Navigation().ViewFactory();
+    for (const std::type_index type :
+         {std::type_index(typeid(CheckboxControlViewModel)), std::type_index(typeid(FullScreenProgressVM)),
+          std::type_index(typeid(ButtonListItemVM)), std::type_index(typeid(IconButtonControlViewModel))}) {
+        if (!factory.TemplatePath(type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Opens an account screen once the kit can draw it; until then the entry shows the screen below.
 template <class VM, class... Args>
 std::shared_ptr<VM> Open(App& app, Args&&... args) {
     auto model = std::make_shared<VM>(RunningAccountContext(), std::forward<Args>(args)...);
-    app.Navigation().AddContentPresenter(model);
+    if (KitDrawsAccountScreens(app)) {
+        app.Navigation().AddContentPresenter(model);
+    }
     return model;
 }
 
@@ -129,10 +148,7 @@ void AddLoginAndAccountEntries(std::vector<Entry>& entries) {
                            signUp->EmailPasswordVM->EmailField()->Text.SetValue(QStringLiteral("aino@example.com"));
                            signUp->EmailPasswordVM->IsErrorPanelVisible.SetValue(true);
                        }});
-    entries.push_back({"MyAccountPresenter", [](App& app) {
-                           app.Navigation().AddContentPresenter(
-                               std::make_shared<MyAccountPresenterVM>(RunningAccountContext()));
-                       }});
+    entries.push_back({"MyAccountPresenter", [](App& app) { Open<MyAccountPresenterVM>(app); }});
     entries.push_back({"PersonalDetailsPresenter", [](App& app) {
                            auto details = Open<PersonalDetailsPresenterVM>(app);
                            details->firstNamesVm->Text.SetValue(QStringLiteral("Aino Maria"));
