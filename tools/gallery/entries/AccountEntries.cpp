@@ -6,7 +6,6 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
-#include "ui/controls/CardVM.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
 
@@ -66,10 +65,10 @@ void OpenCheckout(App& app, PaymentEnvironment environment) {
 bool KitDraws(App& app) {
     const ViewFactory& factory = app.Navigation().ViewFactory();
     for (const std::type_index type :
-         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(CardVM)),
-          std::type_index(typeid(ScrollViewControlViewModel)), std::type_index(typeid(CheckboxControlViewModel)),
-          std::type_index(typeid(FullScreenProgressVM)), std::type_index(typeid(ProgressControlVM)),
-          std::type_index(typeid(ImageControlViewModel)), std::type_index(typeid(IconButtonControlViewModel))}) {
+         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(ScrollViewControlViewModel)),
+          std::type_index(typeid(CheckboxControlViewModel)), std::type_index(typeid(FullScreenProgressVM)),
+          std::type_index(typeid(ProgressControlVM)), std::type_index(typeid(ImageControlViewModel)),
+          std::type_index(typeid(IconButtonControlViewModel))}) {
         if (!factory.TemplatePath(type)) {
             return false;
         }
