@@ -95,6 +95,7 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
     auto title = Label(ControlTexts::Translate(titleKey), 16, Fonts::SemiBold, false, ColorName::MainText);
     title->TextAlignment().SetValue(TextAlignmentOptions::Midline);
     title->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    title->VerticalAlignment().SetValue(VerticalAlignment::Center);
     TitleBarVM = std::make_shared<varnholm::TitleBarVM>(close, title, nullptr);
 
     // 2. The payment overlay.

@@ -74,6 +74,33 @@ TEST(CardFormJourney, CancelGoesStraightBackWithoutAResultScreen) {
     EXPECT_NE(app.GetApp().Navigation().TopPresenterOnStack(), screen);
 }
 
+TEST(CardFormJourney, BackHidesTheFormAndASecondVisitEndsOnceWithAFreshForm) {
+    AppDriver app(WholeApp{});
+    AddCardPresenter* screen = OpenCardForm(app);
+    ASSERT_TRUE(screen);
+    const QString firstForm = screen->CurrentFormUrl().value_or(QString());
+    app.Back();
+    app.Settle();
+    EXPECT_FALSE(screen->CurrentFormUrl());
+    ASSERT_TRUE(screen->GetWebView());
+    EXPECT_FALSE(screen->GetWebView()->IsVisible());
+
+    ViewManager& navigation = app.GetApp().Navigation();
+    IPresenter* bookmarked = navigation.TopPresenterOnStack();
+    navigation.SetBookmark(PresenterBookmark::ADD_CARD_BOOKMARK, bookmarked);
+    navigation.AddContentPresenter<AddCardPresenter>(false);
+    ASSERT_TRUE(RunUntil(app, [screen] { return screen->WebViewLoaded(); }));
+    EXPECT_NE(screen->CurrentFormUrl().value_or(QString()), firstForm);
+    EXPECT_EQ(RequestsTo(app, "POST", "payment/AddCard").size(), 2u);
+    FillCardForm(*screen, "4242 4242 4242 4242", "12/30", "Second card", "add");
+    ASSERT_TRUE(RunUntil(app, [&] { return app.Shows("Card added"); }));
+    app.Advance(5s);
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Card added"));
+    EXPECT_EQ(navigation.TopPresenterOnStack(), bookmarked);
+    EXPECT_EQ(RequestsTo(app, "POST", "gateway/card-form/").size(), 1u);
+}
+
 TEST(CardFormJourney, AFormThatDoesNotLoadWithinAMinuteEndsOnTheTimeoutScreen) {
     AppDriver app(WholeApp{});
     const WholeApp whole;
