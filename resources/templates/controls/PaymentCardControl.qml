@@ -33,7 +33,7 @@ SceneObject {
         source: "controls/card-fill"; drawMode: Picture.Sliced; color: "#ffffff"
         borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12
     }
-    Button { id: rowButton; targetGraphic: surface }
+    Button { id: rowButton; targetGraphic: surface; disabledColor: "#ffffff" }
 
     SceneObject {
         objectName: "Brand"
@@ -61,7 +61,7 @@ SceneObject {
     SceneObject {
         objectName: "Number"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-        anchoredPosition: Qt.point(80, -42); sizeDelta: Qt.point(-152, 22)
+        anchoredPosition: Qt.point(80, -42); sizeDelta: Qt.point(-224, 22)
         TextElement {
             id: number
             fontFamily: "Inter"; fontSize: 13; color: "#3b4a5e"; wordWrap: false
@@ -82,7 +82,7 @@ SceneObject {
         id: expiryHeader
         objectName: "ExpiryHeader"
         anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-        anchoredPosition: Qt.point(-16, -18); sizeDelta: Qt.point(100, 20)
+        anchoredPosition: Qt.point(-72, -43); sizeDelta: Qt.point(72, 20)
         TextElement {
             id: expiryHeaderText
             fontFamily: "Inter"; fontSize: 12; color: "#5b6b80"

@@ -1,12 +1,38 @@
 #include "tests/journeys/support/PaymentJourneys.h"
 
 #include "account/cards/AddCardPresenter.h"
+#include "shell/binding/ViewFactory.h"
+#include "shell/navigation/ViewManager.h"
 #include "tests/support/AppDriver.h"
+#include "ui/controls/CheckboxControlViewModel.h"
+#include "ui/controls/IconButtonControlViewModel.h"
+#include "ui/controls/ImageControlViewModel.h"
+#include "ui/controls/ScrollViewControlViewModel.h"
+#include "ui/controls/TitleBarVM.h"
+#include "ui/controls/TupleVM.h"
+#include "ui/progress/FullScreenProgressVM.h"
+#include "ui/progress/ProgressControlVM.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <typeindex>
+
 namespace varnholm::testing {
+
+bool KitDrawsPaymentScreens(AppDriver& app) {
+    const ViewFactory& factory = app.GetApp().Navigation().ViewFactory();
+    for (const std::type_index type :
+         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(TupleVM)),
+          std::type_index(typeid(ScrollViewControlViewModel)), std::type_index(typeid(CheckboxControlViewModel)),
+          std::type_index(typeid(FullScreenProgressVM)), std::type_index(typeid(ProgressControlVM)),
+          std::type_index(typeid(ImageControlViewModel)), std::type_index(typeid(IconButtonControlViewModel))}) {
+        if (!factory.TemplatePath(type)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<sandbox::LoggedRequest> RequestsTo(const AppDriver& app, const std::string& method,
                                                const std::string& pathStart) {

@@ -14,6 +14,9 @@ namespace varnholm::testing {
 
 class AppDriver;
 
+/// Whether the app's view factory draws every control-kit part the checkout and card screens are built from.
+bool KitDrawsPaymentScreens(AppDriver& app);
+
 /// The requests of `method` whose path begins with `pathStart`, oldest first.
 std::vector<sandbox::LoggedRequest> RequestsTo(const AppDriver& app, const std::string& method,
                                                const std::string& pathStart);

@@ -8,6 +8,7 @@
 #include "tools/gallery/GalleryEntries.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
+#include "ui/controls/TupleVM.h"
 
 #include <typeindex>
 
