@@ -6,12 +6,15 @@
 namespace varnholm::CardPictures {
 
 QString ResourceOf(const QString& picturePath) {
-    static const std::array<std::pair<const char*, const char*>, 5> drawings{{
+    static const std::array<std::pair<const char*, const char*>, 8> drawings{{
         {"Images/Icons/visa-logo", "account/cards/visa"},
         {"Images/Icons/mastercard-logo", "account/cards/mastercard"},
         {"Images/Icons/big-credit-card", "account/cards/card"},
         {"Images/Icons/credit-card-lock", "account/cards/card-lock"},
         {"Images/Icons/shopping_cart_icon_lounge", "shopping/lounge-icon"},
+        {"Images/Icons/close-white", "ui/icon-close"},
+        {"Images/Icons/small-blue-x", "ui/icon-close"},
+        {"Images/Icons/blue-plus", "ui/icon-plus"},
     }};
     for (const auto& [path, drawing] : drawings) {
         if (picturePath == QLatin1String(path)) {

@@ -1,11 +1,11 @@
 #include "account/cards/MyCardsPresenterVM.h"
 
+#include "account/cards/CardPictures.h"
 #include "account/cards/MyCardsPresenter.h"
 #include "platform/rx/FlatMap.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
-#include "ui/controls/CardVM.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
@@ -171,17 +171,18 @@ void MyCardsPresenterVM::ShowCards(const PaymentEnvironment::Cards& cards) {
                     (*self)->SetCardAsDefault(index);
                 }
             });
-        auto cell = std::make_shared<CardVM>(row, true, false);
-        cell->IsClickable.SetValue(pageMode_ == MyCardsMode::SelectCard);
-        cell->CardClicked = [weak, target = std::weak_ptr(row)] {
-            const auto self = weak.lock();
-            const auto picked = target.lock();
-            if (self && picked) {
-                (*self)->CardClicked(picked);
-            }
-        };
+        // Only a card being picked for checkout can be tapped.
+        if (pageMode_ == MyCardsMode::SelectCard) {
+            row->RowClicked = [weak, target = std::weak_ptr(row)] {
+                const auto self = weak.lock();
+                const auto picked = target.lock();
+                if (self && picked) {
+                    (*self)->CardClicked(picked);
+                }
+            };
+        }
         rows.push_back(row);
-        cells.push_back(cell);
+        cells.push_back(row);
     }
     // Every new list replaces all rows, also an empty one: a deleted card leaves nothing behind.
     rows_.Replace(rows);
@@ -196,13 +197,16 @@ void MyCardsPresenterVM::ShowCards(const PaymentEnvironment::Cards& cards) {
 }
 
 std::shared_ptr<ButtonControlViewModel> MyCardsPresenterVM::AddCardButton() {
-    auto button = std::make_shared<IconButtonControlViewModel>(QStringLiteral("MyCards.AddNewCardButtonText"),
-                                                               QStringLiteral("Images/Icons/blue-plus"),
-                                                               [weak = std::weak_ptr(self_)] {
-                                                                   if (const auto self = weak.lock()) {
-                                                                       (*self)->OnAddNewCardClicked();
-                                                                   }
-                                                               });
+    auto button = std::make_shared<IconButtonControlViewModel>(
+        QStringLiteral("MyCards.AddNewCardButtonText"),
+        CardPictures::ResourceOf(QStringLiteral("Images/Icons/blue-plus")), [weak = std::weak_ptr(self_)] {
+            if (const auto self = weak.lock()) {
+                (*self)->OnAddNewCardClicked();
+            }
+        });
+    button->ForegroundColor.SetValue(ColorName::BrightBlue);
+    button->ForegroundPressedColor.SetValue(ColorName::BrightBluePressed);
+    button->BackgroundColor.SetValue(ColorName::BrightBlue);
     button->FontSize().SetValue(14);
     button->FontFamilyPath().SetValue(Fonts::SemiBold);
     button->IconWidth.SetValue(16);
@@ -228,8 +232,8 @@ std::shared_ptr<ScrollViewControlViewModel> MyCardsPresenterVM::GetSuccessEmptyU
     text->LineSpacing().SetValue(18);
     text->FontFamilyPath().SetValue(Fonts::Regular);
     text->HorizontalAlignment().SetValue(HorizontalAlignment::Stretch);
-    auto picture =
-        std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/credit-card-lock"), ImageType::Simple);
+    auto picture = std::make_shared<ImageControlViewModel>(
+        CardPictures::ResourceOf(QStringLiteral("Images/Icons/credit-card-lock")), ImageType::Simple);
     picture->PreferredWidth.SetValue(73);
     picture->PreferredHeight.SetValue(73);
     picture->MinimumHeight.SetValue(73);

@@ -25,6 +25,7 @@ void PaymentCardControl::OnShown() {
     _editButton->Clicked().Subscribe(taps_, run(&PaymentCardControlVM::EditButtonClicked));
     _deleteButton->Clicked().Subscribe(taps_, run(&PaymentCardControlVM::DeleteButtonClicked));
     _setAsDefaultButton->Clicked().Subscribe(taps_, run(&PaymentCardControlVM::SetAsDefaultClicked));
+    _rowButton->Clicked().Subscribe(taps_, run(&PaymentCardControlVM::RowClicked));
 }
 
 void PaymentCardControl::OnHidden() {
@@ -40,6 +41,8 @@ void PaymentCardControl::OnViewModelChanged(const std::shared_ptr<PaymentCardCon
 
 void PaymentCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     PaymentCardControlVM& vm = *ViewModel();
+    // Only a card that can be picked answers a tap with the pressed look.
+    _rowButton->SetInteractable(static_cast<bool>(vm.RowClicked));
     vm.Name.Subscribe(bindings, [this](const QString& name) { _nameText->SetText(PaymentCardText::ShownName(name)); });
     vm.Type.Subscribe(bindings, [this](const QString& type) {
         scene::Scene* scene = GetScene();

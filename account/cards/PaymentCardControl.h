@@ -26,6 +26,7 @@ class PaymentCardControl : public CustomControl<PaymentCardControlVM> {
     Q_PROPERTY(varnholm::scene::SceneObject* checkMark MEMBER _checkMark REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* defaultLabel MEMBER _defaultLabel REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* setAsDefaultButton MEMBER _setAsDefaultButton REQUIRED)
+    Q_PROPERTY(varnholm::widgets::Button* rowButton MEMBER _rowButton REQUIRED)
 
 public:
     static constexpr double HeightWithoutFooter = 80;
@@ -54,6 +55,7 @@ private:
     scene::SceneObject* _checkMark = nullptr;
     scene::SceneObject* _defaultLabel = nullptr;
     widgets::Button* _setAsDefaultButton = nullptr;
+    widgets::Button* _rowButton = nullptr;
     rx::CompositeDisposable taps_;
     rx::SerialDisposable brandLoad_;
 };

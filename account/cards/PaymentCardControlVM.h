@@ -38,6 +38,8 @@ public:
     std::function<void()> EditButtonClicked;
     std::function<void()> DeleteButtonClicked;
     std::function<void()> SetAsDefaultClicked;
+    /// A tap on the card itself; null where the card cannot be picked.
+    std::function<void()> RowClicked;
 
     /// The card as the checkout popup pays with it.
     PaymentCard ToPaymentCard() const;

@@ -13,6 +13,7 @@ namespace varnholm {
 void ShoppingCartItemControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     ShoppingCartItemVM& vm = *ViewModel();
     _content->SetViewModel(vm.Content);
+    FollowRows();
     vm.IconSprite.Subscribe(bindings, [this](const std::optional<SpriteModel>& sprite) { ShowIcon(sprite); });
     vm.Removable.Subscribe(bindings, [this](bool removable) {
         _deleteImage->SetActive(removable);
@@ -21,7 +22,32 @@ void ShoppingCartItemControl::SetBindingsOverride(rx::CompositeDisposable& bindi
             deleteTaps_.Set(_deleteButton->Clicked().Subscribe([this](const rx::Unit&) { AskToDelete(); }));
         }
     });
-    bindings.Add(rx::Disposable([this] { deleteTaps_.Set({}); }));
+    bindings.Add(rx::Disposable([this] {
+        deleteTaps_.Set({});
+        disconnect(rowsWatch_);
+    }));
+}
+
+void ShoppingCartItemControl::FollowRows() {
+    disconnect(rowsWatch_);
+    scene::SceneObject* rows = _content->HostedObject();
+    if (!rows) {
+        return;
+    }
+    const auto update = [this, rows] {
+        const double height = rows->Rect().height;
+        // Setting a size announces a change even when it is the same one: only a new height is passed on.
+        if (qFuzzyCompare(height + 1, _rowsRect->Rect().height + 1)) {
+            return;
+        }
+        _rowsRect->SetSizeDelta({_rowsRect->SizeDelta().x(), height});
+        _cardElement->SetMinHeight(height);
+        _cardElement->SetPreferredHeight(height);
+        _cardRect->SetSizeDelta({_cardRect->SizeDelta().x(), height});
+    };
+    // The rows grow from their own content only, so following them cannot feed back.
+    rowsWatch_ = connect(rows, &scene::SceneObject::rectChanged, this, update);
+    update();
 }
 
 void ShoppingCartItemControl::ShowIcon(const std::optional<SpriteModel>& sprite) {
@@ -36,7 +62,9 @@ void ShoppingCartItemControl::ShowIcon(const std::optional<SpriteModel>& sprite)
     }
     _iconHost->SetActive(picture.has_value());
     _iconImage->SetSprite(picture);
-    _cardLayout->SetPaddingLeft(picture ? 0 : PaddingWithoutIcon);
+    const double inset = picture ? RowsInsetWithIcon : RowsInsetWithoutIcon;
+    _rowsRect->SetAnchoredPosition({inset, _rowsRect->AnchoredPosition().y()});
+    _rowsRect->SetSizeDelta({-inset, _rowsRect->SizeDelta().y()});
 }
 
 void ShoppingCartItemControl::AskToDelete() {

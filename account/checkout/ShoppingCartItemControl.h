@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/checkout/ShoppingCartItemVM.h"
-#include "platform/layout/StackLayoutGroup.h"
+#include "platform/layout/LayoutElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
@@ -13,7 +13,9 @@ namespace varnholm {
 /// One item card of the checkout sheet: its icon, its rows and the delete button that asks first.
 class ShoppingCartItemControl : public CustomControl<ShoppingCartItemVM> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::layout::HorizontalLayoutGroup* cardLayout MEMBER _cardLayout REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* cardRect MEMBER _cardRect REQUIRED)
+    Q_PROPERTY(varnholm::layout::LayoutElement* cardElement MEMBER _cardElement REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* rowsRect MEMBER _rowsRect REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* iconHost MEMBER _iconHost REQUIRED)
     Q_PROPERTY(varnholm::widgets::Picture* iconImage MEMBER _iconImage REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* content MEMBER _content REQUIRED)
@@ -22,7 +24,9 @@ class ShoppingCartItemControl : public CustomControl<ShoppingCartItemVM> {
     Q_PROPERTY(varnholm::widgets::TextElement* footerText MEMBER _footerText REQUIRED)
 
 public:
-    static constexpr double PaddingWithoutIcon = 16;
+    /// Where the rows begin: after the icon, or at the card's own margin without one.
+    static constexpr double RowsInsetWithIcon = 60;
+    static constexpr double RowsInsetWithoutIcon = 16;
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
@@ -30,8 +34,12 @@ protected:
 private:
     void ShowIcon(const std::optional<SpriteModel>& sprite);
     void AskToDelete();
+    /// The card takes the height of its rows.
+    void FollowRows();
 
-    layout::HorizontalLayoutGroup* _cardLayout = nullptr;
+    scene::SceneObject* _cardRect = nullptr;
+    layout::LayoutElement* _cardElement = nullptr;
+    scene::SceneObject* _rowsRect = nullptr;
     scene::SceneObject* _iconHost = nullptr;
     widgets::Picture* _iconImage = nullptr;
     ContentHostControl* _content = nullptr;
@@ -39,6 +47,7 @@ private:
     widgets::Button* _deleteButton = nullptr;
     widgets::TextElement* _footerText = nullptr;
     rx::SerialDisposable deleteTaps_;
+    QMetaObject::Connection rowsWatch_;
 };
 
 }  // namespace varnholm

@@ -1,5 +1,6 @@
 #include "account/checkout/ShoppingCartPageVM.h"
 
+#include "account/cards/CardPictures.h"
 #include "account/cards/MyCardsPresenterVM.h"
 #include "account/cart/ShoppingCart.h"
 #include "account/checkout/CheckoutTexts.h"
@@ -9,10 +10,10 @@
 #include "services/models/Order.h"
 #include "services/models/ParkingOrder.h"
 #include "shell/navigation/ViewManager.h"
-#include "ui/controls/CardVM.h"
 #include "ui/controls/ControlTexts.h"
 #include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
+#include "ui/controls/TupleVM.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/TextValues.h"
 
@@ -37,13 +38,10 @@ std::shared_ptr<LabelControlViewModel> Label(const QString& text, double size, c
 }
 
 /// A left and a right label on one line.
-std::shared_ptr<StackLayoutViewModel> Row(const std::shared_ptr<LabelControlViewModel>& left,
-                                          const std::shared_ptr<LabelControlViewModel>& right) {
-    auto row = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{left, right},
-                                                      StackLayoutOrientation::Horizontal);
-    row->ForceExpandChildWidth.SetValue(ForceExpandBehavior::Enabled);
-    row->ForceControlChildHeight.SetValue(true);
-    row->ForceExpandChildHeight.SetValue(ForceExpandBehavior::Disabled);
+std::shared_ptr<TupleVM> Row(const std::shared_ptr<LabelControlViewModel>& left,
+                             const std::shared_ptr<LabelControlViewModel>& right) {
+    auto row = std::make_shared<TupleVM>(left, right);
+    row->HorizontalAlignment().SetValue(HorizontalAlignment::Stretch);
     return row;
 }
 
@@ -89,13 +87,15 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
     ClosedWithResult().Subscribe(subscriptions_, [this](const PopupResult&) { payment_.BeginClosing(); });
 
     // 1. Title bar: the close button and the title.
-    auto close = std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("Images/Icons/close-white"),
-                                                              [this] { CloseClicked(); });
+    auto close = std::make_shared<IconButtonControlViewModel>(
+        QString(), CardPictures::ResourceOf(QStringLiteral("Images/Icons/close-white")),
+        Command(&ShoppingCartPageVM::CloseClicked));
     close->BackgroundColor.SetValue(ColorName::MainText);
     close->VerticalAlignment().SetValue(VerticalAlignment::Center);
-    auto title = Label(ControlTexts::Translate(titleKey), 16, Fonts::SemiBold, false, ColorName::BackgroundDark);
+    auto title = Label(ControlTexts::Translate(titleKey), 16, Fonts::SemiBold, false, ColorName::MainText);
     title->TextAlignment().SetValue(TextAlignmentOptions::Midline);
     title->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    title->VerticalAlignment().SetValue(VerticalAlignment::Center);
     TitleBarVM = std::make_shared<varnholm::TitleBarVM>(close, title, nullptr);
 
     // 2. The payment overlay.
@@ -124,13 +124,14 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
 
     // 4. The pay button: disabled until the terms are accepted; a tap on it then points at them.
     Footer = std::make_shared<ButtonControlViewModel>(
-        FooterButtonStyle(QStringLiteral("Generic.Button.Next"), [this] { FooterClicked(); }));
+        FooterButtonStyle(QStringLiteral("Generic.Button.Next"), Command(&ShoppingCartPageVM::FooterClicked)));
     Footer->IsEnabled.SetValue(false);
-    Footer->OnDisabledClickAction = [this] {
-        const auto& checkbox = TermsOfUse.Value();
-        checkbox->TextKey.SetValue(QStringLiteral("Generic.TermsOfUse.ErrorPrefix"));
-        checkbox->BorderColor.SetValue(ColorName::StatusCancelled);
-        checkbox->TextColor.SetValue(ColorName::StatusCancelled);
+    Footer->OnDisabledClickAction = [checkbox = std::weak_ptr(terms)] {
+        if (const auto box = checkbox.lock()) {
+            box->TextKey.SetValue(QStringLiteral("Generic.TermsOfUse.ErrorPrefix"));
+            box->BorderColor.SetValue(ColorName::StatusCancelled);
+            box->TextColor.SetValue(ColorName::StatusCancelled);
+        }
     };
     terms->IsChecked.Subscribe(subscriptions_, [this](bool checked) {
         ResetTermsLook();
@@ -144,7 +145,7 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
     cardLoading_->LoadingTextKey.SetValue(QStringLiteral("ShoppingCart.Cards.Loading"));
     cardLoading_->ErrorHeaderTextKey.SetValue(QStringLiteral("Error.Cards.FailHeader"));
     cardLoading_->ErrorMessageTextKey.SetValue(QStringLiteral("Error.Cards.FailMessage"));
-    cardLoading_->RetryClickAction.SetValueAndForceNotify([this] { CardsRetryClick(); });
+    cardLoading_->RetryClickAction.SetValueAndForceNotify(Command(&ShoppingCartPageVM::CardsRetryClick));
     cardLoading_->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
     cardLoadingWrapper_ = Column({cardLoading_}, RectOffset{.top = 10, .bottom = 10}, 0);
     cardLoadingWrapper_->ChildAlignment.SetValue(Anchor::UpperCenter);
@@ -195,13 +196,13 @@ std::shared_ptr<StackLayoutViewModel> ShoppingCartPageVM::BuildItems() {
         const std::shared_ptr<IShoppingCartProduct>& item = products[i];
         // The first item and the parking reservation stay: the rest of the order hangs on them.
         const bool removable = i != 0 && !dynamic_cast<const ParkingOrder*>(item.get());
-        auto card = std::make_shared<CardVM>(
-            std::make_shared<ShoppingCartItemVM>(
-                BuildShoppingCartProductUI(*item), removable, item,
-                [this](const std::shared_ptr<ShoppingCartItemVM>& line) { ShoppingCartItemDeleteClicked(line); }),
-            true, true);
-        card->IsClickable.SetValue(false);
-        card->IsSelectionEnabled.SetValue(false);
+        auto card = std::make_shared<ShoppingCartItemVM>(
+            BuildShoppingCartProductUI(*item), removable, item,
+            [weak = std::weak_ptr(self_)](const std::shared_ptr<ShoppingCartItemVM>& line) {
+                if (const auto self = weak.lock()) {
+                    (*self)->ShoppingCartItemDeleteClicked(line);
+                }
+            });
         cards.push_back(std::move(card));
     }
     return Column(std::move(cards), RectOffset{.top = 16}, 12);
@@ -291,8 +292,8 @@ void ShoppingCartPageVM::ShowCards(const std::optional<PaymentEnvironment::Cards
     Footer->TextKey().SetValue(QStringLiteral("ShoppingCart.FooterButton.Checkout"));
     paymentCardPanel_->Padding.SetValue(RectOffset{.top = 23});
     paymentCardPanel_->Spacing.SetValue(18);
-    auto row = std::make_shared<CardVM>(std::make_shared<PaymentCardControlVM>(*selectedCard_, false), true, false);
-    row->CardClicked = [this] { ChangeCardClicked(); };
+    auto row = std::make_shared<PaymentCardControlVM>(*selectedCard_, false);
+    row->RowClicked = Command(&ShoppingCartPageVM::ChangeCardClicked);
     paymentCardPanel_->Children.Add(
         Label(ControlTexts::Translate(QStringLiteral("ShoppingCart.Cards.HeaderText")), 14, Fonts::Regular, false));
     paymentCardPanel_->Children.Add(row);
@@ -336,6 +337,14 @@ void ShoppingCartPageVM::Paid(const PaymentResult& result, ShoppingCartType type
         environment_.openStoreReceipt(result.Order->Receipts().front());
     }
     CloseWith(PopupResult::Ok);
+}
+
+std::function<void()> ShoppingCartPageVM::Command(void (ShoppingCartPageVM::*command)()) {
+    return [weak = std::weak_ptr(self_), command] {
+        if (const auto self = weak.lock()) {
+            ((*self)->*command)();
+        }
+    };
 }
 
 void ShoppingCartPageVM::CloseWith(PopupResult result) {

@@ -75,6 +75,8 @@ private:
     void Paid(const PaymentResult& result, ShoppingCartType type);
     void OpenSavedCards(std::optional<int> previouslySelectedCardId);
     void CloseWith(PopupResult result);
+    /// A command for a control: it reaches this sheet only while the sheet lives, as controls may outlive it.
+    std::function<void()> Command(void (ShoppingCartPageVM::*command)());
 
     PaymentEnvironment environment_;
     std::shared_ptr<ShoppingCart> cart_;
@@ -87,6 +89,7 @@ private:
     CheckoutPayment payment_;
     rx::SerialDisposable cardsRead_;
     rx::CompositeDisposable subscriptions_;
+    std::shared_ptr<ShoppingCartPageVM*> self_ = std::make_shared<ShoppingCartPageVM*>(this);
 };
 
 }  // namespace varnholm

@@ -39,7 +39,8 @@ nlohmann::json Geo(const std::string& kind, double x, double y, const std::strin
 
 // The card form's answer to a submitted form: a new card, a refusal or the way back.
 Reply SubmitCard(Backend& backend, Call& call, const std::string& session, bool fi) {
-    const QUrlQuery form(QString::fromStdString(call.body));
+    // A browser's form body writes a blank as "+", which the query reader would keep as it stands.
+    const QUrlQuery form(QString::fromStdString(call.body).replace(QLatin1Char('+'), QLatin1Char(' ')));
     const std::string action = form.queryItemValue("action", QUrl::FullyDecoded).toStdString();
     if (action == "cancel") {
         backend.wallet.CloseSession(session);

@@ -8,7 +8,8 @@ import Varnholm.Payment
 SceneObject {
     id: root
     objectName: "PaymentCardControl"
-    sizeDelta: Qt.point(343, 126)
+    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+    sizeDelta: Qt.point(0, 126)
 
     PaymentCardControl {
         cardRect: root
@@ -24,8 +25,15 @@ SceneObject {
         checkMark: checkMark
         defaultLabel: defaultLabel
         setAsDefaultButton: setDefault
+        rowButton: rowButton
     }
     LayoutElement { minHeight: 126; preferredHeight: 126 }
+    Picture {
+        id: surface
+        source: "controls/card-fill"; drawMode: Picture.Sliced; color: "#ffffff"
+        borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12
+    }
+    Button { id: rowButton; targetGraphic: surface; disabledColor: "#ffffff" }
 
     SceneObject {
         objectName: "Brand"
@@ -37,7 +45,7 @@ SceneObject {
         id: nameObject
         objectName: "Name"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-        anchoredPosition: Qt.point(80, -14); sizeDelta: Qt.point(-196, 24)
+        anchoredPosition: Qt.point(80, -14); sizeDelta: Qt.point(-188, 24)
         TextElement {
             id: name
             fontFamily: "Inter"; fontWeight: 600; fontSize: 16; color: "#0c2645"
@@ -48,22 +56,22 @@ SceneObject {
         objectName: "Editor"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
         anchoredPosition: Qt.point(76, -6); sizeDelta: Qt.point(-88, 44)
-        ContentHostControl { id: editor; shouldChildConsumeHost: true }
+        ContentHostControl { id: editor; }
     }
     SceneObject {
         objectName: "Number"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-        anchoredPosition: Qt.point(80, -42); sizeDelta: Qt.point(-196, 22)
+        anchoredPosition: Qt.point(80, -42); sizeDelta: Qt.point(-224, 22)
         TextElement {
             id: number
-            fontFamily: "Inter"; fontSize: 14; color: "#3b4a5e"
-            verticalAlignment: TextElement.Middle; raycastTarget: false
+            fontFamily: "Inter"; fontSize: 13; color: "#3b4a5e"; wordWrap: false
+            verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis; raycastTarget: false
         }
     }
     SceneObject {
         objectName: "Expiry"
         anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-        anchoredPosition: Qt.point(-16, -42); sizeDelta: Qt.point(100, 22)
+        anchoredPosition: Qt.point(-16, -42); sizeDelta: Qt.point(52, 22)
         TextElement {
             id: expiry
             fontFamily: "Inter"; fontWeight: 500; fontSize: 14; color: "#0c2645"
@@ -74,7 +82,7 @@ SceneObject {
         id: expiryHeader
         objectName: "ExpiryHeader"
         anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-        anchoredPosition: Qt.point(-16, -18); sizeDelta: Qt.point(100, 20)
+        anchoredPosition: Qt.point(-72, -43); sizeDelta: Qt.point(72, 20)
         TextElement {
             id: expiryHeaderText
             fontFamily: "Inter"; fontSize: 12; color: "#5b6b80"

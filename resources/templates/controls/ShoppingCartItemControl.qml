@@ -1,17 +1,20 @@
 import Varnholm.Platform
 import Varnholm.Controls
-import Varnholm.Shell
 import Varnholm.Payment
 
-// One item of the checkout sheet: the item's icon, its title and detail rows, and a delete button
-// at the top right when the item may go.
+// One item of the checkout sheet on a white card: the item's icon at the left, its title and
+// detail rows, and a delete button at the top right when the item may go. The card is as high
+// as its rows.
 SceneObject {
     id: root
     objectName: "ShoppingCartItemControl"
-    sizeDelta: Qt.point(343, 80)
+    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+    sizeDelta: Qt.point(0, 72)
 
     ShoppingCartItemControl {
-        cardLayout: row
+        cardRect: root
+        cardElement: element
+        rowsRect: rows
         iconHost: iconHost
         iconImage: icon
         content: content
@@ -19,37 +22,31 @@ SceneObject {
         deleteButton: deleteButton
         footerText: footer
     }
-    HorizontalLayoutGroup {
-        id: row
-        spacing: 0
-        childControlWidth: true; childControlHeight: true
-        childForceExpandWidth: false; childForceExpandHeight: false
+    LayoutElement { id: element; minHeight: 72; preferredHeight: 72 }
+    Picture {
+        source: "controls/card-fill"; drawMode: Picture.Sliced; raycastTarget: false
+        borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12
     }
-    ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
 
     SceneObject {
         id: iconHost
         objectName: "Icon"
-        sizeDelta: Qt.point(64, 64)
-        LayoutElement { minWidth: 64; preferredWidth: 64; minHeight: 64 }
-        SceneObject {
-            anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(32, 32)
-            Picture { id: icon; preserveAspect: true; raycastTarget: false }
-        }
+        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
+        anchoredPosition: Qt.point(16, -16); sizeDelta: Qt.point(32, 32)
+        Picture { id: icon; preserveAspect: true; raycastTarget: false }
     }
     SceneObject {
+        id: rows
         objectName: "Rows"
-        sizeDelta: Qt.point(279, 60)
-        LayoutElement { flexibleWidth: 1 }
-        ContentHostControl { id: content; resizeToChild: true }
+        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
+        anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-16, 60)
+        ContentHostControl { id: content }
     }
     SceneObject {
         id: deleteObject
-        objectName: "Delete"
+        objectName: "DeleteItemButton"
         anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
         anchoredPosition: Qt.point(0, 0); sizeDelta: Qt.point(44, 44)
-        LayoutElement { ignoreLayout: true }
         Button { id: deleteButton }
         Picture { color: "#00000000"; raycastTarget: true }
         TextElement {
@@ -60,7 +57,6 @@ SceneObject {
     SceneObject {
         objectName: "Footer"
         active: false
-        LayoutElement { ignoreLayout: true }
         TextElement { id: footer; fontFamily: "Inter"; fontSize: 12; color: "#5b6b80"; raycastTarget: false }
     }
 }

@@ -35,16 +35,16 @@ SceneObject {
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
             sizeDelta: Qt.point(0, 56)
             Picture {
-                source: "controls/rounded-fill"; drawMode: Picture.Sliced; color: "#ffffff"
+                source: "controls/rounded-fill"; drawMode: Picture.Sliced; color: "#0c2645"
                 borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12
             }
-            ContentHostControl { id: titleBar; shouldChildConsumeHost: true }
+            ContentHostControl { id: titleBar; }
         }
         SceneObject {
             objectName: "Scroll"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
             anchoredPosition: Qt.point(0, -56); sizeDelta: Qt.point(0, -180)
-            ContentHostControl { id: scroll; shouldChildConsumeHost: true }
+            ContentHostControl { id: scroll; }
         }
         SceneObject {
             id: terms
@@ -56,12 +56,12 @@ SceneObject {
             objectName: "Footer"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
             anchoredPosition: Qt.point(0, 16); sizeDelta: Qt.point(-32, 52)
-            ContentHostControl { id: footer; shouldChildConsumeHost: true }
+            ContentHostControl { id: footer; }
         }
         SceneObject {
             objectName: "Overlay"
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-            ContentHostControl { id: overlay; shouldChildConsumeHost: true }
+            ContentHostControl { id: overlay; }
         }
     }
 }

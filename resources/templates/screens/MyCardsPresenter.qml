@@ -21,17 +21,17 @@ SceneObject {
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         sizeDelta: Qt.point(0, -84)
         anchoredPosition: Qt.point(0, 0)
-        ContentHostControl { id: list; shouldChildConsumeHost: true }
+        ContentHostControl { id: list; }
     }
     SceneObject {
         objectName: "Loading"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-        ContentHostControl { id: loading; shouldChildConsumeHost: true }
+        ContentHostControl { id: loading; }
     }
     SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
         anchoredPosition: Qt.point(0, 16); sizeDelta: Qt.point(-32, 52)
-        ContentHostControl { id: footer; shouldChildConsumeHost: true }
+        ContentHostControl { id: footer; }
     }
 }

@@ -11,8 +11,8 @@
 #include "tests/account/AccountTestItems.h"
 #include "tests/services/models/TestModelContext.h"
 #include "tests/ui/support/ControlKitFixture.h"
-#include "ui/controls/CardVM.h"
 #include "ui/controls/LabelControlViewModel.h"
+#include "ui/controls/TupleVM.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +118,13 @@ protected:
         std::vector<std::shared_ptr<ShoppingCartItemVM>> items;
         const auto column = std::dynamic_pointer_cast<StackLayoutViewModel>(Content()->Children[1]);
         for (const ViewModelPtr& child : column->Children.Items()) {
-            items.push_back(
-                std::dynamic_pointer_cast<ShoppingCartItemVM>(std::dynamic_pointer_cast<CardVM>(child)->Content));
+            items.push_back(std::dynamic_pointer_cast<ShoppingCartItemVM>(child));
         }
         return items;
     }
     QString ItemsHeader() const {
-        const auto header = std::dynamic_pointer_cast<StackLayoutViewModel>(Content()->Children[0]);
-        return std::dynamic_pointer_cast<LabelControlViewModel>(header->Children[1])
+        const auto header = std::dynamic_pointer_cast<TupleVM>(Content()->Children[0]);
+        return std::dynamic_pointer_cast<LabelControlViewModel>(header->RightControl.Value())
             ->Text()
             .Value()
             .value_or(QString());
@@ -301,8 +300,8 @@ TEST_F(ShoppingCartPageVMTest, TheSheetListsTheItemsAndADeleteRebuildsItWithLowe
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FALSE(items[0]->Removable.Value());
     EXPECT_TRUE(items[1]->Removable.Value());
-    const auto title = std::dynamic_pointer_cast<StackLayoutViewModel>(items[0]->Content->Children[0]);
-    EXPECT_EQ(std::dynamic_pointer_cast<LabelControlViewModel>(title->Children[0])->Text().Value(),
+    const auto title = std::dynamic_pointer_cast<TupleVM>(items[0]->Content->Children[0]);
+    EXPECT_EQ(std::dynamic_pointer_cast<LabelControlViewModel>(title->LeftControl.Value())->Text().Value(),
               QStringLiteral("Executive lounge..."));
     EXPECT_EQ(ItemsHeader(), QStringLiteral("Items 3"));
 

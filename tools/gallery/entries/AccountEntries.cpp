@@ -20,6 +20,7 @@
 #include "ui/controls/CheckboxControlViewModel.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
+#include "ui/controls/TupleVM.h"
 #include "ui/progress/FullScreenProgressVM.h"
 
 #include <typeindex>
@@ -78,10 +79,10 @@ void OpenCheckout(App& app, PaymentEnvironment environment) {
 bool KitDraws(App& app) {
     const ViewFactory& factory = app.Navigation().ViewFactory();
     for (const std::type_index type :
-         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(CardVM)),
-          std::type_index(typeid(ScrollViewControlViewModel)), std::type_index(typeid(CheckboxControlViewModel)),
-          std::type_index(typeid(FullScreenProgressVM)), std::type_index(typeid(ProgressControlVM)),
-          std::type_index(typeid(ImageControlViewModel)), std::type_index(typeid(IconButtonControlViewModel))}) {
+         {std::type_index(typeid(TitleBarVM)), std::type_index(typeid(ScrollViewControlViewModel)),
+          std::type_index(typeid(CheckboxControlViewModel)), std::type_index(typeid(FullScreenProgressVM)),
+          std::type_index(typeid(ProgressControlVM)), std::type_index(typeid(ImageControlViewModel)),
+          std::type_index(typeid(IconButtonControlViewModel))}) {
         if (!factory.TemplatePath(type)) {
             return false;
         }
