@@ -21,7 +21,7 @@ TEST(AccountJourney, PersonalDetailsAreEditedAndSavedWithTheCurrentPassword) {
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     Shot(app, QStringLiteral("PersonalDetails"));
     ASSERT_TRUE(app.TapText("Edit details"));
-    Fill(app, QStringLiteral("Car registration number"), QString());
+    Fill(app, QStringLiteral("Licence plate"), QString());
     Erase(app, 12);
     app.Type(QStringLiteral("ABC-123"));
     app.Swipe(QStringLiteral("Viewport"), QPointF(0, 300));

@@ -52,7 +52,7 @@ TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfter
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Current"); }));
     EXPECT_EQ(app.Backend().Count("GET", "order/GetOrders"), 1);
     // Newest first: the parking reservations ahead, the lounge visit tomorrow, today's pickup.
-    for (const char* text : {"Parking and extras", "Parking", "Varnholm Lounge", "Nordic Deli"}) {
+    for (const char* text : {"Parking and extras", "Parking reservation", "Varnholm Lounge", "Nordic Deli"}) {
         EXPECT_TRUE(app.Shows(QString::fromUtf8(text))) << text;
     }
     app.Swipe("ReceiptsViewport", QPointF(0, 420));

@@ -104,10 +104,11 @@ inline void Erase(AppDriver& app, int count) {
     app.Settle();
 }
 
-/// Waits until the backend has answered and the app has moved on; the driver's clock runs meanwhile,
-/// so a 3 s overlay or result screen may already have gone.
+/// Waits until the backend has answered, then lets the 3 s overlay or result screen pass, so that
+/// the app has moved on.
 inline bool Answered(AppDriver& app) {
     const bool quiet = app.WaitUntilNetworkQuiet();
+    app.Advance(std::chrono::milliseconds(3500));
     app.Settle();
     return quiet;
 }
