@@ -1,7 +1,7 @@
 #include "tests/ui/support/ControlKitFixture.h"
 #include "ui/controls/ButtonControlViewModel.h"
-#include "ui/pickers/TimePickerControl.h"
 #include "ui/controls/LabelControlViewModel.h"
+#include "ui/pickers/TimePickerControl.h"
 #include "ui/popups/MultiPagePopupBase.h"
 #include "ui/popups/OkCancelPopupControl.h"
 #include "ui/popups/Popup.h"
