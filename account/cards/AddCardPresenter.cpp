@@ -310,6 +310,14 @@ void AddCardPresenter::ShowSuccess() {
 }
 
 void AddCardPresenter::ShowFailure() {
+    ShowFailScreen(QStringLiteral("Add Card Fail"), _failPresenterDescriptionTextKey);
+}
+
+void AddCardPresenter::ShowTimeout() {
+    ShowFailScreen(QStringLiteral("Add Card Timeout"), _timeoutPresenterDescriptionTextKey);
+}
+
+void AddCardPresenter::ShowFailScreen(const QString& analyticsName, const QString& descriptionKey) {
     // The page goes before any result screen comes over it.
     Hide();
     const auto navigation = ViewManager::Instance();
@@ -318,25 +326,9 @@ void AddCardPresenter::ShowFailure() {
         GoToBookmark();
         return;
     }
-    screen->SetAnalyticsName(QStringLiteral("Add Card Fail"));
+    screen->SetAnalyticsName(analyticsName);
     screen->SetTitleTextKey(_failPresenterTitleTextKey);
-    screen->SetDescriptionTextKey(_failPresenterDescriptionTextKey);
-    screen->ShouldShowCloseButton = true;
-    screen->Callback = [this] { GoToBookmark(); };
-    navigation->AddTopPresenter(screen, false);
-}
-
-void AddCardPresenter::ShowTimeout() {
-    Hide();
-    const auto navigation = ViewManager::Instance();
-    auto* screen = navigation ? navigation->GetPresenter<FailPresenter>() : nullptr;
-    if (!screen) {
-        GoToBookmark();
-        return;
-    }
-    screen->SetAnalyticsName(QStringLiteral("Add Card Timeout"));
-    screen->SetTitleTextKey(_failPresenterTitleTextKey);
-    screen->SetDescriptionTextKey(_timeoutPresenterDescriptionTextKey);
+    screen->SetDescriptionTextKey(descriptionKey);
     screen->ShouldShowCloseButton = true;
     screen->Callback = [this] { GoToBookmark(); };
     navigation->AddTopPresenter(screen, false);

@@ -78,6 +78,8 @@ private:
     void ShowSuccess();
     void ShowFailure();
     void ShowTimeout();
+    /// The shared failure screen with this analytics name and description, over the hidden page.
+    void ShowFailScreen(const QString& analyticsName, const QString& descriptionKey);
     void GoToBookmark();
     void ShowForm(const std::optional<QUrl>& form);
     void LoadFailed(const QString& message);
