@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -46,7 +47,8 @@ std::unique_ptr<Airport> StartAirport(const sandbox::Sandbox& backend, const QSt
     });
 }
 
-int WriteAll(const QString& folder, const QString& language, QSize size) {
+/// Writes one PNG of each entry whose name matches `only` (a wildcard such as "Parking*"; empty means every entry).
+int WriteAll(const QString& folder, const QString& language, QSize size, const QString& only) {
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "varnholm-gallery: cannot create %s\n", qPrintable(folder));
         return 1;
@@ -54,8 +56,12 @@ int WriteAll(const QString& folder, const QString& language, QSize size) {
     // Every picture shows the same moment, so that two runs draw the same screens.
     const ManualClock start;
     sandbox::Sandbox backend({.demoPassword = kDemoPassword, .now = start.UtcNow(), .language = language});
+    const QRegularExpression wanted(QRegularExpression::wildcardToRegularExpression(only.isEmpty() ? "*" : only));
     int failures = 0;
     for (const gallery::Entry& entry : gallery::Entries()) {
+        if (!wanted.match(entry.name).hasMatch()) {
+            continue;
+        }
         ManualClock clock;
         const auto airport = StartAirport(backend, language, size, &clock);
         if (!airport) {
@@ -101,7 +107,10 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("en"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size WxH."),
                                         QStringLiteral("WxH"), QStringLiteral("375x667"));
-    parser.addOptions({out, lang, sizeOption});
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("With --out: only the entries whose names match PATTERN (* and ?)."),
+                                  QStringLiteral("PATTERN"));
+    parser.addOptions({out, lang, sizeOption, only});
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("The entry to open live."));
     parser.process(application);
 
@@ -112,7 +121,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (parser.isSet(out)) {
-        return WriteAll(parser.value(out), parser.value(lang), size);
+        return WriteAll(parser.value(out), parser.value(lang), size, parser.value(only));
     }
     const QStringList names = parser.positionalArguments();
     if (names.isEmpty()) {
