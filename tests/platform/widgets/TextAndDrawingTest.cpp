@@ -48,11 +48,22 @@ TEST(AppMarkup, OnlyTheAppsOwnTagsBecomeMarkup) {
         {"<i>open", "<i>open</i>"},
         {"</i>stray", "stray"},
         {"two\nlines", "two<br>lines"},
+        {"&lt;i&gt; &amp;amp;", "&lt;i&amp;gt; &amp;amp;"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AppMarkup::ToStyledText(c.markup, iconUrl, 19), c.styled) << c.markup.toStdString();
     }
     EXPECT_EQ(AppMarkup::VisibleText(QStringLiteral("<i>Gate</i> <icon:icons/plane>B12")), QStringLiteral("Gate B12"));
+}
+
+TEST(AppMarkup, QuotedTextShowsEveryCharacterAsItStands) {
+    for (const QString& plain : {QStringLiteral("Detour <i>now</i>"), QStringLiteral("<icon:icons/plane> & &lt;"),
+                                 QStringLiteral("Fish &amp; chips <u>")}) {
+        const QString markup = QStringLiteral("<icon:icons/plane> ") + AppMarkup::Quote(plain);
+        EXPECT_EQ(AppMarkup::VisibleText(markup), QStringLiteral(" ") + plain) << plain.toStdString();
+        const QString styled = AppMarkup::ToStyledText(markup, {}, 16);
+        EXPECT_EQ(styled, AppMarkup::Escape(QStringLiteral(" ") + plain)) << plain.toStdString();
+    }
 }
 
 TEST(TextElement, PlainTextIsNeverReadAsMarkup) {
