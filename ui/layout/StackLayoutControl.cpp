@@ -9,6 +9,7 @@
 #include "platform/layout/LayoutRebuilder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformExtensions.h"
 
 namespace varnholm {
 
@@ -48,9 +49,7 @@ void StackLayoutControl::SetBindingsOverride(rx::CompositeDisposable& bindings) 
 }
 
 void StackLayoutControl::ResetChildren() {
-    for (scene::SceneObject* child : Object()->Children()) {
-        child->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*Object());
     // The pooled controls were among those children: they must never be handed out again.
     pool_.clear();
 }
