@@ -50,7 +50,11 @@ void InfoCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.DisplayDismissButton.Subscribe(bindings,
                                       [this](const bool& show) { dismissButton_->Object()->SetActive(show); });
     dismissButton_->Clicked().Subscribe(bindings, [this](const rx::Unit&) { AdvanceOrRemove(true); });
-    bindings.Add(rx::Disposable([this] { rotation_.Dispose(); }));
+}
+
+void InfoCardControl::ClearBindingsOverride() {
+    // Not among the bindings: those may end in the base's destructor, after this member is gone.
+    rotation_.Dispose();
 }
 
 void InfoCardControl::ScheduleRotation() {
