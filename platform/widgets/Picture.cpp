@@ -142,8 +142,20 @@ void PictureItem::PaintSliced(QPainter& painter, const QRectF& target, const QIm
     const double tb = border.bottom() * fitY;
     const double xs[] = {0, sl, w - sr, w};
     const double ys[] = {0, st, h - sb, h};
-    const double xt[] = {target.left(), target.left() + tl, target.right() - tr, target.right()};
-    const double yt[] = {target.top(), target.top() + tt, target.bottom() - tb, target.bottom()};
+    // Neighbouring slices meet on whole device pixels: on a fractional edge both would be drawn half
+    // covered, and the screen behind would show through the seam as a faint line.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted();
+    const auto snapX = [&](double x) {
+        return fromDevice.map(QPointF(std::round(toDevice.map(QPointF(x, 0)).x()), 0)).x();
+    };
+    const auto snapY = [&](double y) {
+        return fromDevice.map(QPointF(0, std::round(toDevice.map(QPointF(0, y)).y()))).y();
+    };
+    const double xt[] = {snapX(target.left()), snapX(target.left() + tl), snapX(target.right() - tr),
+                         snapX(target.right())};
+    const double yt[] = {snapY(target.top()), snapY(target.top() + tt), snapY(target.bottom() - tb),
+                         snapY(target.bottom())};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRectF to(QPointF(xt[column], yt[row]), QPointF(xt[column + 1], yt[row + 1]));
