@@ -10,6 +10,7 @@
 #include "platform/layout/LayoutRebuilder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformExtensions.h"
 
 #include <algorithm>
 
@@ -51,9 +52,7 @@ void StackLayoutControl::SetBindingsOverride(rx::CompositeDisposable& bindings) 
 }
 
 void StackLayoutControl::ResetChildren() {
-    for (scene::SceneObject* child : Object()->Children()) {
-        child->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*Object());
     // The pooled controls were among those children: they must never be handed out again.
     pool_.clear();
 }

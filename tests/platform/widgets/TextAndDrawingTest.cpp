@@ -177,5 +177,36 @@ TEST(Drawing, SoftwareRendererShowsTintsShapesAndClipping) {
     EXPECT_NE(pixel(240, 55), QColor(200, 0, 0)) << "clipped to the mask";
 }
 
+TEST(Drawing, ASlicedPictureThatGrowsShowsNoSeamsBetweenItsSlices) {
+    SceneHarness harness;
+    SceneObject* backdrop = harness.NewObject(QStringLiteral("Backdrop"));
+    backdrop->FillParent();
+    backdrop->AddComponent<Picture>()->SetColor(Qt::black);
+    SceneObject* panel = harness.NewObject(QStringLiteral("Panel"));
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetPivot({0, 0});
+    panel->SetAnchoredPosition({20.3, 100.6});
+    panel->SetSizeDelta({120, 40});
+    auto* picture = panel->AddComponent<Picture>();
+    picture->SetSource(QStringLiteral("square"));
+    picture->SetDrawMode(Picture::Sliced);
+    picture->SetBorder(QMarginsF(6, 6, 6, 6));
+    harness.RunFrames(1);
+    // It grows after it was first drawn, as a panel does when its text arrives.
+    panel->SetSizeDelta({200.4, 120.7});
+    harness.RunFrames(1);
+    harness.DrainDrawing();
+
+    const QImage image = harness.Window().grabWindow();
+    ASSERT_FALSE(image.isNull());
+    int marked = 0;
+    for (int y = 667 - 220; y < 667 - 102; ++y) {
+        for (int x = 22; x < 219; ++x) {
+            marked += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(marked, 0) << "pixels inside the panel that are not white";
+}
+
 }  // namespace
 }  // namespace varnholm::widgets
