@@ -5,6 +5,7 @@
 #include "shell/util/Debug.h"
 
 #include "platform/layout/LayoutElement.h"
+#include "platform/layout/LayoutRebuilder.h"
 #include "platform/layout/LayoutUtility.h"
 #include "platform/layout/StackLayoutGroup.h"
 #include "platform/scene/Scene.h"
@@ -43,8 +44,10 @@ double OwnSize(const scene::SceneObject& child, scene::Axis axis) {
 MeasuredChild Measure(const scene::SceneObject& child) {
     MeasuredChild measured{static_cast<float>(child.Size().x()), static_cast<float>(child.Size().y())};
     if (const auto* element = child.GetComponent<layout::LayoutElement>()) {
-        measured.preferredWidth = static_cast<float>(element->PreferredWidth());
-        measured.preferredHeight = static_cast<float>(element->PreferredHeight());
+        // A preferred size below the declared minimum (a button's text inside its 44-unit height)
+        // is never what the child is given.
+        measured.preferredWidth = static_cast<float>(std::max(element->PreferredWidth(), element->MinWidth()));
+        measured.preferredHeight = static_cast<float>(std::max(element->PreferredHeight(), element->MinHeight()));
     }
     if (child.AnchorMin().x() != child.AnchorMax().x()) {
         measured.width = static_cast<float>(OwnSize(child, scene::Axis::X));
@@ -80,6 +83,7 @@ void ResizeToChildren::OnHidden() {
     DropChildWatches();
     animating_ = false;
     scanPending_ = false;
+    relayoutPending_ = false;
     UpdateFrameNeed();
 }
 
@@ -103,7 +107,21 @@ void ResizeToChildren::OnChildrenChanged() {
     }
 }
 
+void ResizeToChildren::OnChildResized() {
+    ComputeSize();
+    // A child that sized itself while the layout was placed (a label fitting its wrapped text) moves
+    // its later siblings: place them again next frame.
+    if (GetScene() && GetScene()->Layout().IsRebuilding()) {
+        relayoutPending_ = true;
+        UpdateFrameNeed();
+    }
+}
+
 void ResizeToChildren::OnFrame(const scene::FrameInfo& frame) {
+    if (relayoutPending_) {
+        relayoutPending_ = false;
+        GetScene()->Layout().MarkForRebuild(Object());
+    }
     if (scanPending_) {
         scanPending_ = false;
         ScanChildren();
@@ -128,7 +146,7 @@ void ResizeToChildren::ScanChildren() {
             continue;
         }
         cachedRects_.append(child);
-        childWatches_.append(connect(child, &scene::SceneObject::rectChanged, this, &ResizeToChildren::ComputeSize));
+        childWatches_.append(connect(child, &scene::SceneObject::rectChanged, this, &ResizeToChildren::OnChildResized));
         childWatches_.append(connect(child, &scene::SceneObject::activeChanged, this, &ResizeToChildren::ComputeSize));
         if (element) {
             childWatches_.append(
@@ -195,7 +213,7 @@ bool ResizeToChildren::AnimationAllowed() const {
 }
 
 void ResizeToChildren::UpdateFrameNeed() {
-    SetWantsFrames(IsShown() && (scanPending_ || animating_));
+    SetWantsFrames(IsShown() && (scanPending_ || animating_ || relayoutPending_));
 }
 
 }  // namespace varnholm

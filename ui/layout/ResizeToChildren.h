@@ -53,6 +53,7 @@ protected:
 private:
     void Init();
     void ScanChildren();
+    void OnChildResized();
     void ComputeSize();
     void DropChildWatches();
     void UpdateFrameNeed();
@@ -61,6 +62,7 @@ private:
 
     std::chrono::milliseconds shownAt_{0};
     bool scanPending_ = false;
+    bool relayoutPending_ = false;
     bool initialised_ = false;
     QList<QPointer<scene::SceneObject>> cachedRects_;
     QList<QMetaObject::Connection> childWatches_;

@@ -14,12 +14,17 @@ SceneObject {
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         sizeDelta: Qt.point(0, 44)
         Picture { id: hit; source: "controls/pixel"; color: "#00ffffff" }
-        Toggle { id: toggle; graphic: check; targetGraphic: hit }
+        // Disabled, the box fades, so that it plainly takes no taps.
+        Toggle {
+            id: toggle; graphic: check; targetGraphic: box
+            normalColor: "#ffffff"; pressedColor: "#c8d6e8"; disabledColor: "#59ffffff"
+        }
         SceneObject {
             objectName: "Box"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
             sizeDelta: Qt.point(24, 24)
             Picture {
+                id: box
                 source: "controls/rounded-border"; drawMode: Picture.Sliced; color: "#0074f2"
                 borderLeft: 6; borderRight: 6; borderTop: 6; borderBottom: 6; raycastTarget: false
             }

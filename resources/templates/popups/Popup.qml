@@ -30,7 +30,12 @@ SceneObject {
         SceneObject {
             objectName: "Content"
             sizeDelta: Qt.point(279, 112)
-            LayoutElement { minHeight: 112; preferredHeight: 112 }
+            // As high as the hosted layout, so that the panel follows its content.
+            VerticalLayoutGroup {
+                childControlWidth: true; childControlHeight: false
+                childForceExpandWidth: true; childForceExpandHeight: false
+            }
+            LayoutElement { minHeight: 44 }
             ContentHostControl { id: content }
         }
     }

@@ -67,5 +67,15 @@ TEST_F(InfoCardTest, OneMessageShowsNoCountAndStays) {
     EXPECT_EQ(closed_, 0);
 }
 
+TEST_F(InfoCardTest, ACardDeletedWithItsHiddenParentEndsItsRotationSafely) {
+    // Never shown, it is deleted without being told: its own members go before its bindings do.
+    scene::SceneObject* holder = harness_.NewObject(QStringLiteral("Holder"));
+    holder->SetActive(false);
+    scene::SceneObject* card = Build(Card(2), holder);
+    ASSERT_NE(card->GetComponent<InfoCardControl>(), nullptr);
+    delete holder;
+    Wait(10000);
+}
+
 }  // namespace
 }  // namespace varnholm

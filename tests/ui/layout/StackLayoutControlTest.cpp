@@ -89,6 +89,25 @@ TEST_F(StackLayoutControlTest, OrientationSwitchesBetweenColumnAndRow) {
     EXPECT_FALSE(object->GetComponent<layout::VerticalLayoutGroup>()->IsEnabled());
 }
 
+TEST_F(StackLayoutControlTest, ALabelThatWrapsPushesItsNextSiblingDown) {
+    auto first =
+        Label(QString::fromUtf8("Vastaisitko lyhyeen kyselyyn matkastasi? Se vie noin viisi minuuttia, ja "
+                                "vastauksesi auttavat meitä parantamaan sovellusta."));
+    auto column = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{first, Label(QStringLiteral("Ei"))});
+    column->Spacing.SetValue(10);
+    scene::SceneObject* holder = harness_.NewObject(QStringLiteral("Holder"));
+    holder->SetSizeDelta({200, 400});
+    scene::SceneObject* object = Build(column, holder);
+    harness_.Settle();
+    scene::SceneObject* wrapped = object->Child(0);
+    scene::SceneObject* next = object->Child(1);
+    EXPECT_GT(wrapped->Size().y(), 2.5 * next->Size().y());  // several lines, not one
+    const QRectF wrappedBox = wrapped->mapRectToScene(QRectF(0, 0, wrapped->width(), wrapped->height()));
+    const QRectF nextBox = next->mapRectToScene(QRectF(0, 0, next->width(), next->height()));
+    EXPECT_NEAR(nextBox.top(), wrappedBox.bottom() + 10, 0.5);
+    EXPECT_NEAR(object->Size().y(), wrapped->Size().y() + 10 + next->Size().y(), 0.5);
+}
+
 TEST_F(StackLayoutControlTest, ARowInsideAColumnIsAsHighAsItsChildrenAndTheColumnSettles) {
     // A row spans its parent's height; inside a column that follows the row, both grew without end.
     auto row = std::make_shared<StackLayoutViewModel>(

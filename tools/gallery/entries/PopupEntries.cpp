@@ -19,6 +19,7 @@
 #include "ui/popups/TextPopupControlViewModel.h"
 #include "ui/progress/FullScreenProgressVM.h"
 #include "ui/styles/ButtonStylePresets.h"
+#include "ui/styles/LabelStyle.h"
 
 #include "platform/layout/StackLayoutGroup.h"
 #include "platform/rx/Return.h"
@@ -56,12 +57,19 @@ Controller* AddField(App& app, scene::SceneObject* column, const QString& templa
     return controller;
 }
 
-/// A title and a button: the body of the content popups.
-std::shared_ptr<StackLayoutViewModel> SampleContent(const QString& titleKey, const ButtonStyle& button) {
+/// A title and a button: the body of the content popups, the title in `titleColor`.
+std::shared_ptr<StackLayoutViewModel> SampleContent(const QString& titleKey, const ButtonStyle& button,
+                                                    ColorName titleColor = ColorName::BackgroundDark) {
     auto content = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{});
     content->Spacing.SetValue(24);
     content->ForceControlChildWidth.SetValue(true);
-    content->Children.Add(std::make_shared<LabelControlViewModel>(titleKey));
+    LabelStyle title;
+    title.TextKey = titleKey;
+    title.FontSize = 20;
+    title.FontFamilyPath = QStringLiteral("fonts/Inter-SemiBold");
+    title.ColorName = titleColor;
+    title.TextAlignment = TextAlignmentOptions::Top;
+    content->Children.Add(std::make_shared<LabelControlViewModel>(title));
     content->Children.Add(std::make_shared<ButtonControlViewModel>(button));
     return content;
 }
@@ -187,9 +195,9 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                                                                  QStringLiteral("Generic.Button.Ok"), false));
                        }});
     entries.push_back({"SplashPopup", [](App& app) {
-                           auto splash = std::make_shared<SplashPopupVM>(
-                               SampleContent(QStringLiteral("Travelling.Home"),
-                                             FooterButtonStyle(QStringLiteral("SignUp.Continue"))));
+                           auto splash = std::make_shared<SplashPopupVM>(SampleContent(
+                               QStringLiteral("Travelling.Home"), FooterButtonStyle(QStringLiteral("SignUp.Continue")),
+                               ColorName::MainText));
                            splash->BackgroundColorName.SetValue(ColorName::BrightBlue);
                            (void)app.Overlay().Show(splash);
                        }});
