@@ -1,9 +1,9 @@
 #include "shopping/receipts/MyReceiptsPresenter.h"
 
-#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/receipts/ReceiptView.h"
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
+#include "ui/progress/LoadingView.h"
 
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/FlatMap.h"
