@@ -4,10 +4,7 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
-#include "shopping/common/NumberSelector.h"
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ProgressView.h"
-#include "shopping/common/ShoppingFooterControl.h"
 #include "shopping/directory/ServiceCategoryItemView.h"
 #include "shopping/directory/ServiceCategoryScrollerView.h"
 #include "shopping/directory/ServiceListItemCellView.h"
@@ -20,6 +17,7 @@
 #include "shopping/lounge/VisitDateControl.h"
 #include "shopping/offers/ItemBannersControl.h"
 #include "shopping/offers/OfferDetailsPresenter.h"
+#include "shopping/offers/OfferLikeButton.h"
 #include "shopping/product/ProductPresenter.h"
 #include "shopping/products/ProductListItemView.h"
 #include "shopping/products/ProductListView.h"
@@ -41,14 +39,11 @@ void RegisterShoppingQmlTypes() {
     static const bool registered = [] {
         constexpr const char* uri = "Varnholm.Shopping";
         qmlRegisterType<shopping::ObjectPooler>(uri, 1, 0, "ObjectPooler");
-        qmlRegisterType<shopping::ProgressView>(uri, 1, 0, "ShoppingProgressView");
         qmlRegisterType<shopping::StorePresenter>(uri, 1, 0, "StorePresenter");
         qmlRegisterType<shopping::StoreTileView>(uri, 1, 0, "StoreTileView");
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");
         qmlRegisterType<shopping::ProductListView>(uri, 1, 0, "ProductListView");
         qmlRegisterType<shopping::ProductListItemView>(uri, 1, 0, "ProductListItemView");
-        qmlRegisterType<shopping::NumberSelector>(uri, 1, 0, "NumberSelector");
-        qmlRegisterType<shopping::ShoppingFooterControl>(uri, 1, 0, "ShoppingFooterControl");
         qmlRegisterType<shopping::LoungeShoppingController>(uri, 1, 0, "LoungeShoppingController");
         qmlRegisterType<shopping::LoungeProductView>(uri, 1, 0, "LoungeProductView");
         qmlRegisterType<shopping::LoungeItemView>(uri, 1, 0, "LoungeItemView");
@@ -62,6 +57,7 @@ void RegisterShoppingQmlTypes() {
         qmlRegisterType<shopping::ReceiptProductItemView>(uri, 1, 0, "ReceiptProductItemView");
         qmlRegisterType<shopping::ReceiptPresenter>(uri, 1, 0, "ReceiptPresenter");
         qmlRegisterType<shopping::OfferDetailsPresenter>(uri, 1, 0, "OfferDetailsPresenter");
+        qmlRegisterType<shopping::OfferLikeButton>(uri, 1, 0, "OfferLikeButton");
         qmlRegisterType<shopping::ItemBannersControl>(uri, 1, 0, "ItemBannersControl");
         qmlRegisterType<shopping::ServiceListPresenter>(uri, 1, 0, "ServiceListPresenter");
         qmlRegisterType<shopping::ServiceListItemView>(uri, 1, 0, "ServiceListItemView");

@@ -1,28 +1,17 @@
 #pragma once
 
 #include "parking/handoff/ParkingEndOfLifeVM.h"
-#include "shell/screens/CustomPresenter.h"
-#include "ui/layout/StackLayoutControl.h"
+#include "ui/notices/WebNoticePresenter.h"
 
 namespace varnholm {
 
-/// The parking notice screen: its title bar and the notice's text and button, centred on a card.
-class ParkingEndOfLifePresenter : public CustomPresenter<ParkingEndOfLifeVM> {
+/// The parking notice screen.
+class ParkingEndOfLifePresenter : public WebNoticePresenter<ParkingEndOfLifeVM> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::StackLayoutControl* content MEMBER _content REQUIRED)
+    Q_PROPERTY(varnholm::StackLayoutControl* content MEMBER content_ REQUIRED)
 
 public:
-    rx::Observable<TitleBarOptionsPtr> TitleBarOptionsObservable() const override {
-        return titleBarOptions_.AsObservable();
-    }
     std::optional<QString> AnalyticsName() const override { return QStringLiteral("ParkingEndOfLife"); }
-
-protected:
-    void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
-
-private:
-    StackLayoutControl* _content = nullptr;
-    rx::ReactiveProperty<TitleBarOptionsPtr> titleBarOptions_;
 };
 
 }  // namespace varnholm

@@ -6,7 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "shell/navigation/ViewManager.h"
-#include "shopping/common/ProgressView.h"
+#include "ui/progress/LoadingView.h"
 
 namespace varnholm {
 
@@ -15,21 +15,16 @@ void ParkingPlacesContainerControl::OnCreated() {
     if (!GetScene() || !progressContainer_) {
         return;
     }
-    scene::SceneObject* made =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), progressContainer_);
-    progressObject_ = made;
-    progress_ = made ? made->GetComponent<shopping::ProgressView>() : nullptr;
-    if (progress_) {
-        progress_->Init(shopping::ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-                        QStringLiteral("Parking.SelectArea.Loading"), QString(),
-                        QStringLiteral("Parking.SelectArea.RetryInfo"));
-        progress_->OnRetryButtonClicked().Subscribe(life_, [this](const rx::Unit&) {
+    progress_ = MakeLoadingView(
+        progressContainer_, ColorName::QuendraDarkBlue,
+        {QStringLiteral("Parking.SelectArea.Loading"), QString(), QStringLiteral("Parking.SelectArea.RetryInfo")},
+        [this] {
             if (ViewModel()) {
                 ViewModel()->ForceRetry();
             }
-        });
-        progress_->Hide();
-    }
+        },
+        life_, QStringLiteral("ParkingPlacesContainerControl"));
+    progressObject_ = progress_ ? progress_->Object() : nullptr;
 }
 
 void ParkingPlacesContainerControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {

@@ -10,9 +10,7 @@
 
 namespace varnholm {
 
-namespace shopping {
 class ProgressView;
-}
 
 /// The hall list: one tile per hall, the loading overlay with its retry, and the see-map button.
 class ParkingPlacesContainerControl : public CustomControl<ParkingPlacesContainerControlViewModel> {
@@ -35,7 +33,7 @@ private:
     scene::SceneObject* progressContainer_ = nullptr;
     widgets::Picture* overlay_ = nullptr;
     widgets::Button* seeMapButton_ = nullptr;
-    shopping::ProgressView* progress_ = nullptr;
+    ProgressView* progress_ = nullptr;
     scene::ScenePtr<scene::SceneObject> progressObject_;
     std::vector<scene::ScenePtr<scene::SceneObject>> tiles_;
     rx::CompositeDisposable life_;

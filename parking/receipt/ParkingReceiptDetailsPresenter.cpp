@@ -13,7 +13,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
 #include "shell/util/EventBroker.h"
-#include "shopping/common/ProgressView.h"
+#include "ui/progress/LoadingView.h"
 
 #include <array>
 
@@ -196,20 +196,17 @@ void ParkingReceiptDetailsPresenter::GetQRCode() {
                 }));
 }
 
-shopping::ProgressView* ParkingReceiptDetailsPresenter::QrProgressView() {
-    if (!qrProgressObject_ && _qrProgressViewContainer && GetScene()) {
-        scene::SceneObject* made =
-            GetScene()->GetTemplates().Instantiate(QStringLiteral("shopping/LoadingView"), _qrProgressViewContainer);
-        qrProgressObject_ = made;
-        if (auto* progress = made ? made->GetComponent<shopping::ProgressView>() : nullptr) {
-            progress->Init(shopping::ProgressView::Size::BIG, ColorName::QuendraDarkBlue,
-                           QStringLiteral("ParkingReceiptDetails.QR.Loading"),
-                           QStringLiteral("ParkingReceiptDetails.QR.ErrorLoading"),
-                           QStringLiteral("ParkingReceiptDetails.QR.RetryLoading"));
-            qrRetry_.Set(progress->OnRetryButtonClicked().Subscribe([this](const rx::Unit&) { GetQRCode(); }));
-        }
+ProgressView* ParkingReceiptDetailsPresenter::QrProgressView() {
+    if (!qrProgressObject_ && _qrProgressViewContainer) {
+        ProgressView* made = MakeLoadingView(
+            _qrProgressViewContainer, ColorName::QuendraDarkBlue,
+            {QStringLiteral("ParkingReceiptDetails.QR.Loading"),
+             QStringLiteral("ParkingReceiptDetails.QR.ErrorLoading"),
+             QStringLiteral("ParkingReceiptDetails.QR.RetryLoading")},
+            [this] { GetQRCode(); }, qrRetry_, QStringLiteral("ParkingReceiptDetailsPresenter"));
+        qrProgressObject_ = made ? made->Object() : nullptr;
     }
-    return qrProgressObject_ ? qrProgressObject_->GetComponent<shopping::ProgressView>() : nullptr;
+    return qrProgressObject_ ? qrProgressObject_->GetComponent<ProgressView>() : nullptr;
 }
 
 void ParkingReceiptDetailsPresenter::ReleaseQrPicture() {

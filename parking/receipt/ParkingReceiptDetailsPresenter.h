@@ -17,10 +17,7 @@
 namespace varnholm {
 
 class Order;
-
-namespace shopping {
 class ProgressView;
-}
 
 /// One paid parking order: its period, hall, prices, the orderer, the add-ons and the entry QR code,
 /// fetched again from the backend when the order does not carry it.
@@ -83,7 +80,7 @@ protected:
     void OnDestroying() override;
 
 private:
-    shopping::ProgressView* QrProgressView();
+    ProgressView* QrProgressView();
     void ReleaseQrPicture();
 
     LocalizedTextLabel* _title = nullptr;
@@ -126,7 +123,7 @@ private:
     /// The code fetched for the shown order, shown again when Back reveals the receipt.
     std::shared_ptr<QRCode> fetchedCode_;
     rx::SerialDisposable qrFetch_;
-    rx::SerialDisposable qrRetry_;
+    rx::CompositeDisposable qrRetry_;
     rx::CompositeDisposable buttons_;
 };
 

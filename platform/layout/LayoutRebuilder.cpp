@@ -86,7 +86,7 @@ void Control(SceneObject& object, Pass pass) {
 }  // namespace
 
 void LayoutRebuilder::MarkForRebuild(SceneObject* object) {
-    if (rebuilding_ || !object || object->IsDestroyed()) {
+    if (!object || object->IsDestroyed()) {
         return;
     }
     SceneObject* root = object;
@@ -96,10 +96,21 @@ void LayoutRebuilder::MarkForRebuild(SceneObject* object) {
     if (root == object && !HasActiveController(*object)) {
         return;
     }
-    if (std::find(dirty_.begin(), dirty_.end(), root) == dirty_.end()) {
-        dirty_.push_back(root);
+    if (rebuilding_) {
+        if (followUpRounds_ < kFollowUpRounds) {
+            Mark(root, followUp_);
+        }
+        return;
     }
-    if (onDirty_) {
+    followUpRounds_ = 0;
+    Mark(root, dirty_);
+}
+
+void LayoutRebuilder::Mark(SceneObject* root, std::vector<QPointer<SceneObject>>& into) {
+    if (std::find(into.begin(), into.end(), root) == into.end()) {
+        into.push_back(root);
+    }
+    if (onDirty_ && !rebuilding_) {
         onDirty_();
     }
 }
@@ -120,6 +131,15 @@ void LayoutRebuilder::RebuildDirty() {
         }
     }
     rebuilding_ = false;
+    if (followUp_.empty()) {
+        return;
+    }
+    ++followUpRounds_;
+    for (const QPointer<SceneObject>& root : std::exchange(followUp_, {})) {
+        if (root) {
+            Mark(root, dirty_);
+        }
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(SceneObject& root) {

@@ -19,7 +19,9 @@ public:
     void SetOnDirty(std::function<void()> onDirty) { onDirty_ = std::move(onDirty); }
 
     /// Marks the layout that `object` belongs to: the topmost chain of layout groups above it.
-    /// Marks made while a rebuild runs are ignored: the rebuild is producing them.
+    /// Marks made while a rebuild runs wait for the next frame: most come from the rebuild itself
+    /// and settle there, but a change that a rebuild sets off (a text that grows, a fitter that
+    /// resizes its parent) would otherwise leave its layout stale. A few such rounds at most.
     void MarkForRebuild(scene::SceneObject* object);
     bool HasDirty() const { return !dirty_.empty(); }
     bool IsRebuilding() const { return rebuilding_; }
@@ -31,7 +33,15 @@ public:
     int RebuildCount() const { return rebuilds_; }
 
 private:
+    static constexpr int kFollowUpRounds = 2;
+
+    void Mark(scene::SceneObject* root, std::vector<QPointer<scene::SceneObject>>& into);
+
     std::vector<QPointer<scene::SceneObject>> dirty_;
+    /// Marked during the running rebuild, for the next frame.
+    std::vector<QPointer<scene::SceneObject>> followUp_;
+    /// How many rebuilds in a row came only from follow-up marks.
+    int followUpRounds_ = 0;
     std::function<void()> onDirty_;
     bool rebuilding_ = false;
     int rebuilds_ = 0;

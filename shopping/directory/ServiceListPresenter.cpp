@@ -1,8 +1,8 @@
 #include "shopping/directory/ServiceListPresenter.h"
 
-#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/directory/ServiceListItemCellView.h"
+#include "ui/progress/LoadingView.h"
 
 #include "platform/rx/Do.h"
 #include "platform/scene/Scene.h"

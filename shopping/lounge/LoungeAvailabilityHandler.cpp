@@ -2,6 +2,8 @@
 
 #include "shopping/lounge/LoungeProductView.h"
 
+#include "platform/rx/Merge.h"
+
 namespace varnholm::shopping {
 
 LoungeAvailabilityHandler::LoungeAvailabilityHandler(std::shared_ptr<AvailableSlots> places)
@@ -47,7 +49,11 @@ void LoungeAvailabilityHandler::AddLoungeProductView(LoungeProductView* productV
         return;
     }
     rows_.push_back(productView);
-    productView->GetNumberSelector()->Tapped().Subscribe(rowTaps_, [this](const rx::Unit&) { UpdateTotal(); });
+    // Both streams report after the selector has changed its value.
+    const NumberSelector* selector = productView->GetNumberSelector();
+    rx::Merge(selector->DecreaseStream(), selector->IncreaseStream()).Subscribe(rowTaps_, [this](int) {
+        UpdateTotal();
+    });
     UpdateTotal();
 }
 

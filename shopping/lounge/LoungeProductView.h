@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shopping/common/IPoolable.h"
-#include "shopping/common/NumberSelector.h"
+#include "ui/behaviours/NumberSelector.h"
 
 #include "platform/widgets/TextElement.h"
 #include "services/models/ProductModels.h"
@@ -18,7 +18,7 @@ class LoungeProductView : public View, public IPoolable {
     Q_PROPERTY(varnholm::widgets::TextElement* detailsText MEMBER detailsText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* priceText MEMBER priceText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* originalPriceText MEMBER originalPriceText_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::NumberSelector* numberSelector MEMBER numberSelector_ REQUIRED)
+    Q_PROPERTY(varnholm::NumberSelector* numberSelector MEMBER numberSelector_ REQUIRED)
 
 public:
     void Init(std::shared_ptr<LoungeProduct> product);
@@ -27,8 +27,8 @@ public:
     /// Null while the row is in the pool.
     const std::shared_ptr<LoungeProduct>& Product() const { return product_; }
     NumberSelector* GetNumberSelector() const { return numberSelector_; }
-    int ProductQuantity() const { return numberSelector_->Value(); }
-    rx::Observable<int> ProductQuantityObservable() const { return numberSelector_->CurrentNumber(); }
+    int ProductQuantity() const { return numberSelector_->CurrentNumber().Value(); }
+    rx::Observable<int> ProductQuantityObservable() const { return numberSelector_->CurrentNumber().AsObservable(); }
 
 private:
     widgets::TextElement* nameText_ = nullptr;

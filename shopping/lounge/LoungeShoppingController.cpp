@@ -1,8 +1,8 @@
 #include "shopping/lounge/LoungeShoppingController.h"
 
-#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/lounge/LoungeItemView.h"
+#include "ui/progress/LoadingView.h"
 
 #include "account/cart/ShoppingCart.h"
 #include "platform/rx/CombineLatest.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shopping/common/ObjectPooler.h"
-#include "shopping/common/ShoppingFooterControl.h"
 #include "shopping/lounge/LoungeAvailabilityHandler.h"
 #include "shopping/lounge/VisitDateControlVM.h"
 #include "shopping/products/ProductListView.h"
@@ -35,7 +34,7 @@ class LoungeShoppingController : public scene::Component {
     Q_PROPERTY(varnholm::ContentHostControl* visitDateHost MEMBER visitDateHost_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* productContainer MEMBER productContainer_ REQUIRED)
     Q_PROPERTY(varnholm::shopping::ProductListView* productList MEMBER productList_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ShoppingFooterControl* footer MEMBER footer_ REQUIRED)
+    Q_PROPERTY(varnholm::ContentHostControl* footer MEMBER footer_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressParent MEMBER progressParent_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* remainingPlacesText MEMBER remainingPlacesText_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* offeringsContainer MEMBER offeringsContainer_ REQUIRED)
@@ -77,7 +76,7 @@ private:
     ContentHostControl* visitDateHost_ = nullptr;
     scene::SceneObject* productContainer_ = nullptr;
     ProductListView* productList_ = nullptr;
-    ShoppingFooterControl* footer_ = nullptr;
+    ContentHostControl* footer_ = nullptr;
     scene::SceneObject* progressParent_ = nullptr;
     widgets::TextElement* remainingPlacesText_ = nullptr;
     scene::SceneObject* offeringsContainer_ = nullptr;

@@ -1,5 +1,5 @@
 #include "shopping//offers/ItemBannersControl.h"
-#include "shopping/common/LoadingView.h"
+#include "ui/progress/LoadingView.h"
 
 #include "shopping/receipts/ReceiptView.h"
 

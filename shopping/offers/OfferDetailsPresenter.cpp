@@ -166,7 +166,8 @@ void OfferDetailsPresenter::InitCouponTexts() {
 }
 
 void OfferDetailsPresenter::UserShowedInterest() {
-    answerContainer_->SetActive(false);
+    interestedContainer_->SetActive(false);
+    notInterestedContainer_->SetActive(false);
     showMeOnMapContainer_->SetActive(true);
 }
 
@@ -205,19 +206,9 @@ void OfferDetailsPresenter::Answer(bool interested) {
     if (environment.writeFlag) {
         environment.writeFlag(QString::fromLatin1(UserInterestKey), interested);
     }
-    // The answer buttons give way to the map button, which grows into place.
-    UserShowedInterest();
-    const auto tweens = Tweens();
-    if (!tweens) {
-        return;
-    }
-    scene::SceneObject* button = showMeOnMapButton_->Object();
-    button->SetLocalScale({0.2, 0.2});
-    auto grow = tween::To<QPointF>([button] { return button->LocalScale(); },
-                                   [button](const QPointF& scale) { button->SetLocalScale(scale); }, QPointF(1, 1),
-                                   tween::Seconds(0.5));
-    grow->SetEase(QEasingCurve::OutExpo);
-    tweens->Play(grow, tweens_);
+    // One answer is enough; the tapped button's animation puts the map button in their place.
+    interestedButton_->SetInteractable(false);
+    notInterestedButton_->SetInteractable(false);
 }
 
 void OfferDetailsPresenter::ShowTermsOfUse() {

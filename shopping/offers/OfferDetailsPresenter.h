@@ -15,7 +15,8 @@ namespace varnholm::shopping {
 
 /// The offer screen: the shop, the offered product or the discount, the time left, the terms of
 /// use that fold open, and the links to the shop and the map. The traveller's answer to whether
-/// offers interest them is kept in the user file; once given, the map button takes its place.
+/// offers interest them is kept in the user file; once given, the map button takes the answers'
+/// place (the answer buttons' own `OfferLikeButton` animates the change).
 class OfferDetailsPresenter : public Presenter, public IBackStackLifecycleListener {
     Q_OBJECT
     Q_PROPERTY(varnholm::widgets::TextElement* title MEMBER title_ REQUIRED)
@@ -37,7 +38,8 @@ class OfferDetailsPresenter : public Presenter, public IBackStackLifecycleListen
     Q_PROPERTY(varnholm::scene::SceneObject* footerContainer MEMBER footerContainer_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* discountFooterContainer MEMBER discountFooterContainer_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* discountText MEMBER discountText_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* answerContainer MEMBER answerContainer_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* interestedContainer MEMBER interestedContainer_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* notInterestedContainer MEMBER notInterestedContainer_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* interestedButton MEMBER interestedButton_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* notInterestedButton MEMBER notInterestedButton_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* showMeOnMapContainer MEMBER showMeOnMapContainer_ REQUIRED)
@@ -99,7 +101,8 @@ private:
     scene::SceneObject* footerContainer_ = nullptr;
     scene::SceneObject* discountFooterContainer_ = nullptr;
     widgets::TextElement* discountText_ = nullptr;
-    scene::SceneObject* answerContainer_ = nullptr;
+    scene::SceneObject* interestedContainer_ = nullptr;
+    scene::SceneObject* notInterestedContainer_ = nullptr;
     widgets::Button* interestedButton_ = nullptr;
     widgets::Button* notInterestedButton_ = nullptr;
     scene::SceneObject* showMeOnMapContainer_ = nullptr;

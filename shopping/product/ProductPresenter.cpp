@@ -160,7 +160,7 @@ void ProductPresenter::AddToCart() {
         return;
     }
     const std::shared_ptr<IProductBase> product = product_;
-    const int quantity = quantitySelector_->Value();
+    const int quantity = quantitySelector_->CurrentNumber().Value();
     const auto cart = ShoppingCart::Instance();
     if (!cart) {
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/NumberSelector.h"
+#include "ui/behaviours/NumberSelector.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/widgets/Button.h"
@@ -43,7 +43,7 @@ class ProductPresenter : public Presenter {
     Q_PROPERTY(varnholm::widgets::TextElement* priceText MEMBER priceText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* originalPriceText MEMBER originalPriceText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* addButton MEMBER addButton_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::NumberSelector* quantitySelector MEMBER quantitySelector_ REQUIRED)
+    Q_PROPERTY(varnholm::NumberSelector* quantitySelector MEMBER quantitySelector_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* normalContent MEMBER normalContent_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* addedContent MEMBER addedContent_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* box MEMBER box_ REQUIRED)

@@ -10,12 +10,9 @@
 #include "platform/rx/Map.h"
 #include "platform/rx/Return.h"
 #include "platform/rx/Switch.h"
-#include "ui/styles/ColorDefinitions.h"
+#include "ui/progress/LoadingView.h"
 
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/navigation/ProgressComponent.h"
-#include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
 
@@ -179,20 +176,11 @@ ProgressView* ProductListView::GetProgressView() {
     if (progressView_ || !progressParent_ || !GetScene()) {
         return progressView_;
     }
-    QString error;
-    scene::SceneObject* object = ProgressComponent(progressParent_, &error);
-    progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
-    if (!progressView_) {
-        Debug::LogErrorFormat(QStringLiteral("ProductListView: the loading view failed to load: {0}"), {error});
-        return nullptr;
-    }
-    const QColor shade = ColorDefinitions::Instance().GetColor(ColorName::QuendraMain);
-    progressView_->Init(ProgressView::ProgressViewSize::BIG, shade, shade, QStringLiteral("Service.Products.Loading"),
-                        QStringLiteral("Service.ProductsInformationProgressView.Error"),
-                        QStringLiteral("Service.ProductsInformationProgressView.RetryButton.Text"));
-    if (const auto retries = progressView_->OnRetryButtonClicked()) {
-        retry_ = retries->Subscribe([this](const rx::Unit&) { Init(service_); });
-    }
+    progressView_ = MakeLoadingView(
+        progressParent_, ColorName::QuendraMain,
+        {QStringLiteral("Service.Products.Loading"), QStringLiteral("Service.ProductsInformationProgressView.Error"),
+         QStringLiteral("Service.ProductsInformationProgressView.RetryButton.Text")},
+        [this] { Init(service_); }, retry_, QStringLiteral("ProductListView"));
     return progressView_;
 }
 

@@ -68,7 +68,7 @@ private:
     std::shared_ptr<Service> service_;
     ProgressView* progressView_ = nullptr;
     rx::Disposable request_;
-    rx::Disposable retry_;
+    rx::CompositeDisposable retry_;
     std::shared_ptr<AvailableSlots> slots_;
     std::unique_ptr<LoungeAvailabilityHandler> handler_;
     /// Counts the rebuilds of the rows, so that the guest count follows the rows shown now.

@@ -1,10 +1,10 @@
 #include "shopping/receipts/MyReceiptsPresenter.h"
 
-#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/receipts/ReceiptView.h"
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
 #include "shopping/voucher/ReceiptPresenterVM.h"
+#include "ui/progress/LoadingView.h"
 
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/FlatMap.h"

@@ -1,8 +1,8 @@
 // The to-go half of the store receipt: the voucher's status, its countdowns and its redemption.
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
 
-#include "shopping/common/LoadingView.h"
 #include "shopping/common/ShoppingEnvironment.h"
+#include "ui/progress/LoadingView.h"
 
 #include "platform/rx/FlatMap.h"
 #include "platform/rx/Throw.h"

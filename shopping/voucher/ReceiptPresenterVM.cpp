@@ -7,7 +7,6 @@
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
 #include "ui/controls/CardVM.h"
-#include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InputFieldControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/popups/PopupVM.h"
@@ -31,6 +30,13 @@ std::shared_ptr<LabelControlViewModel> Label(std::optional<QString> key, std::op
     style.TextAlignment = TextAlignmentOptions::MidlineLeft;
     style.VerticalFitMode = FitMode::PreferredSize;  // as tall as its lines, so the page stacks them apart
     return std::make_shared<LabelControlViewModel>(style);
+}
+
+/// A label as wide as its one line of text, for the two sides of a row.
+std::shared_ptr<LabelControlViewModel> ShortLabel(std::shared_ptr<LabelControlViewModel> label, bool right) {
+    label->HorizontalFitMode().SetValue(FitMode::PreferredSize);
+    label->HorizontalAlignment().SetValue(right ? HorizontalAlignment::Right : HorizontalAlignment::Left);
+    return label;
 }
 
 /// A card label: its text as given, in the named colour.
@@ -88,8 +94,8 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
         Label(QStringLiteral("PremiumLaneVoucher.Title"), std::nullopt, 23, 32, Fonts::SemiBold),
         Label(QStringLiteral("PremiumLaneVoucher.Description"), std::nullopt, 16, 21, Fonts::Medium),
         std::make_shared<TupleVM>(
-            Label(QStringLiteral("Voucher.OpeningHoursLabel"), std::nullopt, 16, 22, Fonts::Regular),
-            Label(std::nullopt, QStringLiteral("04:00-21:00"), 16, 22, Fonts::Medium)),
+            ShortLabel(Label(QStringLiteral("Voucher.OpeningHoursLabel"), std::nullopt, 16, 22, Fonts::Regular), false),
+            ShortLabel(Label(std::nullopt, QStringLiteral("04:00-21:00"), 16, 22, Fonts::Medium), true)),
     };
     if (const std::shared_ptr<PremiumLaneOrder>& lane = order->PremiumLaneOrder) {
         lane->ParentOrder = order;
@@ -106,13 +112,10 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
         // is sized by its children, would grow without end.
         page.push_back(card);
     }
-    auto clock = std::make_shared<ImageControlViewModel>(QStringLiteral("shopping/clock"), ImageType::Simple);
-    clock->MinimumWidth.SetValue(60);
-    clock->PreserveAspectRatio.SetValue(true);
-    clock->VerticalAlignment().SetValue(VerticalAlignment::Top);
-    clock->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
-    page.push_back(std::make_shared<TupleVM>(
-        clock, Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium)));
+    // The activation note closes the page. It wraps across the page's width: the kit's label keeps
+    // its own width beside a picture in a row and ran off the screen there.
+    page.push_back(
+        Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium));
     auto stack = std::make_shared<StackLayoutViewModel>(std::move(page));
     stack->ForceControlChildHeight.SetValue(true);
     stack->Padding.SetValue(RectOffset{24, 24, 24, 0});

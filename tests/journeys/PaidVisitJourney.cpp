@@ -66,13 +66,13 @@ TEST(PaidVisitJourney, ALoggedOutTravellerBooksALoungeVisitThroughLoginAndPaysFo
     app.TapAt(QPointF(325, 545));
     app.Settle();
     Shot(app, QStringLiteral("Guests"));
-    ASSERT_TRUE(app.TapNamed("NextButton"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
     app.Settle();
     LogInOnTheForm(app);
     // Back on the store page with the visit as it was chosen; Next is pressed again.
     EXPECT_TRUE(app.Shows("16 Jun 2026"));
     EXPECT_TRUE(app.Shows("78.00 €"));
-    ASSERT_TRUE(app.TapNamed("NextButton"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
     PayOnCheckout(app);
     Shot(app, QStringLiteral("Receipt"));
 

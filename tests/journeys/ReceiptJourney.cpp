@@ -44,6 +44,20 @@ bool LogIn(AppDriver& app) {
     return true;
 }
 
+/// Logs in and opens the demo account's premium-lane voucher from the receipts list.
+bool OpenPremiumLaneVoucher(AppDriver& app) {
+    if (!app.WaitUntilNetworkQuiet() || !LogIn(app)) {
+        return false;
+    }
+    shopping::OpenReceiptsList();
+    if (!app.WaitUntilNetworkQuiet([&] { return app.Shows("Current"); })) {
+        return false;
+    }
+    app.Swipe("ReceiptsViewport", QPointF(0, 420));
+    app.Settle();
+    return app.TapText("Premium lane") && app.WaitUntilNetworkQuiet([&] { return app.Shows("Premium lane voucher"); });
+}
+
 TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfterAFailedTry) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
@@ -99,20 +113,40 @@ TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfter
 
 TEST(ReceiptJourney, APremiumLaneVoucherOpensFromTheListAndBackEndsOnTheHomeScreen) {
     AppDriver app(WholeApp{});
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    ASSERT_TRUE(LogIn(app));
-    shopping::OpenReceiptsList();
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Current"); }));
-    app.Swipe("ReceiptsViewport", QPointF(0, 420));
-    app.Settle();
-    ASSERT_TRUE(app.TapText("Premium lane"));
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Premium lane voucher"); }));
+    ASSERT_TRUE(OpenPremiumLaneVoucher(app));
     EXPECT_TRUE(app.Shows("AINO VIRTANEN"));
     EXPECT_TRUE(app.Shows("Not activated"));
     EXPECT_TRUE(app.Shows("Free"));
     EXPECT_TRUE(app.Shows("ACTIVATE") || app.Shows("Activate"));
     app.Back();
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Shop before you fly"); }));
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+TEST(ReceiptJourney, APremiumLaneVoucherIsActivatedThroughItsNamePopup) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(OpenPremiumLaneVoucher(app));
+    ASSERT_TRUE(app.TapText(app.Shows("ACTIVATE") ? "ACTIVATE" : "Activate"));
+    app.Settle();
+    // The popup asks for the passenger's name, filled in with the holder's.
+    ASSERT_TRUE(app.Shows("Enter the name of the passenger who uses the voucher, as it reads on the boarding pass."));
+    ASSERT_TRUE(app.Shows("Not now"));
+    ASSERT_TRUE(app.TapText("Update"));
+    // The progress and success screens pass; the voucher then counts its validity down.
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("VALID FOR"); }))
+        << app.VisibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.Advance(4s);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Premium lane voucher"));
+    EXPECT_FALSE(app.Shows("Not activated"));
+    EXPECT_FALSE(app.Shows("ACTIVATE")) << "an activated voucher offers no second activation";
+    const auto requests = app.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const sandbox::LoggedRequest& request) {
+                                return request.method == "POST" &&
+                                       request.path.rfind("promocode/CompleteOrder/", 0) == 0;
+                            }),
+              1);
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace varnholm {
@@ -69,10 +71,59 @@ TEST(ShopJourney, TheLoungeTabOffersTheVisitChooserAndNoGuestsBeforeADayIsChosen
     EXPECT_TRUE(app.Shows("0.00 €"));
     EXPECT_GE(Requests(app, "GET", "lounges"), 2) << "the tickets and the lounge's own store";
     // No day is chosen yet: a guest cannot be added, so Next stays disabled.
-    ASSERT_TRUE(app.TapNamed("NextButton"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
     app.Settle();
     EXPECT_TRUE(app.Shows("Choose a date"));
     EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 0);
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+TEST(ShopJourney, TheVisitChooserPicksADayAndATimeByTapsAndTheGuestsFollowThePlacesLeft) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapNamed("Lounges"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Varnholm Lounge"); }));
+    ASSERT_TRUE(app.TapText("Varnholm Lounge"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a time"); }));
+
+    // The calendar opens over the page; tomorrow is chosen with a tap on its day.
+    // The chooser sits below the lounge's description and amenities.
+    app.Swipe("LoungeViewport", QPointF(0, 40));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Choose a date"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Cancel"));
+    const QDate today = app.Clock().UtcNow().date();
+    if (today.addDays(1).month() == today.month()) {
+        ASSERT_TRUE(app.TapText(QString::number(today.addDays(1).day())));
+    }
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Cancel"));
+    EXPECT_FALSE(app.Shows("Choose a date")) << "the button shows the day chosen";
+
+    // The time wheel: Done keeps the time it opens on.
+    ASSERT_TRUE(app.TapText("Choose a time"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Cancel"));
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Choose a time"));
+    const QStringList shown = app.VisibleTexts();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+        return QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(text).hasMatch();
+    })) << shown.join(QStringLiteral(" | ")).toStdString();
+
+    // With the day chosen a guest can be added, and Next puts the ticket in the cart.
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("guest"));
+    EXPECT_FALSE(app.Shows("0.00 €"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
+    app.Settle();
+    EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 1);
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 

@@ -52,9 +52,10 @@ TEST(ShopOfferJourney, AnOfferCountsDownAndTheAnswerIsRememberedAfterARestart) {
     EXPECT_TRUE(app.Shows("Kahvila Kuura"));
     EXPECT_TRUE(app.Shows("-50 %"));
     ASSERT_TRUE(app.TapText("Not for me"));
-    app.Settle();
+    app.Settle();  // the answers give way to the map button in an animation
     EXPECT_TRUE(app.Shows("Show me on the map"));
     EXPECT_FALSE(app.Shows("I like offers"));
+    EXPECT_FALSE(app.Shows("Not for me"));
     app.Advance(125s);
     app.Settle();
     EXPECT_TRUE(app.Shows("Expired"));

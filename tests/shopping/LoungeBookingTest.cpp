@@ -95,8 +95,8 @@ protected:
     }
     void Plus(int row, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            // The selector's own plus, as its button calls it; the journeys tap it for real.
-            Rows().at(row)->GetNumberSelector()->Increase();
+            // The row's plus button, pressed as a tap would; a disabled one ignores it.
+            Rows().at(row)->Object()->FindDescendant(u"Plus")->GetComponent<widgets::Button>()->Press();
             harness_.Settle();
         }
     }

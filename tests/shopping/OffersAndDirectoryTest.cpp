@@ -5,6 +5,7 @@
 #include "tests/shopping/ReceiptsFixture.h"
 
 #include "platform/rx/Return.h"
+#include "platform/widgets/Button.h"
 
 namespace varnholm::testing {
 namespace {
@@ -63,12 +64,16 @@ TEST_F(OffersAndDirectoryTest, AnOfferCountsDownToItsExpiryAndRemembersTheAnswer
     harness_.Settle();
     EXPECT_EQ(TextsUnder(screen->Object()->FindDescendant(u"ExpiryValue")).value(0), "Expired");
 
-    screen->NotInterestedClicked();
+    // The answer button's own animation swaps the answers for the map button; without a tween
+    // player here each of its steps ends at once.
+    auto* notInterested = screen->Object()->FindDescendant(u"NotInterested");
+    notInterested->FindDescendant(u"Face")->GetComponent<widgets::Button>()->Press();
     harness_.Settle();
     EXPECT_EQ(answers_, std::vector<bool>({false}));
     EXPECT_EQ(flags_[QStringLiteral("OfferUserInterest")], false);
     EXPECT_TRUE(screen->Object()->FindDescendant(u"ShowMeOnMap")->IsActiveInHierarchy());
-    EXPECT_FALSE(screen->Object()->FindDescendant(u"Answers")->IsActiveInHierarchy());
+    EXPECT_FALSE(notInterested->IsActiveInHierarchy());
+    EXPECT_FALSE(screen->Object()->FindDescendant(u"Interested")->IsActiveInHierarchy());
 }
 
 TEST_F(OffersAndDirectoryTest, AnOfferBannerShowsTheShopAndHidesTheExpiryWithoutOne) {

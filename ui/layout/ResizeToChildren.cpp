@@ -158,7 +158,9 @@ void ResizeToChildren::ScanChildren() {
 
 void ResizeToChildren::ComputeSize() {
     const auto* group = ActiveGroup(Object());
-    if (!group) {
+    // A child stretched with its parent reports the parent's new size as a change of its own: it
+    // must not size the parent again from inside that change, or the two feed each other for ever.
+    if (!group || resizing_) {
         return;
     }
     std::vector<MeasuredChild> children;
@@ -196,8 +198,10 @@ void ResizeToChildren::ComputeSize() {
         UpdateFrameNeed();
         return;
     }
+    resizing_ = true;
     Object()->SetSizeWithCurrentAnchors(scene::Axis::X, target.width());
     Object()->SetSizeWithCurrentAnchors(scene::Axis::Y, target.height());
+    resizing_ = false;
 }
 
 void ResizeToChildren::DropChildWatches() {

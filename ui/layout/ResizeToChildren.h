@@ -68,6 +68,8 @@ private:
     QList<QMetaObject::Connection> childWatches_;
     // The running size animation: from, to, elapsed and length in seconds.
     bool animating_ = false;
+    /// Set while this fitter sizes its own object, whose children then move and report back.
+    bool resizing_ = false;
     QSizeF animationFrom_;
     QSizeF animationTo_;
     double animationElapsed_ = 0;

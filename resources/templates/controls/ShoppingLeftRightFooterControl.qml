@@ -1,7 +1,7 @@
 import Varnholm.Platform
 import Varnholm.Controls
 
-// A 56-unit footer row: "3 products" on the left, the price in bold on the right.
+// The count and the total of a footer, one above the other: "3 products" over the price in bold.
 SceneObject {
     id: root
     objectName: "ShoppingLeftRightFooterControl"
@@ -15,31 +15,33 @@ SceneObject {
     SceneObject {
         id: left
         objectName: "Left"
-        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.6, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(-16, 0)
-        anchoredPosition: Qt.point(16, 0)
+        anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0); sizeDelta: Qt.point(-32, -2)
+        anchoredPosition: Qt.point(16, 2)
         HorizontalLayoutGroup {
-            spacing: 6; childAlignment: LayoutGroup.MiddleLeft
+            spacing: 5; childAlignment: LayoutGroup.LowerLeft
             childControlWidth: false; childControlHeight: false; childForceExpandWidth: false; childForceExpandHeight: false
         }
         SceneObject {
-            sizeDelta: Qt.point(30, 24)
-            TextElement { id: amount; fontFamily: "Inter"; fontWeight: 600; fontSize: 16; color: "#0c2645"; verticalAlignment: TextElement.Middle }
+            objectName: "FooterAmount"
+            sizeDelta: Qt.point(30, 22)
+            TextElement { id: amount; fontFamily: "Inter"; fontWeight: 600; fontSize: 15; color: "#0c2645"; verticalAlignment: TextElement.Middle }
             ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
         }
         SceneObject {
-            sizeDelta: Qt.point(120, 24)
-            TextElement { id: amountType; fontFamily: "Inter"; fontSize: 16; color: "#4a5a6e"; verticalAlignment: TextElement.Middle }
+            objectName: "FooterAmountType"
+            sizeDelta: Qt.point(120, 22)
+            TextElement { id: amountType; fontFamily: "Inter"; fontSize: 15; color: "#4a5a6e"; verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis }
             ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
         }
     }
     SceneObject {
         id: right
-        objectName: "Right"
-        anchorMin: Qt.point(0.4, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(-16, 0)
-        anchoredPosition: Qt.point(-16, 0)
+        objectName: "FooterPrice"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(0, 1); sizeDelta: Qt.point(-32, 2)
+        anchoredPosition: Qt.point(16, 2)
         TextElement {
             id: price; fontFamily: "Inter"; fontWeight: 700; fontSize: 18; color: "#0c2645"
-            horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle
+            verticalAlignment: TextElement.Middle; overflow: TextElement.Ellipsis
         }
     }
 }

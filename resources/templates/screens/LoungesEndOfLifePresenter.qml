@@ -1,32 +1,11 @@
-import Varnholm.Platform
-import Varnholm.Controls
 import Varnholm.Shopping
+import "../notices"
 
-// The lounge notice: a picture of the web page and a white panel with the text and its button.
-SceneObject {
+// The lounge notice.
+WebNoticeBody {
+    id: page
     objectName: "LoungesEndOfLifePresenter"
-    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+    picture: "shopping/lounge-web-notice"
 
-    LoungesEndOfLifePresenter { content: content }
-    CanvasGroup {}
-    Picture { source: "controls/pixel"; color: "#f2f4f7" }
-
-    SceneObject {
-        objectName: "Illustration"
-        anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -40); sizeDelta: Qt.point(160, 120)
-        Picture { source: "shopping/lounge-web-notice"; raycastTarget: false }
-    }
-
-    SceneObject {
-        id: contentRoot
-        objectName: "Content"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -184); sizeDelta: Qt.point(-32, 0)
-        Picture { source: "controls/pixel"; color: "#ffffff" }
-        StackLayoutControl { id: content; controlRect: contentRoot; fitter: fitter; column: column; row: row }
-        VerticalLayoutGroup { id: column; childControlHeight: false; childForceExpandHeight: false }
-        HorizontalLayoutGroup { id: row; enabled: false; childControlWidth: false; childForceExpandWidth: false }
-        ResizeToChildren { id: fitter }
-    }
+    LoungesEndOfLifePresenter { content: page.content }
 }

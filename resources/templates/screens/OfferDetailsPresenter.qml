@@ -17,7 +17,7 @@ SceneObject {
         productContainer: productBlock; product: productLine
         expirationContainer: expiryBlock; expirationValue: expiry
         footerContainer: plainFooter; discountFooterContainer: discountFooter; discountText: discount
-        answerContainer: answers; interestedButton: yesTap; notInterestedButton: noTap
+        interestedContainer: yesBlock; notInterestedContainer: noBlock; interestedButton: yesTap; notInterestedButton: noTap
         showMeOnMapContainer: mapBlock; showMeOnMapButton: mapTap
         termsOfUseContainer: terms; termsOfUseExpandButton: termsOpenTap; termsOfUseCollapseButton: termsCloseTap
         termsOfUseHeight: 150
@@ -116,26 +116,89 @@ SceneObject {
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 150)
                     TextElement { id: termsText; fontSize: 12; lineSpacing: 17; color: "#4A5B70"; wordWrap: true; verticalAlignment: TextElement.Top }
                     LocalizedTextLabel { textObject: termsText; localizedKey: "OfferDetails.TermsOfUse.Text" } } }
-            SceneObject { id: answers; objectName: "Answers"; LayoutElement { preferredHeight: 48 }
-                SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(0, 0.5)
-                    Picture { id: yesFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
-                    Button { id: yesTap; targetGraphic: yesFace; pressedColor: "#005BC0" }
-                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
-                        TextElement { id: yesText; fontSize: 14; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                        LocalizedTextLabel { textObject: yesText; localizedKey: "OfferDetails.Interested" } } }
-                SceneObject { anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(1, 0.5)
-                    Picture { id: noFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
-                    Button { id: noTap; targetGraphic: noFace; pressedColor: "#C9DDF8" }
-                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
-                        TextElement { id: noText; fontSize: 14; fontWeight: 700; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                        LocalizedTextLabel { textObject: noText; localizedKey: "OfferDetails.NotInterested" } } } }
-            SceneObject { id: mapBlock; objectName: "ShowMeOnMap"; active: false; LayoutElement { preferredHeight: 48 }
-                SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
-                    Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
-                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
-                        TextElement { id: mapText; fontSize: 14; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                        LocalizedTextLabel { textObject: mapText; localizedKey: "OfferDetails.ShowMeOnMap" } } } }
+            SceneObject {
+                id: answers; objectName: "Answers"
+                LayoutElement { preferredHeight: 48 }
+                SceneObject {
+                    id: yesBlock; objectName: "Interested"
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(0, 0.5)
+                    OfferLikeButton {
+                        buttonScript: yesTap; image: yesFace; hollowThumb: yesHollow; filledThumb: yesFilled; likeText: yesLabel
+                        parentRect: yesBlock; otherButton: noFace; otherParentContainer: noBlock
+                        showMeOnMapContainer: mapBlock; showMeOnMapButton: mapButton; showMeOnMapIcon: mapIcon; showMeOnMapText: mapLabel
+                    }
+                    SceneObject {
+                        objectName: "Face"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(0, 0)
+                        Picture { id: yesFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
+                        Button { id: yesTap; targetGraphic: yesFace; pressedColor: "#005BC0" }
+                        SceneObject {
+                            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); anchoredPosition: Qt.point(24, 0); sizeDelta: Qt.point(24, 24)
+                            TextElement { id: yesHollow; text: "thumb_up_off_alt"; fontFamily: "Material Icons"; fontSize: 20; color: "#FFFFFF"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                        }
+                        SceneObject {
+                            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); anchoredPosition: Qt.point(24, 0); sizeDelta: Qt.point(24, 24)
+                            TextElement { id: yesFilled; text: "thumb_up"; fontFamily: "Material Icons"; fontSize: 20; color: "#00FFFFFF"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                        }
+                        SceneObject {
+                            id: yesLabel
+                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(40, 0); sizeDelta: Qt.point(-48, 0)
+                            TextElement { id: yesText; fontSize: 13; lineSpacing: 16; wordWrap: true; fontWeight: 700; color: "#FFFFFF"; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                            LocalizedTextLabel { textObject: yesText; localizedKey: "OfferDetails.Interested" }
+                        }
+                    }
+                }
+                SceneObject {
+                    id: noBlock; objectName: "NotInterested"
+                    anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-4, 0); pivot: Qt.point(1, 0.5)
+                    OfferLikeButton {
+                        buttonScript: noTap; image: noFace; hollowThumb: noHollow; filledThumb: noFilled; likeText: noLabel
+                        parentRect: noBlock; otherButton: yesFace; otherParentContainer: yesBlock
+                        showMeOnMapContainer: mapBlock; showMeOnMapButton: mapButton; showMeOnMapIcon: mapIcon; showMeOnMapText: mapLabel
+                    }
+                    SceneObject {
+                        objectName: "Face"
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(0, 0)
+                        Picture { id: noFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
+                        Button { id: noTap; targetGraphic: noFace; pressedColor: "#C9DDF8" }
+                        SceneObject {
+                            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); anchoredPosition: Qt.point(24, 0); sizeDelta: Qt.point(24, 24)
+                            TextElement { id: noHollow; text: "thumb_down_off_alt"; fontFamily: "Material Icons"; fontSize: 20; color: "#0074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                        }
+                        SceneObject {
+                            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); anchoredPosition: Qt.point(24, 0); sizeDelta: Qt.point(24, 24)
+                            TextElement { id: noFilled; text: "thumb_down"; fontFamily: "Material Icons"; fontSize: 20; color: "#000074F2"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                        }
+                        SceneObject {
+                            id: noLabel
+                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(40, 0); sizeDelta: Qt.point(-48, 0)
+                            TextElement { id: noText; fontSize: 13; lineSpacing: 16; wordWrap: true; fontWeight: 700; color: "#0074F2"; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                            LocalizedTextLabel { textObject: noText; localizedKey: "OfferDetails.NotInterested" }
+                        }
+                    }
+                }
+                SceneObject {
+                    id: mapBlock; objectName: "ShowMeOnMap"; active: false
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                    SceneObject {
+                        id: mapButton
+                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                        Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
+                        Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
+                        SceneObject {
+                            id: mapIcon
+                            anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); anchoredPosition: Qt.point(-84, 0); sizeDelta: Qt.point(24, 24)
+                            TextElement { text: "place"; fontFamily: "Material Icons"; fontSize: 20; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                        }
+                        SceneObject {
+                            id: mapLabel
+                            anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); anchoredPosition: Qt.point(14, 0); sizeDelta: Qt.point(180, 44)
+                            TextElement { id: mapText; fontSize: 14; fontWeight: 700; color: "white"; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                            LocalizedTextLabel { textObject: mapText; localizedKey: "OfferDetails.ShowMeOnMap" }
+                        }
+                    }
+                }
+            }
         }
     }
 }

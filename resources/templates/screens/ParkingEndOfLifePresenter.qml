@@ -1,32 +1,11 @@
-import Varnholm.Platform
-import Varnholm.Controls
 import Varnholm.Parking
+import "../notices"
 
-// The parking notice: a picture of the web page and a white panel with the text and its button.
-SceneObject {
+// The parking notice.
+WebNoticeBody {
+    id: page
     objectName: "ParkingEndOfLifePresenter"
-    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+    picture: "parking/web-notice"
 
-    ParkingEndOfLifePresenter { content: content }
-    CanvasGroup {}
-    Picture { source: "controls/pixel"; color: "#f2f4f7" }
-
-    SceneObject {
-        objectName: "Illustration"
-        anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -40); sizeDelta: Qt.point(160, 120)
-        Picture { source: "parking/web-notice"; raycastTarget: false }
-    }
-
-    SceneObject {
-        id: contentRoot
-        objectName: "Content"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -184); sizeDelta: Qt.point(-32, 0)
-        Picture { source: "controls/pixel"; color: "#ffffff" }
-        StackLayoutControl { id: content; controlRect: contentRoot; fitter: fitter; column: column; row: row }
-        VerticalLayoutGroup { id: column; childControlHeight: false; childForceExpandHeight: false }
-        HorizontalLayoutGroup { id: row; enabled: false; childControlWidth: false; childForceExpandWidth: false }
-        ResizeToChildren { id: fitter }
-    }
+    ParkingEndOfLifePresenter { content: page.content }
 }

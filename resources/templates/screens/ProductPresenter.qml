@@ -1,5 +1,6 @@
 import QtQuick
 import Varnholm.Platform
+import Varnholm.Controls
 import Varnholm.Shell
 import Varnholm.Shopping
 
@@ -132,7 +133,7 @@ SceneObject {
         SceneObject {
             objectName: "Quantity"
             anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5); anchoredPosition: Qt.point(-22, 0); sizeDelta: Qt.point(112, 44)
-            NumberSelector { id: selector; minusButton: minusTap; plusButton: plusTap; valueText: value }
+            NumberSelector { id: selector; decreaseButton: minusTap; increaseButton: plusTap; numberText: value }
             SceneObject { objectName: "Minus"; anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(36, 36)
                 Picture { id: minusFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
                 Button { id: minusTap; targetGraphic: minusFace; pressedColor: "#C9DDF8"; disabledColor: "#F2F4F7" }

@@ -364,31 +364,12 @@ SceneObject {
         pivot: Qt.point(0.5, 0)
         sizeDelta: Qt.point(0, 72)
         active: false
-        ShoppingFooterControl { id: loungeFooter; leftSide: footerCount; amountText: footerAmount; typeText: footerKind; rightSide: footerPriceBox; priceText: footerPrice; buttonHost: footerButtonHost }
         Picture { color: "white"; raycastTarget: true }
         SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 1); Picture { color: "#DDE3EA" } }
         SceneObject {
-            id: footerCount
-            objectName: "GuestCount"
-            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(16, 12); sizeDelta: Qt.point(160, 20)
-            SceneObject { objectName: "FooterAmount"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(28, 0)
-                TextElement { id: footerAmount; fontSize: 15; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle } }
-            SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5); anchoredPosition: Qt.point(28, 0); sizeDelta: Qt.point(-28, 0)
-                TextElement { id: footerKind; fontSize: 14; color: "#4A5B70"; verticalAlignment: TextElement.Middle } }
-        }
-        SceneObject {
-            id: footerPriceBox
-            objectName: "FooterPrice"
-            anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
-            anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(160, 24)
-            TextElement { id: footerPrice; fontSize: 18; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle }
-        }
-        SceneObject {
-            objectName: "NextButton"
-            anchorMin: Qt.point(1, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
-            anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(160, 48)
-            ContentHostControl { id: footerButtonHost }
+            objectName: "FooterContent"
+            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+            ContentHostControl { id: loungeFooter }
         }
     }
 }

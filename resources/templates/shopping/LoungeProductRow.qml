@@ -1,5 +1,6 @@
 import QtQuick
 import Varnholm.Platform
+import Varnholm.Controls
 import Varnholm.Shopping
 
 // One guest ticket of a lounge: name and details on the left, the price above the quantity
@@ -38,7 +39,7 @@ SceneObject {
         objectName: "Quantity"
         anchorMin: Qt.point(1, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(1, 0)
         anchoredPosition: Qt.point(-12, 10); sizeDelta: Qt.point(132, 44)
-        NumberSelector { id: selector; minusButton: minusTap; plusButton: plusTap; valueText: value }
+        NumberSelector { id: selector; decreaseButton: minusTap; increaseButton: plusTap; numberText: value }
         SceneObject {
             objectName: "Minus"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(44, 44)

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace varnholm::shopping {
+namespace varnholm {
 
 /// The texts of a loading view: while loading, on an error, and on its retry button.
 struct LoadingTexts {
@@ -18,10 +18,10 @@ struct LoadingTexts {
     QString retryKey;
 };
 
-/// Puts the control kit's loading view in `parent`, spinner and texts in one palette colour, in
+/// Puts the kit's loading view in `parent`, spinner and texts in one palette colour, in
 /// the big size. Its retry button runs `retry` for as long as `owner` holds it. Null (and an error
 /// line naming `who`) when the template cannot be built.
 ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
                               std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who);
 
-}  // namespace varnholm::shopping
+}  // namespace varnholm

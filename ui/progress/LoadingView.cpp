@@ -1,11 +1,11 @@
-#include "shopping/common/LoadingView.h"
+#include "ui/progress/LoadingView.h"
 
 #include "platform/scene/SceneObject.h"
 #include "shell/navigation/ProgressComponent.h"
 #include "shell/util/Debug.h"
 #include "ui/styles/ColorDefinitions.h"
 
-namespace varnholm::shopping {
+namespace varnholm {
 
 ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
                               std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who) {
@@ -28,4 +28,4 @@ ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const
     return view;
 }
 
-}  // namespace varnholm::shopping
+}  // namespace varnholm
