@@ -6,6 +6,7 @@
 #include "services/backend/ConfigurationModels.h"
 #include "shell/localisation/LocalizationPackage.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct LocalizationVersionData {
 };
 
 using TranslationSets = std::vector<std::shared_ptr<const LocalizedStringData>>;
+
+/// What runs after each merge of remote translations into the loaded language.
+using LocalizationDataUpdatedHandler = std::function<void()>;
 
 /// Settles the loaded language (with an optional override) and merges newer translations fetched
 /// from the backend into it, announcing each merge. Nothing is written to the device: after a
@@ -38,6 +42,11 @@ public:
     const rx::ReactiveProperty<bool>& LanguageInitialized() const { return _languageInitialized; }
     /// Raised after newer remote translations were merged into the loaded language.
     rx::Observable<rx::Unit> OnLocalizationDataUpdated() const { return onLocalizationDataUpdated_.AsObservable(); }
+    /// Adds `handler` to the merge announcements for as long as `owner` holds it.
+    void OnLocalizationDataUpdated(rx::CompositeDisposable& owner, LocalizationDataUpdatedHandler handler) const {
+        onLocalizationDataUpdated_.AsObservable().Subscribe(
+            owner, [handler = std::move(handler)](const rx::Unit&) { handler(); });
+    }
 
     /// Follows the translations repository: every delivered array goes to UpdateLocalizationData,
     /// then `fetchAll` asks the repository once, so that the first fetch happens at start.

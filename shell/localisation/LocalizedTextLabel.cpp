@@ -24,7 +24,7 @@ void LocalizedTextLabel::OnCreated() {
         (manager->LanguageInitialized().AsObservable() | rx::Filter([](const bool& ready) { return ready; }) |
          rx::Take(1))
             .Subscribe(streams_, [this](const bool&) { UpdateText(); });
-        manager->OnLocalizationDataUpdated().Subscribe(streams_, [this](const rx::Unit&) { UpdateText(); });
+        manager->OnLocalizationDataUpdated(streams_, [this] { UpdateText(); });
     }
 }
 

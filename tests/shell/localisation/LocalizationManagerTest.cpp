@@ -59,7 +59,8 @@ TEST_F(LocalizationManagerTest, MergesOnlyNewerVersionsAndAnnouncesEachMerge) {
     int fetches = 0;
     manager.Start(repository.AsObservable(), [&] { ++fetches; });
     int updates = 0;
-    auto watch = manager.OnLocalizationDataUpdated().Subscribe([&](const rx::Unit&) { ++updates; });
+    rx::CompositeDisposable watch;
+    manager.OnLocalizationDataUpdated(watch, [&] { ++updates; });
     const auto en = Set(SupportedAppLanguage::English, 99, R"({"Generic.Button.Ok":"Fine"})");
     struct Step {
         int version;
@@ -74,6 +75,11 @@ TEST_F(LocalizationManagerTest, MergesOnlyNewerVersionsAndAnnouncesEachMerge) {
     EXPECT_EQ(manager.Text("Generic.Button.Ok"), "Selvä 9");
     EXPECT_EQ(manager.Text("Missing.Key"), "Missing.Key");
     EXPECT_TRUE(errors.isEmpty());
+
+    watch.Dispose();  // the handler is removed with its owner
+    repository.OnNext({Set(SupportedAppLanguage::Finnish, 10, R"({"Generic.Button.Ok":"Selvä 10"})")});
+    EXPECT_EQ(manager.Text("Generic.Button.Ok"), "Selvä 10");
+    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(LocalizationManagerTest, UnusableDataIsLoggedAndChangesNothing) {
