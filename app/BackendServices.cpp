@@ -115,6 +115,8 @@ BackendServices::~BackendServices() {
 void BackendServices::PublishManagers() {
     if (ManagerRegistry* registry = ManagerRegistry::Current()) {
         registry->Place(time_);
+        // The kit's picture field shows the signed-in traveller's initials from it.
+        registry->Place(user_);
     }
 }
 

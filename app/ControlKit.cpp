@@ -39,6 +39,7 @@
 #include "ui/controls/TupleControl.h"
 #include "ui/controls/WebViewControl.h"
 #include "ui/forms/FormFieldErrorView.h"
+#include "ui/forms/FormImageInputController.h"
 #include "ui/forms/FormPageView.h"
 #include "ui/forms/FormTextInputController.h"
 #include "ui/layout/DimensionChangedEvent.h"
@@ -83,6 +84,7 @@ void RegisterControlKitQmlTypes() {
         qmlRegisterType<FormPageView>(uri, 1, 0, "FormPageView");
         qmlRegisterType<FormTextInputController>(uri, 1, 0, "FormTextInputController");
         qmlRegisterType<FormPasswordInputController>(uri, 1, 0, "FormPasswordInputController");
+        qmlRegisterType<FormImageInputController>(uri, 1, 0, "FormImageInputController");
         qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
         qmlRegisterType<NetworkImageView>(uri, 1, 0, "NetworkImageView");
         qmlRegisterType<WebViewControl>(uri, 1, 0, "WebViewControl");

@@ -1,5 +1,6 @@
 #include "account/cards/AddCardPresenter.h"
 
+#include "account/cards/CardFormAddress.h"
 #include "account/cards/PaymentEnvironment.h"
 #include "platform/rx/FlatMap.h"
 #include "platform/rx/Timer.h"
@@ -91,9 +92,7 @@ void AddCardPresenter::Init() {
 
 void AddCardPresenter::ShowForm(const std::optional<QUrl>& form) {
     // The page runs inside the app: only a web address is opened, never a file or another scheme.
-    const bool web = form && form->isValid() &&
-                     (form->scheme() == QLatin1String("https") || form->scheme() == QLatin1String("http"));
-    if (!web) {
+    if (!IsCardFormAddress(form)) {
         LoadFailed(QStringLiteral("the reply named no form"));
         return;
     }

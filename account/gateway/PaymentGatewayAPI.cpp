@@ -91,6 +91,12 @@ QString PaymentGatewayAPI::CreateSignature(const QString& method, const std::opt
     return signer_.Create(method, address, entries, body);
 }
 
+QString PaymentGatewayAPI::GetRequestSignature(const net::HttpRequest& request,
+                                               const SphSignature::Entries& entries) const {
+    return CreateSignature(QString::fromLatin1(net::MethodName(request.method)),
+                           request.url.toString(QUrl::FullyEncoded), entries, request.body.value_or(QByteArray()));
+}
+
 QString PaymentGatewayAPI::GetResponseSignature(const QString& method, const net::HttpResponse& reply) const {
     return ExpectedReplySignature(signer_, method, reply);
 }
@@ -148,7 +154,10 @@ rx::Observable<PaymentGatewayAPI::FormAddress> PaymentGatewayAPI::GetFormAPIRequ
     const QString address = GetAPIEndpointURL(endpoint);
     SphSignature::Entries entries = GetMandatoryRequestHeaders({});
     entries.insert(entries.end(), fields.begin(), fields.end());
-    entries.emplace_back("signature", CreateSignature(QStringLiteral("POST"), address, entries, {}));
+    net::HttpRequest outgoing;
+    outgoing.method = net::HttpMethod::Post;
+    outgoing.url = QUrl(address);
+    entries.emplace_back("signature", GetRequestSignature(outgoing, entries));
     const QByteArray body = FormEncoded(entries);
     auto headers = std::make_shared<net::HttpHeaders>();
     headers->Set(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
@@ -201,7 +210,13 @@ rx::Observable<std::optional<QByteArray>> PaymentGatewayAPI::GetPaymentAPIReques
     for (const auto& [name, value] : entries) {
         headers->Set(name, value);
     }
-    headers->Set(QStringLiteral("signature"), CreateSignature(method, address, entries, data));
+    net::HttpRequest outgoing;
+    outgoing.method = method == QLatin1String("GET") ? net::HttpMethod::Get : net::HttpMethod::Post;
+    outgoing.url = QUrl(address);
+    if (!data.isEmpty()) {
+        outgoing.body = data;
+    }
+    headers->Set(QStringLiteral("signature"), GetRequestSignature(outgoing, entries));
     const SphSignature signer = signer_;
     const auto read = [signer, address, method](const net::HttpResponse& reply) -> Body {
         const bool successful = (reply.statusCode >= 200 && reply.statusCode <= 299) || reply.statusCode == 304;

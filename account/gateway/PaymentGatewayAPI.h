@@ -3,6 +3,7 @@
 #include "account/gateway/SphRequests.h"
 #include "account/gateway/SphResponses.h"
 #include "account/gateway/SphSignature.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/rx/Observable.h"
 
@@ -76,6 +77,8 @@ public:
     /// The signature of a request of `method` to `address` (none leaves the address line out).
     QString CreateSignature(const QString& method, const std::optional<QString>& address,
                             const SphSignature::Entries& entries, const QByteArray& body) const;
+    /// The signature of a request as it goes out: over its method, its address and its body.
+    QString GetRequestSignature(const net::HttpRequest& request, const SphSignature::Entries& entries) const;
     static QString GetSPHHeaderString(const SphSignature::Entries& entries) {
         return SphSignature::HeaderString(entries);
     }

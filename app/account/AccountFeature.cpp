@@ -6,7 +6,10 @@
 #include "account/menu/MyAccountPresenter.h"
 #include "account/menu/PersonalDetailsPresenter.h"
 #include "account/profile/AddPromocodePresenter.h"
+#include "account/profile/ChangePasswordFormPresenter.h"
 #include "account/profile/ChangePasswordPresenter.h"
+#include "account/profile/EditProfileFormPageView.h"
+#include "account/profile/EditProfileFormPresenter.h"
 #include "account/signup/SignUpEmailPasswordPage.h"
 #include "account/signup/SignUpNamePage.h"
 #include "account/signup/SignUpPresenter.h"
@@ -67,6 +70,9 @@ void RegisterAccountQmlTypes() {
         qmlRegisterType<PersonalDetailsPresenter>(uri, 1, 0, "PersonalDetailsPresenter");
         qmlRegisterType<ChangePasswordPresenter>(uri, 1, 0, "ChangePasswordPresenter");
         qmlRegisterType<AddPromocodePresenter>(uri, 1, 0, "AddPromocodePresenter");
+        qmlRegisterType<EditProfileFormPresenter>(uri, 1, 0, "EditProfileFormPresenter");
+        qmlRegisterType<EditProfileFormPageView>(uri, 1, 0, "EditProfileFormPageView");
+        qmlRegisterType<ChangePasswordFormPresenter>(uri, 1, 0, "ChangePasswordFormPresenter");
         // The shell's text label is how the account templates show their own keys.
         qmlRegisterType<LocalizedTextLabel>(uri, 1, 0, "LocalizedTextLabel");
         return true;
@@ -103,6 +109,10 @@ void AccountFeature::Register(App& app) {
     }
     RegisterAccountQmlTypes();
     AddAccountViewMappings(app.Navigation().ViewFactory());
+    // The older page-by-page profile and password forms: no screen opens them, but they can be had.
+    app.RegisterPresenter(&EditProfileFormPresenter::staticMetaObject, QStringLiteral("EditProfileFormPresenter"));
+    app.RegisterPresenter(&ChangePasswordFormPresenter::staticMetaObject,
+                          QStringLiteral("ChangePasswordFormPresenter"));
 }
 
 void AccountFeature::OpenAccount() const {

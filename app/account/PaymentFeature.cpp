@@ -1,5 +1,6 @@
 #include "app/account/PaymentFeature.h"
 
+#include "account/cards/AddCardFormPageView.h"
 #include "account/cards/AddCardPresenter.h"
 #include "account/cards/MyCardsPresenter.h"
 #include "account/cards/PaymentCardControl.h"
@@ -39,6 +40,7 @@ void RegisterPaymentQmlTypes() {
         qmlRegisterType<ShoppingCartPageControl>(uri, 1, 0, "ShoppingCartPageControl");
         qmlRegisterType<MyCardsPresenter>(uri, 1, 0, "MyCardsPresenter");
         qmlRegisterType<AddCardPresenter>(uri, 1, 0, "AddCardPresenter");
+        qmlRegisterType<AddCardFormPageView>(uri, 1, 0, "AddCardFormPageView");
         qmlRegisterType<PaymentGatewayAPITest>(uri, 1, 0, "PaymentGatewayAPITest");
         qmlRegisterType<PaymentCardView>(uri, 1, 0, "PaymentCardView");
         qmlRegisterType<PaymentProductView>(uri, 1, 0, "PaymentProductView");

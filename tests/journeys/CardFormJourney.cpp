@@ -1,8 +1,14 @@
+#include "account/cards/AddCardFormPageView.h"
 #include "account/cards/AddCardPresenter.h"
+#include "platform/rx/Return.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+#include "platform/widgets/TextElement.h"
 #include "shell/navigation/ViewManager.h"
 #include "tests/journeys/support/DemoLogin.h"
 #include "tests/journeys/support/PaymentJourneys.h"
 #include "tests/support/AppDriver.h"
+#include "ui/forms/FormPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +123,69 @@ TEST(CardFormJourney, AFormThatDoesNotLoadWithinAMinuteEndsOnTheTimeoutScreen) {
     EXPECT_TRUE(app.Shows("The card form took too long to open. Please try again in a moment."));
     EXPECT_FALSE(screen->CurrentFormUrl());
     app.Backend().Release("*");
+}
+
+/// A form that offers a card on its first page and ends on a second; it never submits.
+class CardOfferForm : public FormPresenter {
+protected:
+    void SuccessPresenterCallback() override {}
+    void FailPresenterCallback() override {}
+    rx::Observable<bool> SubmitAction(const QVariantMap&) override { return rx::Never<bool>(); }
+    QString AnalyticsBaseName() const override { return QStringLiteral("Card offer"); }
+};
+
+scene::SceneObject* NewObject(const QString& name, scene::SceneObject* parent) {
+    auto* object = new scene::SceneObject;
+    object->SetName(name);
+    object->SetParent(parent);
+    object->FillParent();
+    return object;
+}
+
+/// The card offer page from its template and a last page, in a form over the home screen.
+CardOfferForm* OpenCardOffer(AppDriver& app) {
+    scene::Scene& scene = app.GetApp().GetScene();
+    scene::SceneObject* root = NewObject(QStringLiteral("CardOfferForm"), scene.Root());
+    scene::SceneObject* pages = NewObject(QStringLiteral("Pages"), root);
+    scene.GetTemplates().Instantiate(QStringLiteral("controls/AddCardFormPageView"), pages);
+    scene::SceneObject* last = NewObject(QStringLiteral("LastPage"), pages);
+    last->AddComponent<widgets::TextElement>()->SetText(QStringLiteral("All set"));
+    last->AttachComponent(new FormPageView);
+    auto* form = new CardOfferForm;
+    form->setProperty("pageContainer", QVariant::fromValue(pages));
+    root->AttachComponent(form);
+    app.GetApp().Navigation().AddTopPresenter(form, false);
+    app.Advance(1s);
+    app.Settle();
+    return form;
+}
+
+TEST(CardFormJourney, TheOlderCardOfferPageOpensTheHostedFormOnYesAndMovesOnOnNo) {
+    AppDriver app(WholeApp{});
+    const WholeApp whole;
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    CardOfferForm* form = OpenCardOffer(app);
+    auto* page = dynamic_cast<AddCardFormPageView*>(form->FormPageViews().front());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(app.Shows("Add a payment card?"));
+
+    ASSERT_TRUE(app.TapText("Not now"));
+    app.Settle();
+    EXPECT_EQ(form->CurrentPageIndex(), 1);
+    EXPECT_TRUE(app.Shows("All set"));
+    EXPECT_TRUE(RequestsTo(app, "POST", "payment/AddCard").empty());
+    EXPECT_FALSE(page->AddCard());
+
+    EXPECT_TRUE(form->OverrideBack(false));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Add a card"));
+    EXPECT_TRUE(page->AddCard());
+    ASSERT_TRUE(RunUntil(app, [page] { return page->GetWebView() && page->GetWebView()->IsVisible(); }));
+    EXPECT_EQ(RequestsTo(app, "POST", "payment/AddCard").size(), 1u);
+    EXPECT_EQ(RequestsTo(app, "GET", "gateway/card-form/").size(), 1u);
+    EXPECT_TRUE(page->Validate(true));  // a card is a choice: the page never stops the form
+    EXPECT_EQ(app.Backend().Faults().size(), 0u);
 }
 
 }  // namespace

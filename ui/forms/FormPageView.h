@@ -33,7 +33,7 @@ public:
     const QList<FormInputController*>& FormInputControllers();
 
     /// Validates every field, none skipped, and shows their errors; then the page's own rule.
-    bool Validate(bool showErrors);
+    virtual bool Validate(bool showErrors);
     /// The page-level rule over several fields; valid unless a page says otherwise.
     virtual FormFieldValidationResult::Ptr ValidateConditionalFields(bool showErrors);
     /// Every field's value under its id.

@@ -49,6 +49,15 @@ void FormPresenter::OnCreated() {
                                 .arg(Object()->Name()));
         }
     }
+    stepCount_ = step + 1;
+}
+
+void FormPresenter::OnStarted() {
+    // A form built from its template is created before its pages have joined the scene; the step
+    // bar, itself made from a template inside the page container, waits until they have.
+    if (!formPageViewContainer_) {
+        return;
+    }
     if (FormPageViews().size() >= MinimumPagesForIndicator) {
         if (!indicator_) {
             scene::SceneObject* bar =
@@ -58,7 +67,13 @@ void FormPresenter::OnCreated() {
         if (indicator_) {
             indicator_->Object()->SetAsFirstSibling();
             indicator_->Object()->SetActive(true);
-            indicator_->Init(step + 1);
+            indicator_->Init(stepCount_);
+            // A form moved on before it started catches up one step at a time, as it would have.
+            const int reached =
+                currentPage_ < FormPageViews().size() ? FormPageViews()[currentPage_]->ProgressStepIndex : 0;
+            for (int step = 1; step <= reached; ++step) {
+                indicator_->GoToStep(step);
+            }
         }
     } else if (indicator_) {
         indicator_->Object()->SetActive(false);

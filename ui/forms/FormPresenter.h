@@ -65,6 +65,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
     virtual void OnCreatedInternal() {}
     virtual bool ShowProgressOnSubmit() { return true; }
     virtual FormFieldValidationResult::Ptr ValidateConditionalFields() { return FormFieldValidationResult::Valid(); }
@@ -94,6 +95,7 @@ private:
     QList<FormPageView*> pages_;
     bool pagesFound_ = false;
     int currentPage_ = 0;
+    int stepCount_ = 0;
     TransitionPtr fade_;
     rx::CompositeDisposable transitions_;
     rx::CompositeDisposable submission_;

@@ -4,10 +4,16 @@ import Varnholm.Controls
 // A form's text field: its caption, a bordered box for the text and the message under it.
 SceneObject {
     objectName: "FormTextField"
+    property alias controller: controller
+    property alias fieldId: controller.id
+    property alias isRequired: controller.isRequired
+    property alias caption: caption
+    property alias inputType: controller.inputType
+    property alias input: input
     sizeDelta: Qt.point(343, 96)
     LayoutElement { minHeight: 96; preferredHeight: 96 }
 
-    FormTextInputController { inputField: input; label: caption; errorView: error; frame: frame }
+    FormTextInputController { id: controller; inputField: input; label: caption; errorView: error; frame: frame }
 
     SceneObject {
         objectName: "Caption"

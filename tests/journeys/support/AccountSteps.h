@@ -75,6 +75,10 @@ inline scene::SceneObject* FieldInput(const AppDriver& app, scene::SceneObject* 
                 return child;
             }
         }
+        // A form page's field keeps its input inside its bordered box.
+        if (scene::SceneObject* inside = field->FindDescendant(u"Input")) {
+            return inside;
+        }
     }
     for (scene::SceneObject* child : object->Children()) {
         if (scene::SceneObject* found = FieldInput(app, child, label)) {

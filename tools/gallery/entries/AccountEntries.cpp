@@ -8,7 +8,9 @@
 #include "account/menu/MyAccountPresenterVM.h"
 #include "account/menu/PersonalDetailsPresenterVM.h"
 #include "account/profile/AddPromocodePresenterVM.h"
+#include "account/profile/ChangePasswordFormPresenter.h"
 #include "account/profile/ChangePasswordPresenterVM.h"
+#include "account/profile/EditProfileFormPresenter.h"
 #include "account/signup/SignUpPresenterVM.h"
 #include "platform/rx/Return.h"
 #include "shell/binding/ViewFactory.h"
@@ -169,10 +171,61 @@ void AddLoginAndAccountEntries(std::vector<Entry>& entries) {
                        }});
 }
 
+/// Puts values into a page-by-page form's fields by their ids, as a traveller would have typed them.
+void FillForm(FormPresenter& form, const std::map<QString, QVariant>& values) {
+    for (FormPageView* page : form.FormPageViews()) {
+        for (FormInputController* field : page->FormInputControllers()) {
+            if (const auto value = values.find(field->Id); value != values.end()) {
+                field->SetContent(value->second);
+            }
+        }
+    }
+}
+
+const std::map<QString, QVariant>& GalleryProfile() {
+    static const std::map<QString, QVariant> profile{
+        {QStringLiteral("firstName"), QStringLiteral("Aino Maria")},
+        {QStringLiteral("lastName"), QStringLiteral("Virtanen")},
+        {QStringLiteral("email"), QStringLiteral("aino.virtanen@example.com")},
+        {QStringLiteral("phoneNumber"), QStringLiteral("+358 40 123 4567")},
+    };
+    return profile;
+}
+
+/// The older page-by-page profile and password forms, which the app itself never opens.
+void AddFormEntries(std::vector<Entry>& entries) {
+    entries.push_back({"EditProfileFormPresenter", [](App& app) {
+                           if (auto* form = app.Navigation().AddContentPresenter<EditProfileFormPresenter>(false)) {
+                               FillForm(*form, GalleryProfile());
+                           }
+                       }});
+    entries.push_back({"EditProfileFormPresenter-Confirm", [](App& app) {
+                           if (auto* form = app.Navigation().AddContentPresenter<EditProfileFormPresenter>(false)) {
+                               FillForm(*form, GalleryProfile());
+                               form->NextPage();
+                               form->NextPage();
+                           }
+                       }});
+    entries.push_back({"ChangePasswordFormPresenter", [](App& app) {
+                           if (auto* form = app.Navigation().AddContentPresenter<ChangePasswordFormPresenter>(false)) {
+                               FillForm(*form, {{QStringLiteral("password"), QStringLiteral("Secret#123")}});
+                           }
+                       }});
+    entries.push_back({"ChangePasswordFormPresenter-Mismatch", [](App& app) {
+                           if (auto* form = app.Navigation().AddContentPresenter<ChangePasswordFormPresenter>(false)) {
+                               FillForm(*form, {{QStringLiteral("password"), QStringLiteral("Secret#123")},
+                                                {QStringLiteral("newPassword"), QStringLiteral("Fresh#pass2")},
+                                                {QStringLiteral("reTypeNewPassword"), QStringLiteral("Fresh#pass3")}});
+                               form->NextPage();
+                           }
+                       }});
+}
+
 }  // namespace
 
 void AddAccountEntries(std::vector<Entry>& entries) {
     AddLoginAndAccountEntries(entries);
+    AddFormEntries(entries);
     // Cards and checkout.
     const auto savedCards = [](MyCardsPresenterVM::MyCardsMode mode, PaymentEnvironment::Cards cards, bool edit) {
         return WhenKitDraws([mode, cards, edit](App& app) {
