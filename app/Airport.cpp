@@ -2,6 +2,7 @@
 
 #include "account/cart/ShoppingCart.h"
 #include "app/BackendServices.h"
+#include "app/FeatureLinks.h"
 #include "app/ServiceQmlTypes.h"
 #include "app/ShoppingEnvironmentFactory.h"
 #include "app/ShoppingFeature.h"
@@ -25,6 +26,7 @@
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
+#include "shopping/receipts/MyReceiptsPresenter.h"
 #include "shopping/stores/StorePresenter.h"
 
 #include <QCoreApplication>
@@ -106,28 +108,36 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
         .appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0.0")
                                                                        : QCoreApplication::applicationVersion(),
         .pictureFolder = [&services] { return services.Assets().ApplicationAssetPath(); },
-        .openReceipts = {},
-        .openCards = {},
-        .openVoucher = {},
+        .openReceipts = FeatureLinks::OpenReceipts,
+        .openCards = FeatureLinks::OpenCards,
+        .openVoucher = shopping::OpenVoucher,
         .forgetOrder = [&services](int orderId) { services.Store().Orders->RemoveFromCache(orderId); },
     });
+    const FeatureLinks links([&parts] { return parts.running; }, *parts.account);
+    parking::ParkingEnvironment parking =
+        MakeParkingEnvironment(services, *clock, options.settings.parkingServicePhone);
+    links.Link(parking);
     parts.parking = std::make_unique<ParkingFeature>(ParkingFeature::Services{
         .websiteSettings = [&services] { return services.Store().AppWebsiteSettings->GetOrFetchByDefaultId(); },
         .openUrlAsSignedIn =
             [&parts](const QString& url, const QString& tokenParameter) {
                 parts.account->OpenUrlAsSignedIn(url, tokenParameter);
             },
-        .parking = MakeParkingEnvironment(services, *clock, options.settings.parkingServicePhone),
+        .parking = std::move(parking),
     });
     parts.travel = std::make_unique<TravelFeature>(TravelFeature::Services{
         services.Api(), services.User(), services.Analytics(), {}, &services.Store(), &services.Device()});
     parts.travel->SetConfiguredScreenOpener([](const QString& name) { shopping::OpenStoreLandingPage(name); });
     auto gateway = MakePaymentGateway(services, options.settings, *clock);
-    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl, gateway](App& running) {
+    app.registerFeatures = [&parts, &services, openUrl = app.services.openUrl, gateway, links](App& running) {
         services.PublishManagers();
         parts.travel->Register(running);
-        RegisterShoppingFeature(running, MakeShoppingEnvironment(services));
-        RegisterPaymentFeature(running, MakePaymentEnvironment(services, openUrl), gateway);
+        shopping::ShoppingEnvironment shopping = MakeShoppingEnvironment(services);
+        links.Link(shopping);
+        RegisterShoppingFeature(running, std::move(shopping));
+        PaymentEnvironment payment = MakePaymentEnvironment(services, openUrl);
+        links.Link(payment);
+        RegisterPaymentFeature(running, std::move(payment), gateway);
         parts.parking->Register(running);
         parts.account->Register(running);
         running.SetMenuRoute(App::MenuRoute::Account, [&parts] { parts.account->OpenAccount(); });

@@ -13,7 +13,6 @@
 #include "shell/localisation/LocalizationManager.h"
 
 #include <QJsonValue>
-#include <QUrl>
 
 namespace varnholm {
 namespace {
@@ -87,10 +86,6 @@ shopping::ShoppingEnvironment MakeShoppingEnvironment(BackendServices& services)
     environment.languageCode = [] {
         const auto texts = LocalizationManager::Instance();
         return texts ? texts->Package().LoadedLanguageCode() : QString();
-    };
-    // Until the signed-in hand-off is wired, a page opens plainly in the browser.
-    environment.openUrlAsSignedIn = [&services](const QString& url, const QString&) {
-        services.Device().AddressOpener().Open(QUrl(url));
     };
     environment.readFlag = [&services](const QString& key) -> std::optional<bool> {
         const std::shared_ptr<UserData> user = services.User();

@@ -19,7 +19,7 @@ void RegisterPaymentQmlTypes();
 void RegisterPaymentFeature(App& app, PaymentEnvironment environment, std::shared_ptr<PaymentGatewayAPI> gateway);
 
 /// The environment over the services layer. The receipt openers belong to the shopping and parking
-/// features and are left for the caller to set; `openUrl` opens the external browser.
+/// features and are filled in by `FeatureLinks`; `openUrl` opens the external browser.
 PaymentEnvironment MakePaymentEnvironment(BackendServices& services, std::function<void(const QUrl&)> openUrl);
 
 /// The payment gateway's client with the account of the settings file; nothing in the app calls it.

@@ -109,6 +109,11 @@ void TravelFeature::Register(App& app) {
     app.SetHomePresenter(&TravelPresenter::staticMetaObject);
     app.RegisterPresenter(&MapPresenter::staticMetaObject, QStringLiteral("MapPresenter"));
     app.SetMapPresenter(&MapPresenter::staticMetaObject);
+    app.SetServiceOnMapSelector([](IPresenter* map, const std::shared_ptr<const Service>& service) {
+        if (auto* airportMap = dynamic_cast<MapPresenter*>(map); airportMap && service) {
+            airportMap->SelectServiceOnMap(*service);
+        }
+    });
     app.RegisterPresenter(&ContactUsPresenter::staticMetaObject, QStringLiteral("ContactUsPresenter"));
     app.SetMenuRoute(App::MenuRoute::Security, TravelRoutes::OpenSecurityForecast);
     app.SetMenuRoute(App::MenuRoute::Newsroom, TravelRoutes::OpenNewsroom);

@@ -276,7 +276,7 @@ void OpenParkingReceipt(std::shared_ptr<Order> order) {
         return;
     }
     receipt->Init(std::move(order));
-    manager->AddContentPresenter(receipt, true);
+    manager->AddContentPresenter(receipt, false);
 }
 
 }  // namespace varnholm

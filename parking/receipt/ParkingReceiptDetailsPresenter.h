@@ -130,7 +130,7 @@ private:
     rx::CompositeDisposable buttons_;
 };
 
-/// Opens the receipt of a paid parking order over the home screen as the new root, as checkout does.
+/// Pushes the receipt of a paid parking order as an ordinary screen; checkout makes home the root first.
 void OpenParkingReceipt(std::shared_ptr<Order> order);
 
 }  // namespace varnholm

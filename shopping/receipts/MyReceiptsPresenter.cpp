@@ -4,6 +4,7 @@
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/receipts/ReceiptView.h"
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
+#include "shopping/voucher/ReceiptPresenterVM.h"
 
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/FlatMap.h"
@@ -188,15 +189,27 @@ void OpenReceiptsList() {
     }
 }
 
-void OpenOrderReceipt(const std::shared_ptr<Order>& order) {
+void OpenStoreReceipt(const std::shared_ptr<Receipt>& receipt) {
     const auto navigation = ViewManager::Instance();
-    const Receipts receipts = order ? order->Receipts() : Receipts{};
-    if (!navigation || receipts.empty()) {
+    if (!navigation || !receipt) {
         return;
     }
     if (auto* page = navigation->GetPresenter<StoreReceiptDetailsPresenter>()) {
-        page->Init(receipts.front(), true, true);
+        page->Init(receipt, true, true);
         navigation->AddContentPresenter(page, false);
+    }
+}
+
+void OpenOrderReceipt(const std::shared_ptr<Order>& order) {
+    const Receipts receipts = order ? order->Receipts() : Receipts{};
+    if (!receipts.empty()) {
+        OpenStoreReceipt(receipts.front());
+    }
+}
+
+void OpenVoucher(const std::shared_ptr<Order>& order) {
+    if (const auto navigation = ViewManager::Instance(); navigation && order) {
+        navigation->AddContentPresenter(std::make_shared<ReceiptPresenterVM>(order));
     }
 }
 

@@ -61,7 +61,11 @@ private:
 
 /// Pushes the receipts list, as the account menu does.
 void OpenReceiptsList();
-/// Opens the receipt of an order's first receipt, as checkout does after paying.
+/// Pushes the store receipt screen of a receipt, as checkout does after paying.
+void OpenStoreReceipt(const std::shared_ptr<Receipt>& receipt);
+/// Opens the receipt of an order's first receipt.
 void OpenOrderReceipt(const std::shared_ptr<Order>& order);
+/// Pushes the premium-lane voucher page of an order.
+void OpenVoucher(const std::shared_ptr<Order>& order);
 
 }  // namespace varnholm::shopping

@@ -2,9 +2,9 @@
 
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/offers/OfferDetailsPresenter.h"
+#include "shopping/receipts/MyReceiptsPresenter.h"
 #include "shopping/receipts/ReceiptTypeName.h"
 #include "shopping/receipts/StoreReceiptDetailsPresenter.h"
-#include "shopping/voucher/ReceiptPresenterVM.h"
 #include "shopping/voucher/VoucherVM.h"
 
 #include "platform/rx/Map.h"
@@ -322,9 +322,7 @@ void ReceiptView::OpenReceiptDetails() {
                 environment.openParkingReceipt(receipt_->Order);
             }
             break;
-        case Receipt::ReceiptType::VOUCHER:
-            navigation->AddContentPresenter(std::make_shared<ReceiptPresenterVM>(receipt_->Order));
-            break;
+        case Receipt::ReceiptType::VOUCHER: OpenVoucher(receipt_->Order); break;
         default:
             if (auto* page = navigation->GetPresenter<StoreReceiptDetailsPresenter>()) {
                 page->Init(receipt_, true, true);

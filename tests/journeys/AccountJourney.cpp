@@ -96,8 +96,13 @@ TEST(AccountJourney, APromoCodeIsRedeemedAndLogOutEndsTheSession) {
     app.Advance(std::chrono::seconds(4));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
 
-    // Without a voucher screen to show, the success screen leads back to the account menu.
-    ASSERT_TRUE(app.Shows("Log out"));
+    // The redeemed code's voucher opens; leaving it with Back goes on to home.
+    Shot(app, QStringLiteral("PromoVoucher"));
+    EXPECT_TRUE(app.Shows("Premium lane voucher")) << app.VisibleTexts().join(" | ").toStdString();
+    app.Back();
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Shop before you fly"));
+    OpenAccount(app);
     ASSERT_TRUE(app.TapText("Log out"));
     app.Advance(std::chrono::seconds(4));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());

@@ -122,7 +122,9 @@ TEST_F(CheckoutJourney, OneTapPaysTheAmountShownWithTheDefaultCardAndEndsOnHomeW
     EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
 
     EXPECT_TRUE(cart->IsEmpty());
-    EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 1u);  // home, now the root
+    // The lounge visit's receipt, over home as the new root.
+    EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 2u);
+    EXPECT_TRUE(app.Shows("Lounge receipt"));
     EXPECT_EQ(RequestsTo(app, "POST", "order/CreateOrder").size(), 1u);
     EXPECT_TRUE(app.Backend().Faults().empty());
 }

@@ -281,6 +281,20 @@ void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
     QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (windowPoint + delta).toPoint());
 }
 
+void AppDriver::Scroll(QPointF windowPoint, QPointF delta) {
+    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&GetApp().Window(), (windowPoint + delta * (step / 8.0)).toPoint());
+        Advance(std::chrono::milliseconds(16));
+    }
+    // The finger rests before it lifts: the velocity dies away and nothing glides on.
+    for (int frame = 0; frame < 20; ++frame) {
+        QTest::mouseMove(&GetApp().Window(), (windowPoint + delta).toPoint());
+        Advance(std::chrono::milliseconds(16));
+    }
+    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (windowPoint + delta).toPoint());
+}
+
 void AppDriver::Resize(QSize size) {
     GetApp().Window().resize(size);
     Settle();

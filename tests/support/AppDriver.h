@@ -76,8 +76,10 @@ public:
     std::vector<QPointF> TapPoints() const;
     /// Presses and releases at a window point, whatever is there.
     void TapAt(QPointF windowPoint);
-    /// Drags from a window point by `delta` window pixels, in eight moves.
+    /// Drags from a window point by `delta` window pixels, in eight moves: a flick, which lists carry on
+    /// with. `Scroll` holds still before letting go, so that the content stops where the finger did.
     void Drag(QPointF windowPoint, QPointF delta);
+    void Scroll(QPointF windowPoint, QPointF delta);
     /// Resizes the window, as a rotation or a split screen would.
     void Resize(QSize size);
     /// Drags from the middle of the named object by `canvasDelta` (y up).

@@ -1,0 +1,137 @@
+#include "account/cart/ShoppingCart.h"
+#include "app/parking/ParkingFeature.h"
+#include "tests/journeys/support/AccountSteps.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace varnholm {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+/// Logs the demo traveller in on the shown login form.
+void LogInOnTheForm(AppDriver& app) {
+    ASSERT_TRUE(app.TapText("Log in"));
+    ASSERT_TRUE(app.Shows("Welcome back"));
+    Fill(app, QStringLiteral("E-mail address"), QString::fromStdString(app.Backend().DemoEmail()));
+    Fill(app, QStringLiteral("Password"), QString::fromStdString(app.Backend().DemoPassword()));
+    ASSERT_TRUE(app.TapText("Log in"));
+    ASSERT_TRUE(Answered(app));
+    app.Advance(3s);
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+}
+
+/// Accepts the terms on the shown checkout and pays with the default card.
+void PayOnCheckout(AppDriver& app) {
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Pay now"); }));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("I accept the"));
+    ASSERT_TRUE(app.TapText("Pay now"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Advance(4s);
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Settle();
+}
+
+TEST(PaidVisitJourney, ALoggedOutTravellerBooksALoungeVisitThroughLoginAndPaysForItsReceipt) {
+    AppDriver app(WholeApp{.firstRun = true});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapText("Continue to the app"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+
+    ASSERT_TRUE(app.TapNamed("Lounges"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Varnholm Lounge"); }));
+    ASSERT_TRUE(app.TapText("Varnholm Lounge"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a date"); }));
+    // The visit chooser lies below the lounge's description and amenities.
+    app.Scroll(QPointF(187, 500), QPointF(0, -200));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Choose a date"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("16"));
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Choose a time"));
+    app.Settle();
+    Shot(app, QStringLiteral("Time"));
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    Shot(app, QStringLiteral("Chosen"));
+    // Two adults: the adult ticket's plus button, the first row under the chooser.
+    app.TapAt(QPointF(325, 545));
+    app.TapAt(QPointF(325, 545));
+    app.Settle();
+    Shot(app, QStringLiteral("Guests"));
+    ASSERT_TRUE(app.TapNamed("NextButton"));
+    app.Settle();
+    LogInOnTheForm(app);
+    // Back on the store page with the visit as it was chosen; Next is pressed again.
+    EXPECT_TRUE(app.Shows("16 Jun 2026"));
+    EXPECT_TRUE(app.Shows("78.00 €"));
+    ASSERT_TRUE(app.TapNamed("NextButton"));
+    PayOnCheckout(app);
+    Shot(app, QStringLiteral("Receipt"));
+
+    // One order of what was shown, paid once, and its receipt over home as the new root.
+    const auto created = RequestsTo(app, "POST", "order/CreateOrder");
+    ASSERT_EQ(created.size(), 1u);
+    const auto body = nlohmann::json::parse(created[0].body);
+    EXPECT_EQ(body.value("TotalPrice", 0LL), 7800);
+    EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
+    EXPECT_TRUE(app.Shows("Lounge receipt"));
+    EXPECT_TRUE(app.Shows("16.06.2026, 12:00 - 15:00"));
+    EXPECT_TRUE(app.Shows("78.00 €"));
+    EXPECT_TRUE(ShoppingCart::Instance()->IsEmpty());
+    app.Back();
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Shop before you fly"));
+    EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 1u);
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+TEST(PaidVisitJourney, ParkingIsBookedThroughLoginAndPaidForItsReceipt) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ParkingFeature::OpenReservation(app.GetApp());
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("P1"); }));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("P1"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Next"));
+    app.Settle();
+    Shot(app, QStringLiteral("ParkingPrompt"));
+    ASSERT_TRUE(app.TapText("Log in"));
+    app.Settle();
+    LogInOnTheForm(app);
+    Shot(app, QStringLiteral("ParkingAfterLogin"));
+    ASSERT_TRUE(app.TapText("Next"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Licence plate"); }));
+    ASSERT_TRUE(app.TapText("Next"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Extras"); }));
+    app.Settle();
+    Shot(app, QStringLiteral("ParkingSheet"));
+    const QString shownTotal = QStringLiteral("173 €");
+    EXPECT_TRUE(app.Shows(shownTotal));
+    ASSERT_TRUE(app.TapText("Go to cart"));
+    PayOnCheckout(app);
+    Shot(app, QStringLiteral("ParkingReceipt"));
+
+    const auto created = RequestsTo(app, "POST", "order/CreateOrder");
+    ASSERT_EQ(created.size(), 1u);
+    const auto body = nlohmann::json::parse(created[0].body);
+    EXPECT_EQ(body.value("TotalPrice", 0LL), 17300) << created[0].body;
+    EXPECT_EQ(body["ParkingOrder"].value("parkingHall", std::string()), "P1") << created[0].body;
+    EXPECT_TRUE(ShoppingCart::Instance()->IsEmpty());
+    EXPECT_TRUE(app.Shows("Parking reservation"));
+    EXPECT_TRUE(app.Shows("173.00 €"));
+    EXPECT_TRUE(app.Shows("Entry code"));
+    EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 2u) << "the receipt over home";
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+}  // namespace
+}  // namespace varnholm
