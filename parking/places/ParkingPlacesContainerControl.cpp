@@ -93,8 +93,9 @@ void ParkingPlacesContainerControl::ShowTiles(
     placePool_->Reset<ParkingPlaceHost>();
     for (const auto& tile : tiles) {
         if (ParkingPlaceHost* place = placePool_->GetNextObject<ParkingPlaceHost>()) {
-            place->Initialize(tile);
+            // Active first: a tile built in an inactive place would be bound before it is created.
             place->Object()->SetActive(true);
+            place->Initialize(tile);
         }
     }
 }

@@ -21,6 +21,11 @@ SceneObject {
         GraphicAspectRatioFitter { targetGraphic: backgroundPicture }
     }
     SceneObject {
+        objectName: "Corners"
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+        Picture { source: "travel/tile-corners"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; raycastTarget: false }
+    }
+    SceneObject {
         objectName: "Icon"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
         anchoredPosition: Qt.point(12, 56); sizeDelta: Qt.point(28, 28)

@@ -184,10 +184,10 @@ TEST(ParkingReservationJourney, NewPricesReachTheirOwnHallsAndAHallNoLongerPrice
     // The page loads the halls for the default stay, then again once the lead time is known: that
     // second load fails, and the traveller's retry brings new prices in another order and no P2.
     AppDriver app(WholeApp{});
-    app.Backend().Inject({.method = "GET",
-                          .path = "parking/details",
-                          .times = 1,
-                          .damage = [](const std::string& body) { return body; }});
+    app.Backend().Inject(
+        {.method = "GET", .path = "parking/details", .times = 1, .damage = [](const std::string& body) {
+             return body;
+         }});
     app.Backend().Inject({.method = "GET", .path = "parking/details", .status = 500, .times = 1});
     app.Backend().Inject({.method = "GET", .path = "parking/details", .damage = ChangedPrices("P2", 1000)});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());

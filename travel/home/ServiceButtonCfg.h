@@ -10,7 +10,7 @@ namespace varnholm {
 class ServiceButtonCfg : public ElementConfig {
 public:
     /// The resource read when none is named: the home screen's first tile.
-    static constexpr const char* ConfigName = "PreOrderServiceButton";
+    static constexpr const char* ConfigName = "PreOrder";
 
     QString TemplateName() const override { return QStringLiteral("ServiceButton"); }
 

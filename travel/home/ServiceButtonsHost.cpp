@@ -1,5 +1,6 @@
 #include "travel/home/ServiceButtonsHost.h"
 
+#include "platform/scene/SceneObject.h"
 #include "travel/home/ServiceButtonCfg.h"
 
 namespace varnholm {
@@ -8,8 +9,9 @@ void ServiceButtonsHost::OnCreated() {
     // Tiles that share a template load it once.
     const rx::Disposable scope = ElementConfig::InstantiationContext();
     for (const QString& name : configurations_) {
-        if (const auto config = Config::Load<ServiceButtonCfg>(name)) {
-            config->Instantiate(Object());
+        const auto config = Config::Load<ServiceButtonCfg>(name);
+        if (scene::SceneObject* tile = config ? config->Instantiate(Object()) : nullptr) {
+            tile->SetName(name);
         }
     }
 }

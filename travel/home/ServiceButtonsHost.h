@@ -7,7 +7,7 @@
 namespace varnholm {
 
 /// Builds the home screen's service tiles under its object, one per configuration resource named,
-/// in order.
+/// in order; each tile's object takes its resource's name.
 class ServiceButtonsHost : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(QStringList configurations MEMBER configurations_ REQUIRED)

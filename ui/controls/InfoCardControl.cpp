@@ -50,7 +50,11 @@ void InfoCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.DisplayDismissButton.Subscribe(bindings,
                                       [this](const bool& show) { dismissButton_->Object()->SetActive(show); });
     dismissButton_->Clicked().Subscribe(bindings, [this](const rx::Unit&) { AdvanceOrRemove(true); });
-    bindings.Add(rx::Disposable([this] { rotation_.Dispose(); }));
+}
+
+void InfoCardControl::ClearBindingsOverride() {
+    // Not a disposable among the bindings: those may outlive this object's own members.
+    rotation_.Dispose();
 }
 
 void InfoCardControl::ScheduleRotation() {

@@ -33,6 +33,7 @@ public:
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
+    void ClearBindingsOverride() override;
     void OnDestroying() override;
 
 private:

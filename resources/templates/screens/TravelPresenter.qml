@@ -125,7 +125,7 @@ SceneObject {
                     anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
                     anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(0, 132)
                     HorizontalLayoutGroup { spacing: 8; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: true }
-                    ServiceButtonsHost { configurations: ["PreOrderServiceButton", "LoungeServiceButton"] }
+                    ServiceButtonsHost { configurations: ["PreOrder", "Lounges"] }
                 }
             }
 
