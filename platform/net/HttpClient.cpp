@@ -38,6 +38,13 @@ struct HttpClientCore {
     std::atomic<int> unfinished{0};
     // Lives on the main thread; queued deliveries die with it.
     QObject* receiver = nullptr;
+    // Finished transfers waiting for the main thread, guarded by `mutex`. The results cross here
+    // rather than inside the queued call, so that they are read and freed on the main thread only.
+    struct Finished {
+        std::shared_ptr<detail::TransferState> state;
+        HttpResult result;
+    };
+    std::deque<Finished> finished;
     // Network thread only.
     std::map<CURL*, Running> running;
 
@@ -46,6 +53,7 @@ struct HttpClientCore {
     void AbortRequested();
     void CollectFinished();
     void Deliver(const std::shared_ptr<detail::TransferState>& state, HttpResult result);
+    void DeliverFinished();
     void Shutdown();
     HttpTransfer Send(HttpRequest request, HttpClient::Callback onFinished);
 };
@@ -184,20 +192,35 @@ void detail::HttpClientCore::Deliver(const std::shared_ptr<detail::TransferState
         --unfinished;
         return;
     }
+    {
+        const std::lock_guard lock(mutex);
+        finished.push_back({state, std::move(result)});
+    }
     QMetaObject::invokeMethod(
-        receiver,
-        [this, state, result = std::move(result)] {
-            --unfinished;
-            if (!state->delivering) {
-                return;
-            }
-            state->delivering = false;
-            const HttpClient::Callback callback = std::exchange(state->onFinished, nullptr);
-            if (callback) {
-                callback(result);
-            }
-        },
-        Qt::QueuedConnection);
+        receiver, [this] { DeliverFinished(); }, Qt::QueuedConnection);
+}
+
+void detail::HttpClientCore::DeliverFinished() {
+    // One result per queued call, in the order they finished.
+    Finished done;
+    {
+        const std::lock_guard lock(mutex);
+        if (finished.empty()) {
+            return;
+        }
+        done = std::move(finished.front());
+        finished.pop_front();
+    }
+    --unfinished;
+    if (!done.state->delivering) {
+        return;
+    }
+    done.state->delivering = false;
+    const HttpClient::Callback callback = std::exchange(done.state->onFinished, nullptr);
+    if (callback) {
+        // The callback may end the client itself: nothing of it is touched afterwards.
+        callback(done.result);
+    }
 }
 
 void detail::HttpClientCore::Shutdown() {
@@ -209,6 +232,7 @@ void detail::HttpClientCore::Shutdown() {
     running.clear();
     const std::lock_guard lock(mutex);
     queue.clear();
+    finished.clear();
 }
 
 }  // namespace varnholm::net

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Selection.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/TransformExtensions.h"
 #include "platform/time/Clock.h"
 
 #include <QGuiApplication>
@@ -58,9 +59,7 @@ void Scene::Shutdown() {
     }
     shuttingDown_ = true;
     selection_->Select(nullptr);
-    for (SceneObject* child : root_->Children()) {
-        child->Destroy();
-    }
+    TransformExtensions::DestroyChildren(*root_);
     FlushDestroyed();
     delete root_;
     root_ = nullptr;
@@ -148,10 +147,8 @@ void Scene::FlushDestroyed() {
             }
             // Detach, then delete: each object's destructor runs the hidden and destroyed calls of
             // its components while they and the object are still whole, its children's after.
-            if (object) {
-                object->setParentItem(nullptr);
-                delete object.data();
-            }
+            object->setParentItem(nullptr);
+            delete object.data();
         }
     }
 }

@@ -7,7 +7,7 @@ namespace varnholm::widgets {
 namespace {
 
 const QRegularExpression& Tags() {
-    static const QRegularExpression tags(QStringLiteral("<(/?[iu])>|<icon:([A-Za-z0-9_/-]+)>"));
+    static const QRegularExpression tags(QStringLiteral("<(/?[iu])>|<icon:([A-Za-z0-9_/-]+)>|&(lt|amp);"));
     return tags;
 }
 
@@ -17,6 +17,13 @@ QString AppMarkup::Escape(const QString& plain) {
     QString escaped = plain.toHtmlEscaped();
     escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     return escaped;
+}
+
+QString AppMarkup::Quote(const QString& plain) {
+    QString quoted = plain;
+    quoted.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    quoted.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return quoted;
 }
 
 QString AppMarkup::ToStyledText(const QString& markup, const std::function<QString(const QString&)>& iconUrl,
@@ -43,6 +50,8 @@ QString AppMarkup::ToStyledText(const QString& markup, const std::function<QStri
         } else if (tag == QLatin1String("/u") && openUnderline > 0) {
             --openUnderline;
             result += QLatin1String("</u>");
+        } else if (!match.captured(3).isEmpty()) {
+            result += match.captured(0);  // a quoted "<" or "&" stays one character
         } else if (!match.captured(2).isEmpty()) {
             const QString url = iconUrl ? iconUrl(match.captured(2)) : QString();
             if (!url.isEmpty()) {
@@ -65,9 +74,21 @@ QString AppMarkup::ToStyledText(const QString& markup, const std::function<QStri
 }
 
 QString AppMarkup::VisibleText(const QString& markup) {
-    QString text = markup;
-    text.remove(Tags());
-    return text;
+    QString text;
+    qsizetype position = 0;
+    auto matches = Tags().globalMatch(markup);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        text += markup.mid(position, match.capturedStart() - position);
+        position = match.capturedEnd();
+        const QString entity = match.captured(3);
+        if (entity == QLatin1String("lt")) {
+            text += QLatin1Char('<');
+        } else if (entity == QLatin1String("amp")) {
+            text += QLatin1Char('&');
+        }
+    }
+    return text + markup.mid(position);
 }
 
 }  // namespace varnholm::widgets

@@ -56,6 +56,15 @@ public:
         update();
     }
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override {
+        QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+        // The texture follows this item's own size: the object's size signals may arrive before it.
+        if (newGeometry.size() != oldGeometry.size()) {
+            Refresh();
+        }
+    }
+
 private:
     void PaintSliced(QPainter& painter, const QRectF& target, const QImage& image, double scale);
 
@@ -142,17 +151,30 @@ void PictureItem::PaintSliced(QPainter& painter, const QRectF& target, const QIm
     const double tb = border.bottom() * fitY;
     const double xs[] = {0, sl, w - sr, w};
     const double ys[] = {0, st, h - sb, h};
-    const double xt[] = {target.left(), target.left() + tl, target.right() - tr, target.right()};
-    const double yt[] = {target.top(), target.top() + tt, target.bottom() - tb, target.bottom()};
+    // The slices are put together on whole pixels of one image, which is then drawn once: slices
+    // drawn side by side with smoothed edges would let what lies beneath show through between them.
+    const QSize pixels = textureSize().isEmpty() ? PixelsFor(target.size(), scale) : textureSize();
+    const double pixelsX = pixels.width() / std::max(1e-6, target.width());
+    const double pixelsY = pixels.height() / std::max(1e-6, target.height());
+    const double xt[] = {0, std::round(tl * pixelsX), std::round(pixels.width() - tr * pixelsX),
+                         double(pixels.width())};
+    const double yt[] = {0, std::round(tt * pixelsY), std::round(pixels.height() - tb * pixelsY),
+                         double(pixels.height())};
+    QImage composed(pixels, QImage::Format_ARGB32_Premultiplied);
+    composed.fill(Qt::transparent);
+    QPainter slices(&composed);
+    slices.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRectF to(QPointF(xt[column], yt[row]), QPointF(xt[column + 1], yt[row + 1]));
             const QRectF from(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
             if (to.width() > 0 && to.height() > 0 && from.width() > 0 && from.height() > 0) {
-                painter.drawImage(to, image, from);
+                slices.drawImage(to, image, from);
             }
         }
     }
+    slices.end();
+    painter.drawImage(target, composed);
 }
 
 void Picture::SetSource(const QString& path) {

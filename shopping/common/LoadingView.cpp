@@ -1,7 +1,7 @@
 #include "shopping/common/LoadingView.h"
 
-#include "platform/scene/Scene.h"
-#include "platform/scene/Templates.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/navigation/ProgressComponent.h"
 #include "shell/util/Debug.h"
 #include "ui/styles/ColorDefinitions.h"
 
@@ -9,13 +9,11 @@ namespace varnholm::shopping {
 
 ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
                               std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who) {
-    scene::Scene* scene = parent ? parent->GetScene() : nullptr;
-    if (!scene) {
+    if (!parent || !parent->GetScene()) {
         return nullptr;
     }
     QString error;
-    scene::SceneObject* object =
-        scene->GetTemplates().Instantiate(QStringLiteral("controls/ProgressView"), parent, &error);
+    scene::SceneObject* object = ProgressComponent(parent, &error);
     auto* view = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!view) {
         Debug::LogErrorFormat(QStringLiteral("{0}: the loading view failed to load: {1}"), {who, error});

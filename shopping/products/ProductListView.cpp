@@ -14,7 +14,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Templates.h"
+#include "shell/navigation/ProgressComponent.h"
 #include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
@@ -180,8 +180,7 @@ ProgressView* ProductListView::GetProgressView() {
         return progressView_;
     }
     QString error;
-    scene::SceneObject* object =
-        GetScene()->GetTemplates().Instantiate(QStringLiteral("controls/ProgressView"), progressParent_, &error);
+    scene::SceneObject* object = ProgressComponent(progressParent_, &error);
     progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
         Debug::LogErrorFormat(QStringLiteral("ProductListView: the loading view failed to load: {0}"), {error});

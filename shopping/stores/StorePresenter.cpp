@@ -8,18 +8,14 @@
 #include "platform/rx/Do.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Templates.h"
 #include "services/session/ErrorText.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
+#include "shell/navigation/ProgressComponent.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
-
-namespace {
-const QString kProgressTemplate = QStringLiteral("controls/ProgressView");
-}
 
 StorePresenter::StorePresenter() {
     // The page draws its own header picture under a bar without title or background.
@@ -94,7 +90,7 @@ ProgressView* StorePresenter::GetProgressView() {
         return progressView_;
     }
     QString error;
-    scene::SceneObject* object = GetScene()->GetTemplates().Instantiate(kProgressTemplate, progressParent_, &error);
+    scene::SceneObject* object = ProgressComponent(progressParent_, &error);
     progressView_ = object ? object->GetComponent<ProgressView>() : nullptr;
     if (!progressView_) {
         Debug::LogErrorFormat(QStringLiteral("StorePresenter: the loading view failed to load: {0}"), {error});

@@ -13,8 +13,8 @@ using testing::AppDriver;
 using testing::WholeApp;
 
 // The cards' labels start with their icon and a space.
-const QString kRoadWorks = QStringLiteral("Road works on the airport road");
-const QString kStorm = QStringLiteral("Storm warning: expect delays this evening");
+const QString kRoadWorks = QStringLiteral(" Road works on the airport road");
+const QString kStorm = QStringLiteral(" Storm warning: expect delays this evening");
 
 bool Requested(const AppDriver& app, const std::string& target) {
     const auto requests = app.Requests();

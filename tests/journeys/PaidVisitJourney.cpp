@@ -93,7 +93,7 @@ TEST(PaidVisitJourney, ALoggedOutTravellerBooksALoungeVisitThroughLoginAndPaysFo
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 
-TEST(PaidVisitJourney, ParkingIsBookedThroughLoginAndPaidForItsReceipt) {
+TEST(PaidVisitJourney, ParkingWithAPremiumLanePassengerIsBookedThroughLoginAndPaidAsShown) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     ParkingFeature::OpenReservation(app.GetApp());
@@ -114,8 +114,20 @@ TEST(PaidVisitJourney, ParkingIsBookedThroughLoginAndPaidForItsReceipt) {
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Extras"); }));
     app.Settle();
     Shot(app, QStringLiteral("ParkingSheet"));
-    const QString shownTotal = QStringLiteral("173 €");
-    EXPECT_TRUE(app.Shows(shownTotal));
+    EXPECT_TRUE(app.Shows("173 €"));
+    ASSERT_TRUE(app.TapText("Premium security lane"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Settle();
+    Shot(app, QStringLiteral("PremiumLane"));
+    // The first passenger is the traveller, from the profile.
+    ASSERT_TRUE(app.TapText("Save passenger"));
+    app.Settle();
+    Shot(app, QStringLiteral("PremiumLaneSaved"));
+    ASSERT_TRUE(app.TapText("Add to cart"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Settle();
+    Shot(app, QStringLiteral("SheetWithLane"));
+    EXPECT_TRUE(app.Shows("188 €"));
     ASSERT_TRUE(app.TapText("Go to cart"));
     PayOnCheckout(app);
     Shot(app, QStringLiteral("ParkingReceipt"));
@@ -123,11 +135,16 @@ TEST(PaidVisitJourney, ParkingIsBookedThroughLoginAndPaidForItsReceipt) {
     const auto created = RequestsTo(app, "POST", "order/CreateOrder");
     ASSERT_EQ(created.size(), 1u);
     const auto body = nlohmann::json::parse(created[0].body);
-    EXPECT_EQ(body.value("TotalPrice", 0LL), 17300) << created[0].body;
+    EXPECT_EQ(body.value("TotalPrice", 0LL), 18800) << created[0].body;
     EXPECT_EQ(body["ParkingOrder"].value("parkingHall", std::string()), "P1") << created[0].body;
+    EXPECT_EQ(body["ParkingOrder"].value("price", 0LL), 17300);
+    EXPECT_EQ(body["PremiumLaneOrder"].value("TotalPrice", 0LL), 1500);
+    ASSERT_EQ(body["PremiumLaneOrder"]["premiumLaneOrderNames"].size(), 1u);
+    EXPECT_EQ(body["PremiumLaneOrder"]["premiumLaneOrderNames"][0].value("lastName", std::string()), "Virtanen");
     EXPECT_TRUE(ShoppingCart::Instance()->IsEmpty());
     EXPECT_TRUE(app.Shows("Parking reservation"));
     EXPECT_TRUE(app.Shows("173.00 €"));
+    EXPECT_TRUE(app.Shows("Premium security lane"));
     EXPECT_TRUE(app.Shows("Entry code"));
     EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 2u) << "the receipt over home";
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;

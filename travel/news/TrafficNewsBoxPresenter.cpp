@@ -1,6 +1,7 @@
 #include "travel/news/TrafficNewsBoxPresenter.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/AppMarkup.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/EventBroker.h"
 #include "travel/common/ErrorDescription.h"
@@ -77,17 +78,23 @@ void TrafficNewsBoxPresenter::CreateUiElements(const std::vector<std::shared_ptr
     content->SetViewModel(stack);
 }
 
+QString TrafficNewsBoxPresenter::LabelText(const QString& icon, const QString& title) {
+    // The title comes from the newsroom: quoted, its own tags stay text.
+    return QStringLiteral("<icon:%1> ").arg(icon) + widgets::AppMarkup::Quote(title);
+}
+
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateNewsLabel(const NewsPost& newsPost) {
     auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    // The card's button shows its text as it stands, so a title's own tags stay text.
-    label->Text().SetValue(newsPost.Title);
+    label->TextIsMarkup.SetValue(true);
+    label->Text().SetValue(LabelText(QStringLiteral("travel/news-info"), newsPost.Title));
     label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
     return label;
 }
 
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateCrisisNewsLabel(const NewsPost& newsPost) {
     auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    label->Text().SetValue(newsPost.Title);
+    label->TextIsMarkup.SetValue(true);
+    label->Text().SetValue(LabelText(QStringLiteral("travel/news-warning"), newsPost.Title));
     label->ForegroundColor.SetValue(ColorName::MainText);
     label->ForegroundPressedColor.SetValue(ColorName::Gray);
     label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };

@@ -37,6 +37,9 @@ public:
     /// Opens an article on the traffic news screen.
     void OpenArticle(const QString& url);
 
+    /// The label's markup: the app's inline icon, then the title, which can carry no markup of its own.
+    static QString LabelText(const QString& icon, const QString& title);
+
     ContentHostControl* content = nullptr;
     bool displayTrafficNews = true;
     /// The box's place in the home screen's column; it grows with the number of cards.

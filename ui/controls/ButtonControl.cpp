@@ -3,6 +3,7 @@
 #include "ui/controls/ControlTexts.h"
 #include "ui/styles/ColorDefinitions.h"
 
+#include "shell/binding/TextViewExtensions.h"
 #include "shell/binding/UIViewExtensions.h"
 #include "shell/util/Debug.h"
 
@@ -39,7 +40,7 @@ void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
             controlRect_->SetSizeDelta({controlRect_->SizeDelta().x(), 0});
         }
     });
-    ControlTexts::BindTextElement(vm, text_, bindings);
+    BindText(vm, bindings);
     vm.IsEnabled.Subscribe(bindings, [this](const bool& enabled) { button_->SetInteractable(enabled); });
     vm.BackgroundImagePath.Subscribe(bindings, [this](const QString& path) {
         if (path.trimmed().isEmpty() || !background_) {
@@ -90,6 +91,24 @@ void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     textWatch_ = connect(text_, &widgets::TextElement::changed, this, &ButtonControl::UpdatePreferredSize);
     UpdatePreferredSize();
     button_->ResetSelectionState(vm.IsEnabled.Value());
+}
+
+void ButtonControl::BindText(ButtonControlViewModel& vm, rx::CompositeDisposable& bindings) {
+    // The resolved text is kept, so that switching between plain text and markup shows it again.
+    auto shown = std::make_shared<QString>();
+    auto apply = [this, shown, &vm] {
+        if (vm.TextIsMarkup.Value()) {
+            text_->SetMarkup(*shown);
+        } else {
+            text_->SetText(*shown);
+        }
+    };
+    bindings.Add(TextViewExtensions::BindStrings(vm, ControlTexts::Package(), [shown, apply](const QString& value) {
+        *shown = value;
+        apply();
+    }));
+    vm.TextIsMarkup.Subscribe(bindings, [apply](const bool&) { apply(); });
+    ControlTexts::BindFont(vm, text_, bindings);
 }
 
 void ButtonControl::UpdatePreferredSize() {

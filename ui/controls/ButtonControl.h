@@ -28,6 +28,7 @@ protected:
     void OnHidden() override;
 
 private:
+    void BindText(ButtonControlViewModel& vm, rx::CompositeDisposable& bindings);
     void UpdatePreferredSize();
 
     scene::SceneObject* controlRect_ = nullptr;

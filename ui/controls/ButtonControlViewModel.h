@@ -35,6 +35,9 @@ public:
     /// Absent keeps the template's minimum width.
     rx::ReactiveProperty<std::optional<float>> MinimumWidth;
     rx::ReactiveProperty<float> FlexibleHeight{0};
+    /// The text is the app's own markup (italics, underlines, inline icons), not plain text. Outside
+    /// text placed in it must be quoted (`widgets::AppMarkup::Quote`).
+    rx::ReactiveProperty<bool> TextIsMarkup{false};
 
     std::function<void()> OnClickAction;
     std::function<void()> OnDisabledClickAction;

@@ -33,32 +33,6 @@ QString Translate(const QString& key) {
     return Package().Text(key).value_or(key);
 }
 
-void ApplyFontPath(TextElement* text, const QString& fontPath) {
-    if (fontPath.trimmed().isEmpty()) {
-        return;
-    }
-    text->SetFontFamily(QStringLiteral("Inter"));
-    if (fontPath.contains(QLatin1String("SemiBold"))) {
-        text->SetFontWeight(600);
-    } else if (fontPath.contains(QLatin1String("Bold"))) {
-        text->SetFontWeight(700);
-    } else if (fontPath.contains(QLatin1String("Medium"))) {
-        text->SetFontWeight(500);
-    } else {
-        text->SetFontWeight(400);
-    }
-}
-
-void ApplyAlignment(TextElement* text, TextAlignmentOptions alignment) {
-    const int index = static_cast<int>(alignment);
-    static constexpr TextElement::HorizontalAlignment kHorizontal[] = {TextElement::Left, TextElement::Center,
-                                                                       TextElement::Right};
-    static constexpr TextElement::VerticalAlignment kVertical[] = {TextElement::Top, TextElement::Middle,
-                                                                   TextElement::Bottom};
-    text->SetHorizontalAlignment(kHorizontal[index % 3]);
-    text->SetVerticalAlignment(kVertical[index / 3]);
-}
-
 void BindTextElement(BaseTextViewModel& viewModel, TextElement* text, rx::CompositeDisposable& bindings) {
     bindings.Add(
         TextViewExtensions::BindStrings(viewModel, Package(), [text](const QString& value) { text->SetText(value); }));
@@ -66,13 +40,7 @@ void BindTextElement(BaseTextViewModel& viewModel, TextElement* text, rx::Compos
 }
 
 void BindFont(BaseTextViewModel& viewModel, TextElement* text, rx::CompositeDisposable& bindings) {
-    viewModel.FontFamilyPath().Subscribe(bindings, [text](const QString& path) { ApplyFontPath(text, path); });
-    viewModel.FontSize().Subscribe(bindings, [text](const double& size) { text->SetFontSize(size); });
-    viewModel.LineSpacing().Subscribe(bindings, [text](const double& spacing) { text->SetLineSpacing(spacing); });
-    viewModel.TextAlignment().Subscribe(bindings,
-                                        [text](const TextAlignmentOptions& value) { ApplyAlignment(text, value); });
-    viewModel.FontStyles().Subscribe(
-        bindings, [text](const FontStyles& styles) { text->SetFontStyles(static_cast<int>(styles)); });
+    TextViewExtensions::BindFontSettings(viewModel, *text, bindings);
     viewModel.Margins().Subscribe(
         bindings, [text](const QVector4D& m) { text->SetMargins(QMarginsF(m.x(), m.y(), m.z(), m.w())); });
     viewModel.TextOverflowMode().Subscribe(bindings, [text](const TextOverflowModes& mode) {

@@ -24,10 +24,4 @@ void BindTextElement(BaseTextViewModel& viewModel, widgets::TextElement* text, r
 /// The same without the text itself: font, size, spacing, alignment, style, margins and overflow.
 void BindFont(BaseTextViewModel& viewModel, widgets::TextElement* text, rx::CompositeDisposable& bindings);
 
-/// Sets a text element's font from a font resource path ("fonts/Inter-Medium.otf"); blank keeps it.
-void ApplyFontPath(widgets::TextElement* text, const QString& fontPath);
-
-/// Places text inside its element as the alignment option says.
-void ApplyAlignment(widgets::TextElement* text, TextAlignmentOptions alignment);
-
 }  // namespace varnholm::ControlTexts

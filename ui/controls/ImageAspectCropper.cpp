@@ -30,19 +30,19 @@ void RemoveReference(const scene::Texture& texture) {
 
 }  // namespace
 
-scene::SceneObject* ImageAspectCropper::TargetRect() {
-    if (!targetRect_) {
+scene::SceneObject* ImageAspectCropper::ResolvedTargetRect() {
+    if (!TargetRect) {
         Debug::LogWarningFormat(QStringLiteral("ImageAspectCropper on {0}: no target rectangle, using its own"),
                                 {Object()->Name()});
-        targetRect_ = Object();
+        TargetRect = Object();
     }
-    return targetRect_;
+    return TargetRect;
 }
 
 void ImageAspectCropper::OnCreated() {
-    uncroppedImagePreset_ = !uncroppedImagePath_.isEmpty();
+    uncroppedImagePreset_ = !UncroppedImage.isEmpty();
     if (uncroppedImagePreset_ && GetScene()) {
-        uncroppedImage_ = GetScene()->GetResources().LoadTexture(uncroppedImagePath_);
+        uncroppedImage_ = GetScene()->GetResources().LoadTexture(UncroppedImage);
     }
     awoken_ = true;
 }
@@ -58,7 +58,7 @@ bool ImageAspectCropper::Initialise() {
     if (!target || !uncroppedImage_ || uncroppedImage_->IsNull()) {
         return false;
     }
-    scene::SceneObject* rect = TargetRect();
+    scene::SceneObject* rect = ResolvedTargetRect();
     if (!resizeWatch_) {
         // Sizes announce their changes, so the crop follows without polling every frame.
         resizeWatch_ = connect(rect, &scene::SceneObject::rectChanged, this, &ImageAspectCropper::OnTargetResized);
@@ -87,7 +87,7 @@ void ImageAspectCropper::OnTargetResized() {
         Initialise();
         return;
     }
-    const QPointF size = TargetRect()->Size();
+    const QPointF size = ResolvedTargetRect()->Size();
     if (size.x() == currentWidth_ && size.y() == currentHeight_) {
         return;
     }
@@ -102,12 +102,12 @@ void ImageAspectCropper::OnTargetResized() {
 }
 
 void ImageAspectCropper::Generate() {
-    const auto horizontal = static_cast<HorizontalCropMode>(horizontalCrop_);
-    const auto vertical = static_cast<VerticalCropMode>(verticalCrop_);
-    if (horizontalCrop_ < 0 || horizontalCrop_ > 2) {
+    const auto horizontal = HorizontalCrop;
+    const auto vertical = VerticalCrop;
+    if (HorizontalCropValue() < 0 || HorizontalCropValue() > 2) {
         Debug::LogError(QStringLiteral("Unknown horizontal cropping mode!"));
     }
-    if (verticalCrop_ < 0 || verticalCrop_ > 2) {
+    if (VerticalCropValue() < 0 || VerticalCropValue() > 2) {
         Debug::LogError(QStringLiteral("Unknown vertiacl cropping mode!"));
     }
     const QImage source = uncroppedImage_->Image();

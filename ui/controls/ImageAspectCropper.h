@@ -16,15 +16,25 @@ namespace varnholm {
 /// rectangle changes size. The copies it makes are counted by the texture reference manager.
 class ImageAspectCropper : public scene::Component {
     Q_OBJECT
-    Q_PROPERTY(varnholm::scene::SceneObject* targetRect MEMBER targetRect_)
-    Q_PROPERTY(varnholm::widgets::Picture* targetRawImage MEMBER targetRawImage_)
-    Q_PROPERTY(varnholm::widgets::Picture* targetImage MEMBER targetImage_)
-    /// The source picture's resource path, when the template gives one.
-    Q_PROPERTY(QString uncroppedImage MEMBER uncroppedImagePath_)
-    Q_PROPERTY(int verticalCrop MEMBER verticalCrop_)
-    Q_PROPERTY(int horizontalCrop MEMBER horizontalCrop_)
+    Q_PROPERTY(varnholm::scene::SceneObject* targetRect MEMBER TargetRect)
+    Q_PROPERTY(varnholm::widgets::Picture* targetRawImage MEMBER TargetRawImage)
+    Q_PROPERTY(varnholm::widgets::Picture* targetImage MEMBER TargetImage)
+    Q_PROPERTY(QString uncroppedImage MEMBER UncroppedImage)
+    Q_PROPERTY(int verticalCrop READ VerticalCropValue WRITE SetVerticalCropValue)
+    Q_PROPERTY(int horizontalCrop READ HorizontalCropValue WRITE SetHorizontalCropValue)
 
 public:
+    /// The rectangle whose proportions count; its own when not set.
+    scene::SceneObject* TargetRect = nullptr;
+    /// Where the cropped picture goes: the raw image wins when both are set.
+    widgets::Picture* TargetRawImage = nullptr;
+    widgets::Picture* TargetImage = nullptr;
+    /// The source picture's resource path, when the template gives one.
+    QString UncroppedImage;
+    /// Which side loses the surplus height or width.
+    VerticalCropMode VerticalCrop = VerticalCropMode::FromCenter;
+    HorizontalCropMode HorizontalCrop = HorizontalCropMode::FromCenter;
+
     /// A new source picture, used from the next initialisation on.
     void SetUncroppedImage(const scene::Texture& texture);
     /// Back to what the target showed before the first crop; it crops again when shown next.
@@ -38,20 +48,17 @@ protected:
     void OnDestroying() override;
 
 private:
-    widgets::Picture* Target() const { return targetRawImage_ ? targetRawImage_ : targetImage_; }
-    scene::SceneObject* TargetRect();
+    widgets::Picture* Target() const { return TargetRawImage ? TargetRawImage : TargetImage; }
+    scene::SceneObject* ResolvedTargetRect();
+    int VerticalCropValue() const { return static_cast<int>(VerticalCrop); }
+    void SetVerticalCropValue(int value) { VerticalCrop = static_cast<VerticalCropMode>(value); }
+    int HorizontalCropValue() const { return static_cast<int>(HorizontalCrop); }
+    void SetHorizontalCropValue(int value) { HorizontalCrop = static_cast<HorizontalCropMode>(value); }
     bool Initialise();
     void OnTargetResized();
     void Show(const scene::Texture& texture);
     void Generate();
     void ReleaseGenerated();
-
-    scene::SceneObject* targetRect_ = nullptr;
-    widgets::Picture* targetRawImage_ = nullptr;
-    widgets::Picture* targetImage_ = nullptr;
-    QString uncroppedImagePath_;
-    int verticalCrop_ = 0;
-    int horizontalCrop_ = 0;
 
     bool initialized_ = false;
     bool awoken_ = false;

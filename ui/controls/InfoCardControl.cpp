@@ -50,18 +50,14 @@ void InfoCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     vm.DisplayDismissButton.Subscribe(bindings,
                                       [this](const bool& show) { dismissButton_->Object()->SetActive(show); });
     dismissButton_->Clicked().Subscribe(bindings, [this](const rx::Unit&) { AdvanceOrRemove(true); });
-}
-
-void InfoCardControl::ClearBindingsOverride() {
-    // Not a disposable among the bindings: those may outlive this object's own members.
-    rotation_.Dispose();
+    bindings.Add(rx::Disposable([rotation = rotation_] { rotation->Dispose(); }));
 }
 
 void InfoCardControl::ScheduleRotation() {
     if (!GetScene()) {
         return;
     }
-    rotation_ = GetScene()->GetClock().Schedule(std::chrono::milliseconds(RotationMs), [this] {
+    *rotation_ = GetScene()->GetClock().Schedule(std::chrono::milliseconds(RotationMs), [this] {
         AdvanceOrRemove(false);
         ScheduleRotation();
     });
@@ -85,7 +81,7 @@ void InfoCardControl::AdvanceOrRemove(bool remove) {
                 leaving->Destroy();
             }
             UpdateCount();
-            rotation_.Dispose();
+            rotation_->Dispose();
             if (const auto& vm = ViewModel(); vm && vm->Closed) {
                 const auto closed = vm->Closed;
                 closed();
@@ -142,7 +138,7 @@ void InfoCardControl::Slide(scene::SceneObject* item, double fromY, double toY, 
 }
 
 void InfoCardControl::OnDestroying() {
-    rotation_.Dispose();
+    rotation_->Dispose();
     slides_.Dispose();
     CustomControl::OnDestroying();
 }

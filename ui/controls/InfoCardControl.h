@@ -11,6 +11,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 namespace varnholm {
 
 /// A card that shows its messages one at a time: every five seconds the current one slides up
@@ -33,7 +35,6 @@ public:
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
-    void ClearBindingsOverride() override;
     void OnDestroying() override;
 
 private:
@@ -51,7 +52,9 @@ private:
     int current_ = 0;
     double cardHeight_ = 0;
     rx::CompositeDisposable slides_;
-    rx::Disposable rotation_;
+    // Shared with the bindings, which end it: they may outlive this control's own members when a
+    // control that never came alive is freed with its object.
+    std::shared_ptr<rx::Disposable> rotation_ = std::make_shared<rx::Disposable>();
 };
 
 }  // namespace varnholm

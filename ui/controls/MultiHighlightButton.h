@@ -24,6 +24,9 @@ public:
     QColor BorderPressedColor = Qt::white;
     QColor BorderDisabledColor = Qt::white;
 
+    /// The graphics that take the foreground and the border colours; either may be missing.
+    widgets::Graphic* ForegroundTargetGraphic() const { return foregroundTarget_; }
+    widgets::Graphic* BorderTargetGraphic() const { return borderTarget_; }
     widgets::Button* DisabledClickArea() const { return disabledClickArea_; }
     /// Shows the state's look at once: disabled when `enabled` is false, else the current state.
     void ResetSelectionState(bool enabled);

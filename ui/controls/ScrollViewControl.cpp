@@ -4,6 +4,8 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/TransformExtensions.h"
+
 namespace varnholm {
 
 void ScrollViewControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -16,9 +18,7 @@ void ScrollViewControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 
 void ScrollViewControl::ShowContent(const ViewModelPtr& content) {
     // The old content goes before the new one is built.
-    for (scene::SceneObject* child : Object()->Children()) {
-        child->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*Object());
     scrollRect_->SetContent(nullptr);
     const auto manager = ViewManager::Instance();
     if (!content || !manager) {

@@ -5,6 +5,8 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/TransformExtensions.h"
+
 namespace varnholm {
 
 void TabPage::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -22,12 +24,8 @@ void TabPage::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 }
 
 void TabPage::BuildTabs(const std::vector<TabVM>& tabs) {
-    for (scene::SceneObject* child : tabRow_->Children()) {
-        child->Destroy();
-    }
-    for (scene::SceneObject* child : contentRoot_->Children()) {
-        child->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*tabRow_);
+    scene::TransformExtensions::DestroyChildren(*contentRoot_);
     bar_ = nullptr;
     selected_ = -1;
     scrollSeen_ = false;

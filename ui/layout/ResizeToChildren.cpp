@@ -5,11 +5,13 @@
 #include "shell/util/Debug.h"
 
 #include "platform/layout/LayoutElement.h"
+#include "platform/layout/LayoutUtility.h"
 #include "platform/layout/StackLayoutGroup.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnholm {
@@ -24,6 +26,35 @@ layout::HorizontalOrVerticalLayoutGroup* ActiveGroup(scene::SceneObject* object)
         }
     }
     return nullptr;
+}
+
+/// What a child stretched between its anchors along `axis` asks for itself: its size there follows
+/// ours, so counting it would make us follow ourselves and grow without end.
+double OwnSize(const scene::SceneObject& child, scene::Axis axis) {
+    const bool declares = std::any_of(child.Components().begin(), child.Components().end(), [](auto* component) {
+        return component->IsShown() && dynamic_cast<layout::ILayoutElement*>(component);
+    });
+    if (declares) {
+        return layout::LayoutUtility::GetPreferredSize(child, axis);
+    }
+    return std::max(0.0, axis == scene::Axis::X ? child.SizeDelta().x() : child.SizeDelta().y());
+}
+
+MeasuredChild Measure(const scene::SceneObject& child) {
+    MeasuredChild measured{static_cast<float>(child.Size().x()), static_cast<float>(child.Size().y())};
+    if (const auto* element = child.GetComponent<layout::LayoutElement>()) {
+        measured.preferredWidth = static_cast<float>(element->PreferredWidth());
+        measured.preferredHeight = static_cast<float>(element->PreferredHeight());
+    }
+    if (child.AnchorMin().x() != child.AnchorMax().x()) {
+        measured.width = static_cast<float>(OwnSize(child, scene::Axis::X));
+        measured.preferredWidth = measured.width;
+    }
+    if (child.AnchorMin().y() != child.AnchorMax().y()) {
+        measured.height = static_cast<float>(OwnSize(child, scene::Axis::Y));
+        measured.preferredHeight = measured.height;
+    }
+    return measured;
 }
 
 // 30 frames at the fast rate; counted in time, since a still screen runs no frames to count.
@@ -117,12 +148,7 @@ void ResizeToChildren::ComputeSize() {
         if (!child || !child->IsSelfActive() || child->IsDestroyed()) {
             continue;
         }
-        MeasuredChild measured{static_cast<float>(child->Size().x()), static_cast<float>(child->Size().y())};
-        if (const auto* element = child->GetComponent<layout::LayoutElement>()) {
-            measured.preferredWidth = static_cast<float>(element->PreferredWidth());
-            measured.preferredHeight = static_cast<float>(element->PreferredHeight());
-        }
-        children.push_back(measured);
+        children.push_back(Measure(*child));
     }
     if (children.empty()) {
         return;

@@ -6,9 +6,13 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/layout/LayoutGroup.h"
 #include "platform/layout/LayoutRebuilder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformExtensions.h"
+
+#include <algorithm>
 
 namespace varnholm {
 
@@ -48,9 +52,7 @@ void StackLayoutControl::SetBindingsOverride(rx::CompositeDisposable& bindings) 
 }
 
 void StackLayoutControl::ResetChildren() {
-    for (scene::SceneObject* child : Object()->Children()) {
-        child->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*Object());
     // The pooled controls were among those children: they must never be handed out again.
     pool_.clear();
 }
@@ -104,6 +106,16 @@ scene::SceneObject* StackLayoutControl::GetChild(std::size_t index) const {
     return static_cast<int>(index) < Object()->ChildCount() ? Object()->Child(static_cast<int>(index)) : nullptr;
 }
 
+bool StackLayoutControl::InParentLayout() const {
+    const scene::SceneObject* parent = Object()->Parent();
+    if (!parent) {
+        return false;
+    }
+    return std::any_of(parent->Components().begin(), parent->Components().end(), [](scene::Component* component) {
+        return component->IsEnabled() && qobject_cast<layout::LayoutGroup*>(component);
+    });
+}
+
 void StackLayoutControl::MarkParentLayoutForRebuild() {
     if (GetScene() && Object()->Parent()) {
         GetScene()->Layout().MarkForRebuild(Object()->Parent());
@@ -129,8 +141,11 @@ void StackLayoutControl::UpdateLayout(const LayoutInformation& info) {
     group->SetChildControlWidth(sizing.controlWidth);
     group->SetChildForceExpandHeight(sizing.expandHeight);
     group->SetChildControlHeight(sizing.controlHeight);
+    // A row that is itself a child of a layout is as high as its children: spanning that layout's
+    // height, which follows the row, would grow both without end.
+    const bool nestedRow = !vertical && InParentLayout();
     fitter_->ExpandWidth = !vertical;
-    fitter_->ExpandHeight = vertical;
+    fitter_->ExpandHeight = vertical || nestedRow;
     fitter_->MinSize = QSizeF(info.MinimumSize.width, info.MinimumSize.height);
     fitter_->SetEnabled(true);
     fitter_->Refresh();
@@ -138,6 +153,9 @@ void StackLayoutControl::UpdateLayout(const LayoutInformation& info) {
     if (vertical) {
         Object()->SetAnchors({0, 1}, {1, 1});
         Object()->SetPivot({0.5, 1});
+    } else if (nestedRow) {
+        Object()->SetAnchors({0, 1}, {0, 1});
+        Object()->SetPivot({0, 1});
     } else {
         Object()->SetAnchors({0, 0}, {0, 1});
         Object()->SetPivot({0, 0.5});

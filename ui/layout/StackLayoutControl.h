@@ -39,6 +39,9 @@ protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
 
 private:
+    /// Whether the parent object arranges its children with a layout group.
+    bool InParentLayout() const;
+
     scene::SceneObject* controlRect_ = nullptr;
     ResizeToChildren* fitter_ = nullptr;
     layout::VerticalLayoutGroup* column_ = nullptr;

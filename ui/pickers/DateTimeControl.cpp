@@ -3,6 +3,7 @@
 #include "ui/controls/ControlTexts.h"
 
 #include "services/time/TimeManager.h"
+#include "shell/binding/TextViewExtensions.h"
 #include "shell/localisation/CultureCode.h"
 #include "shell/localisation/FormatManager.h"
 
@@ -35,7 +36,7 @@ void DateTimeControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     }));
     vm.TextAlignment.Subscribe(bindings, [this](const TextAlignmentOptions& alignment) {
         for (widgets::TextElement* text : {titleText_, dateText_, timeHeaderText_, timeText_}) {
-            ControlTexts::ApplyAlignment(text, alignment);
+            TextViewExtensions::ApplyAlignment(*text, alignment);
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/TransformExtensions.h"
 
 namespace varnholm {
 
@@ -50,9 +51,7 @@ void PickerMonth::Init(int month, int year, CalendarPickerControl& calendar, std
 
 void PickerMonth::ResetObject() {
     days_.clear();
-    for (scene::SceneObject* row : weekRoot_->Children()) {
-        row->Destroy();
-    }
+    scene::TransformExtensions::DestroyChildren(*weekRoot_);
 }
 
 std::vector<PickerDay*> PickerMonth::Days() const {

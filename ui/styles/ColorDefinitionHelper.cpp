@@ -41,7 +41,7 @@ QObject* ColorDefinitionHelper::GuessTarget() const {
 
 void ColorDefinitionHelper::ApplyColor(QObject* target, const QColor& color) const {
     if (auto* text = qobject_cast<widgets::TextElement*>(target)) {
-        const auto attribute = static_cast<RichTextColorType>(richTextColorAttribute_);
+        const auto attribute = RichTextColorAttribute;
         if (attribute == RichTextColorType::Main || attribute == RichTextColorType::Face) {
             text->SetColor(color);
         }
@@ -53,7 +53,7 @@ void ColorDefinitionHelper::ApplyColor(QObject* target, const QColor& color) con
     }
     if (auto* selectable = qobject_cast<widgets::Selectable*>(target)) {
         widgets::ColorBlock block = selectable->Colors();
-        switch (static_cast<ButtonColorType>(buttonColorAttribute_)) {
+        switch (ButtonColorAttribute) {
         case ButtonColorType::Normal: block.normal = color; break;
         case ButtonColorType::Highlighted: block.highlighted = color; break;
         case ButtonColorType::Pressed: block.pressed = color; break;

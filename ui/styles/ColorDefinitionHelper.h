@@ -14,8 +14,8 @@ class ColorDefinitionHelper : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(int colorName READ ColorNameValue WRITE SetColorNameValue)
     Q_PROPERTY(QObject* target MEMBER target_)
-    Q_PROPERTY(int buttonColorAttribute MEMBER buttonColorAttribute_)
-    Q_PROPERTY(int richTextColorAttribute MEMBER richTextColorAttribute_)
+    Q_PROPERTY(int buttonColorAttribute READ ButtonColorAttributeValue WRITE SetButtonColorAttributeValue)
+    Q_PROPERTY(int richTextColorAttribute READ RichTextColorAttributeValue WRITE SetRichTextColorAttributeValue)
 
 public:
     /// Which entry of a button's colour block is painted.
@@ -30,6 +30,11 @@ public:
     int ColorNameValue() const { return static_cast<int>(colorName_); }
     void SetColorNameValue(int value) { SetColorName(static_cast<varnholm::ColorName>(value)); }
 
+    /// Which entry of a button target's colour block is painted.
+    ButtonColorType ButtonColorAttribute = ButtonColorType::Normal;
+    /// Which colour of a text target is painted.
+    RichTextColorType RichTextColorAttribute = RichTextColorType::Main;
+
     void SetTarget(QObject* target) { target_ = target; }
     void ApplyColor();
     /// The graphic or button on its own object, or none.
@@ -40,10 +45,13 @@ protected:
     void OnCreated() override { ApplyColor(); }
 
 private:
+    int ButtonColorAttributeValue() const { return static_cast<int>(ButtonColorAttribute); }
+    void SetButtonColorAttributeValue(int value) { ButtonColorAttribute = static_cast<ButtonColorType>(value); }
+    int RichTextColorAttributeValue() const { return static_cast<int>(RichTextColorAttribute); }
+    void SetRichTextColorAttributeValue(int value) { RichTextColorAttribute = static_cast<RichTextColorType>(value); }
+
     varnholm::ColorName colorName_ = varnholm::ColorName::Undefined;
     QPointer<QObject> target_;
-    int buttonColorAttribute_ = 0;
-    int richTextColorAttribute_ = static_cast<int>(RichTextColorType::Main);
 };
 
 }  // namespace varnholm

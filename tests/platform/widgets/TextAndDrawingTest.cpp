@@ -48,11 +48,22 @@ TEST(AppMarkup, OnlyTheAppsOwnTagsBecomeMarkup) {
         {"<i>open", "<i>open</i>"},
         {"</i>stray", "stray"},
         {"two\nlines", "two<br>lines"},
+        {"&lt;i&gt; &amp;amp;", "&lt;i&amp;gt; &amp;amp;"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AppMarkup::ToStyledText(c.markup, iconUrl, 19), c.styled) << c.markup.toStdString();
     }
     EXPECT_EQ(AppMarkup::VisibleText(QStringLiteral("<i>Gate</i> <icon:icons/plane>B12")), QStringLiteral("Gate B12"));
+}
+
+TEST(AppMarkup, QuotedTextShowsEveryCharacterAsItStands) {
+    for (const QString& plain : {QStringLiteral("Detour <i>now</i>"), QStringLiteral("<icon:icons/plane> & &lt;"),
+                                 QStringLiteral("Fish &amp; chips <u>")}) {
+        const QString markup = QStringLiteral("<icon:icons/plane> ") + AppMarkup::Quote(plain);
+        EXPECT_EQ(AppMarkup::VisibleText(markup), QStringLiteral(" ") + plain) << plain.toStdString();
+        const QString styled = AppMarkup::ToStyledText(markup, {}, 16);
+        EXPECT_EQ(styled, AppMarkup::Escape(QStringLiteral(" ") + plain)) << plain.toStdString();
+    }
 }
 
 TEST(TextElement, PlainTextIsNeverReadAsMarkup) {
@@ -164,6 +175,37 @@ TEST(Drawing, SoftwareRendererShowsTintsShapesAndClipping) {
     EXPECT_NE(pixel(160, 26), QColor(0, 160, 0));
     EXPECT_EQ(pixel(240, 30), QColor(200, 0, 0));
     EXPECT_NE(pixel(240, 55), QColor(200, 0, 0)) << "clipped to the mask";
+}
+
+TEST(Drawing, ASlicedPictureThatGrowsShowsNoSeamsBetweenItsSlices) {
+    SceneHarness harness;
+    SceneObject* backdrop = harness.NewObject(QStringLiteral("Backdrop"));
+    backdrop->FillParent();
+    backdrop->AddComponent<Picture>()->SetColor(Qt::black);
+    SceneObject* panel = harness.NewObject(QStringLiteral("Panel"));
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetPivot({0, 0});
+    panel->SetAnchoredPosition({20.3, 100.6});
+    panel->SetSizeDelta({120, 40});
+    auto* picture = panel->AddComponent<Picture>();
+    picture->SetSource(QStringLiteral("square"));
+    picture->SetDrawMode(Picture::Sliced);
+    picture->SetBorder(QMarginsF(6, 6, 6, 6));
+    harness.RunFrames(1);
+    // It grows after it was first drawn, as a panel does when its text arrives.
+    panel->SetSizeDelta({200.4, 120.7});
+    harness.RunFrames(1);
+    harness.DrainDrawing();
+
+    const QImage image = harness.Window().grabWindow();
+    ASSERT_FALSE(image.isNull());
+    int marked = 0;
+    for (int y = 667 - 220; y < 667 - 102; ++y) {
+        for (int x = 22; x < 219; ++x) {
+            marked += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(marked, 0) << "pixels inside the panel that are not white";
 }
 
 }  // namespace

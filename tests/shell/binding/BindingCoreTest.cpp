@@ -10,6 +10,8 @@
 #include "shell/localisation/LocalizationPackage.h"
 #include "tests/support/SceneHarness.h"
 
+#include "platform/widgets/TextElement.h"
+
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -182,6 +184,41 @@ TEST(TextBindingTest, LiteralWinsKeyResolvesMissingKeyShowsItselfParametersFill)
     vm.TextParameters().SetValue(QStringList{});
     vm.Text().SetValue(QString("Literal {0}"));
     EXPECT_EQ(shown, "Literal {0}");
+}
+
+TEST(TextBindingTest, FontSettingsFollowTheViewModelUntilReleased) {
+    testing::SceneHarness harness;
+    auto* text = harness.NewObject(QStringLiteral("Label"))->AddComponent<widgets::TextElement>();
+    BaseTextViewModel vm;
+    vm.FontFamilyPath().SetValue(QStringLiteral("fonts/Inter-SemiBold.otf"));
+    vm.FontSize().SetValue(17);
+    vm.LineSpacing().SetValue(20);
+    vm.TextAlignment().SetValue(TextAlignmentOptions::BottomRight);
+    vm.FontStyles().SetValue(FontStyles::Italic | FontStyles::Underline);
+
+    rx::CompositeDisposable bindings;
+    TextViewExtensions::BindFontSettings(vm, *text, bindings);
+    EXPECT_EQ(text->FontFamily(), "Inter");
+    EXPECT_EQ(text->FontWeight(), 600);
+    EXPECT_EQ(text->FontSize(), 17);
+    EXPECT_EQ(text->LineSpacing(), 20);
+    EXPECT_EQ(text->GetHorizontalAlignment(), widgets::TextElement::Right);
+    EXPECT_EQ(text->GetVerticalAlignment(), widgets::TextElement::Bottom);
+    EXPECT_EQ(text->FontStyles(), static_cast<int>(FontStyles::Italic | FontStyles::Underline));
+
+    vm.FontFamilyPath().SetValue(QStringLiteral("  "));  // blank: the face stays
+    EXPECT_EQ(text->FontWeight(), 600);
+    vm.FontFamilyPath().SetValue(QStringLiteral("fonts/Inter-Medium.otf"));
+    vm.TextAlignment().SetValue(TextAlignmentOptions::Top);
+    EXPECT_EQ(text->FontWeight(), 500);
+    EXPECT_EQ(text->GetHorizontalAlignment(), widgets::TextElement::Center);
+    EXPECT_EQ(text->GetVerticalAlignment(), widgets::TextElement::Top);
+
+    bindings.Dispose();
+    vm.FontSize().SetValue(30);
+    vm.FontStyles().SetValue(FontStyles::Normal);
+    EXPECT_EQ(text->FontSize(), 17);
+    EXPECT_NE(text->FontStyles(), 0);
 }
 
 }  // namespace

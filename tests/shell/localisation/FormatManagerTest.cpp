@@ -87,6 +87,7 @@ TEST(FormatManagerTest, AbbreviationsAndCultures) {
     EXPECT_EQ(GetSpecificCultureCode("EN-us"), "en-GB");
     EXPECT_EQ(GetSpecificCultureCode("english"), "en-GB");
     EXPECT_EQ(GetSpecificCultureCode("fi"), "fi-FI");
+    EXPECT_EQ(GetSpecificCultureCode("Fi-fi"), "fi-FI");
     EXPECT_EQ(GetSpecificCultureCode("sv"), "fi-FI");
     EXPECT_EQ(LanguageHelper::GetCultureCodeFrom2LetterCode("FI"), "fi-FI");
     EXPECT_EQ(LanguageHelper::GetCultureCodeFrom2LetterCode("xx"), std::nullopt);

@@ -79,7 +79,8 @@ TEST_F(TrafficNewsBoxTest, CrisisCardsWinOverTrafficAndAWithdrawnPostEmptiesTheB
     EXPECT_EQ(crisis->BackgroundColor.Value(), ColorName::AccentOrange);
     EXPECT_FALSE(crisis->DisplayDismissButton.Value());
     const auto label = std::dynamic_pointer_cast<ButtonControlViewModel>(crisis->Children[0]);
-    EXPECT_EQ(label->Text().Value(), "Storm");
+    EXPECT_EQ(label->Text().Value(), "<icon:travel/news-warning> Storm");
+    EXPECT_TRUE(label->TextIsMarkup.Value());
     EXPECT_EQ(label->ForegroundColor.Value(), ColorName::MainText);
 
     // A failed read keeps what shows; an answer without posts empties and hides the box.
@@ -102,7 +103,7 @@ TEST_F(TrafficNewsBoxTest, TrafficPostsShareOneCardWhoseCloseHidesTheBox) {
     EXPECT_TRUE(card->DisplayDismissButton.Value());
     // A title's own tags stay text.
     EXPECT_EQ(std::dynamic_pointer_cast<ButtonControlViewModel>(card->Children[1])->Text().Value(),
-              QStringLiteral("Detour <i>now</i>"));
+              QStringLiteral("<icon:travel/news-info> Detour &lt;i>now&lt;/i>"));
     card->Closed();
     EXPECT_FALSE(box->Object()->IsSelfActive());
 }

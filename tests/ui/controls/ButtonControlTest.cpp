@@ -62,6 +62,26 @@ TEST_F(ButtonControlTest, StateColoursFollowTheStyle) {
     EXPECT_EQ(Label(button)->DrawnColor(), Palette(ColorName::BrightBlue));
 }
 
+TEST_F(ButtonControlTest, MarkupTextDrawsItsIconsAndPlainTextStaysText) {
+    auto vm = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
+    vm->Text().SetValue(QStringLiteral("<icon:square> <i>Gate</i>"));
+    scene::SceneObject* button = Build(vm);
+    // Plain by default: every character shows.
+    EXPECT_FALSE(Label(button)->IsMarkup());
+    EXPECT_EQ(Label(button)->Text(), QStringLiteral("<icon:square> <i>Gate</i>"));
+
+    vm->TextIsMarkup.SetValue(true);
+    harness_.Settle();
+    EXPECT_TRUE(Label(button)->IsMarkup());
+    EXPECT_EQ(Label(button)->Text(), QStringLiteral(" Gate"));
+    EXPECT_TRUE(Label(button)->Item()->property("text").toString().contains(QStringLiteral("square.svg")));
+
+    // A later text keeps the option.
+    vm->Text().SetValue(QStringLiteral("<icon:square> Gate B12"));
+    harness_.Settle();
+    EXPECT_EQ(Label(button)->Text(), QStringLiteral(" Gate B12"));
+}
+
 TEST_F(ButtonControlTest, ALabelShowsItsTextInItsPaletteColour) {
     auto vm = std::make_shared<LabelControlViewModel>(LabelStyle());
     vm->Text().SetValue(QString::fromUtf8("Lähtöselvitys päättyy"));

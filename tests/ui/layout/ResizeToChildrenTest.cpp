@@ -59,6 +59,19 @@ TEST_F(ResizeToChildrenTest, AColumnTakesTheHeightOfItsChildrenSpacingAndPadding
     EXPECT_DOUBLE_EQ(column->Size().y(), 190);
 }
 
+TEST_F(ResizeToChildrenTest, AChildStretchedAlongTheColumnDoesNotMakeItGrowWithoutEnd) {
+    // Its height follows the column's: counted as it stands, the two would grow without end.
+    scene::SceneObject* column = Column();
+    Child(column, 40);
+    scene::SceneObject* stretched = Child(column, 20);
+    stretched->SetAnchors({0, 0}, {0, 1});
+    harness_.Settle();
+    const double settled = column->Size().y();
+    EXPECT_DOUBLE_EQ(settled, 5 + 40 + 10 + stretched->Size().y() + 15);
+    harness_.Settle();
+    EXPECT_DOUBLE_EQ(column->Size().y(), settled);
+}
+
 TEST_F(ResizeToChildrenTest, LargeChangesAnimateOnlyAfterThirtyFrames) {
     scene::SceneObject* column = Column();
     fitter_->Animate = true;

@@ -1,4 +1,5 @@
 #include "tests/ui/support/ControlKitFixture.h"
+#include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/layout/StackLayoutControl.h"
 
@@ -86,6 +87,33 @@ TEST_F(StackLayoutControlTest, OrientationSwitchesBetweenColumnAndRow) {
     EXPECT_EQ(object->Pivot(), QPointF(0, 0.5));
     EXPECT_TRUE(object->GetComponent<layout::HorizontalLayoutGroup>()->IsEnabled());
     EXPECT_FALSE(object->GetComponent<layout::VerticalLayoutGroup>()->IsEnabled());
+}
+
+TEST_F(StackLayoutControlTest, ARowInsideAColumnIsAsHighAsItsChildrenAndTheColumnSettles) {
+    // A row spans its parent's height; inside a column that follows the row, both grew without end.
+    auto row = std::make_shared<StackLayoutViewModel>(
+        std::vector<ViewModelPtr>{
+            std::make_shared<ButtonControlViewModel>(QStringLiteral("Generic.Button.Ok"), nullptr),
+            std::make_shared<ButtonControlViewModel>(QStringLiteral("Generic.Button.Cancel"), nullptr)},
+        StackLayoutOrientation::Horizontal);
+    row->Spacing.SetValue(24);
+    auto column = std::make_shared<StackLayoutViewModel>(
+        std::vector<ViewModelPtr>{Label(QStringLiteral("Kysely")), row, Label(QStringLiteral("Ei kiitos"))});
+    column->Spacing.SetValue(10);
+    scene::SceneObject* object = Build(column);
+    harness_.Settle();
+    scene::SceneObject* rowObject = object->Child(1);
+    double tallest = 0;
+    for (scene::SceneObject* button : rowObject->Children()) {
+        tallest = std::max(tallest, button->Size().y());
+    }
+    EXPECT_GT(tallest, 0);
+    EXPECT_DOUBLE_EQ(rowObject->Size().y(), tallest);
+    const double expected = object->Child(0)->Size().y() + 10 + tallest + 10 + object->Child(2)->Size().y();
+    EXPECT_DOUBLE_EQ(object->Size().y(), expected);
+    // Still the same a while later: nothing keeps growing.
+    harness_.Settle();
+    EXPECT_DOUBLE_EQ(object->Size().y(), expected);
 }
 
 }  // namespace
