@@ -11,6 +11,7 @@
 #include "parking/handoff/ParkingEndOfLifePresenter.h"
 #include "parking/map/ParkingMapPresenter.h"
 #include "parking/places/ParkingPlaceControl.h"
+#include "parking/places/ParkingPlaceHost.h"
 #include "parking/places/ParkingPlacesContainerControl.h"
 #include "parking/premium/ParkingPremiumLanePage.h"
 #include "parking/premium/PassengerInputControl.h"
@@ -48,6 +49,7 @@ void RegisterParkingQmlTypes() {
     qmlRegisterType<ParkingTimesControl>(uri, 1, 0, "ParkingTimesControl");
     qmlRegisterType<ParkingPlacesContainerControl>(uri, 1, 0, "ParkingPlacesContainerControl");
     qmlRegisterType<ParkingPlaceControl>(uri, 1, 0, "ParkingPlaceControl");
+    qmlRegisterType<ParkingPlaceHost>(uri, 1, 0, "ParkingPlaceHost");
     qmlRegisterType<ParkingContactDetailsPage>(uri, 1, 0, "ParkingContactDetailsPage");
     qmlRegisterType<ParkingAddonHost>(uri, 1, 0, "ParkingAddonHost");
     qmlRegisterType<ParkingAddonSelectionPage>(uri, 1, 0, "ParkingAddonSelectionPage");

@@ -13,8 +13,10 @@
 #include "travel/flights/FlightsPresenter.h"
 #include "travel/followed/FlightDetailsCardView.h"
 #include "travel/followed/MyFlightsScroller.h"
-#include "travel/home/NoticeTile.h"
+#include "travel/home/BubbleNotification.h"
 #include "travel/home/ServiceButton.h"
+#include "travel/home/ServiceButtonsHost.h"
+#include "travel/home/ServicesPromotionListPresenter.h"
 #include "travel/home/TravelPresenter.h"
 #include "travel/map/MapPresenter.h"
 #include "travel/map/MapProgressBar.h"
@@ -34,6 +36,7 @@
 #include "travel/security/SecurityForecastTimeUpdater.h"
 #include "travel/security/TimeViewTravelPresenter.h"
 
+#include "ui/controls/GraphicAspectRatioFitter.h"
 #include "ui/controls/InfoCardControl.h"
 
 #include <QQmlEngine>
@@ -57,7 +60,10 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<TravelPresenter>(uri, 1, 0, "TravelPresenter");
     qmlRegisterType<TimeViewTravelPresenter>(uri, 1, 0, "TimeViewTravelPresenter");
     qmlRegisterType<ServiceButton>(uri, 1, 0, "ServiceButton");
-    qmlRegisterType<NoticeTile>(uri, 1, 0, "NoticeTile");
+    qmlRegisterType<ServiceButtonsHost>(uri, 1, 0, "ServiceButtonsHost");
+    qmlRegisterType<BubbleNotification>(uri, 1, 0, "BubbleNotification");
+    qmlRegisterType<ServicesPromotionListPresenter>(uri, 1, 0, "ServicesPromotionListPresenter");
+    qmlRegisterType<GraphicAspectRatioFitter>(uri, 1, 0, "GraphicAspectRatioFitter");
     qmlRegisterType<LoadingView>(uri, 1, 0, "LoadingView");
     qmlRegisterType<CatmullRomGraph>(uri, 1, 0, "CatmullRomGraph");
     qmlRegisterType<GraphAreaShading>(uri, 1, 0, "GraphAreaShading");

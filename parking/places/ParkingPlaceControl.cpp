@@ -1,6 +1,5 @@
 #include "parking/places/ParkingPlaceControl.h"
 
-#include "parking/common/HallIcon.h"
 #include "parking/common/ParkingAnimations.h"
 #include "parking/common/ParkingAvailabilityUtil.h"
 #include "parking/common/ParkingTexts.h"
@@ -41,9 +40,10 @@ void ParkingPlaceControl::OnCreated() {
 void ParkingPlaceControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& model = ViewModel();
     hallName_->SetText(model->ParkingHallName);
-    const auto sprite = HallIcon(model->HallImageSpriteModel);
-    icon_->SetSprite(sprite);
-    icon_->Object()->SetActive(sprite.has_value());
+    model->HallImageSprite().Subscribe(bindings, [this](const std::optional<scene::Sprite>& sprite) {
+        icon_->SetSprite(sprite);
+        icon_->Object()->SetActive(sprite.has_value());
+    });
     model->Price().Subscribe(bindings, [this](Cents) { UpdatePrices(); });
     model->DefaultPrice().Subscribe(bindings, [this](Cents) { UpdatePrices(); });
     model->HasPrice().Subscribe(bindings, [this](bool) { UpdatePrices(); });

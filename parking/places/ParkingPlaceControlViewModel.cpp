@@ -1,5 +1,6 @@
 #include "parking/places/ParkingPlaceControlViewModel.h"
 
+#include "parking/common/HallIcon.h"
 #include "parking/common/ParkingPopups.h"
 #include "parking/common/ParkingTexts.h"
 #include "parking/common/QuendraParkingOrderUtils.h"
@@ -14,6 +15,9 @@ ParkingPlaceControlViewModel::ParkingPlaceControlViewModel(const ParkingHallAndD
       T1DistanceString(hall.Hall ? hall.Hall->WalkToTerminal1 : QString()),
       T2DistanceString(hall.Hall ? hall.Hall->WalkToTerminal2 : QString()),
       HallImageSpriteModel(hall.SpriteModel) {
+    // The sheet is decoded once per icon, not each time a tile view is built.
+    HallImageSpriteModel.Subscribe(subscriptions_,
+                                   [this](const SpriteModel& model) { hallImageSprite_.SetValue(HallIcon(model)); });
     start.Subscribe(subscriptions_, [this](const QDateTime& value) {
         startDate_.SetValue(value);
         ApplyPriceRow();

@@ -4,6 +4,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/scene/Texture.h"
 #include "shell/binding/ICustomControlViewModel.h"
 
 #include <QDateTime>
@@ -30,8 +31,12 @@ public:
     rx::ReactiveProperty<QString> T2DistanceString;
     rx::ReactiveProperty<QString> T1DistanceExplanationKey{QStringLiteral("Parking.SelectArea.T1DistanceExplanation")};
     rx::ReactiveProperty<QString> T2DistanceExplanationKey{QStringLiteral("Parking.SelectArea.T2DistanceExplanation")};
-    /// The icon cut from the map's sheet.
-    const SpriteModel HallImageSpriteModel;
+    /// The icon's place in the map's sheet.
+    rx::ReactiveProperty<SpriteModel> HallImageSpriteModel;
+    /// The icon cut from the sheet; none when the sheet lacks it.
+    rx::ReadOnlyReactiveProperty<std::optional<scene::Sprite>> HallImageSprite() const {
+        return hallImageSprite_.AsReadOnly();
+    }
     /// Shared with the list's toggle group.
     const std::shared_ptr<rx::ReactiveProperty<bool>> IsSelected = std::make_shared<rx::ReactiveProperty<bool>>(false);
 
@@ -52,6 +57,7 @@ public:
 private:
     void ApplyPriceRow();
 
+    rx::ReactiveProperty<std::optional<scene::Sprite>> hallImageSprite_;
     rx::ReactiveProperty<QDateTime> startDate_;
     rx::ReactiveProperty<QDateTime> endDate_;
     rx::ReactiveProperty<varnholm::Availability> availability_{varnholm::Availability::Free};

@@ -1,6 +1,7 @@
 #include "parking/places/ParkingPlacesContainerControl.h"
 
 #include "parking/common/ParkingAnimations.h"
+#include "parking/places/ParkingPlaceHost.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -85,18 +86,13 @@ void ParkingPlacesContainerControl::ShowLoading(bool loading) {
 
 void ParkingPlacesContainerControl::ShowTiles(
     const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles) {
-    for (const auto& old : tiles_) {
-        if (old) {
-            old->Destroy();
-        }
-    }
-    tiles_.clear();
-    const auto manager = ViewManager::Instance();
-    if (!manager) {
-        return;
-    }
+    placePool_->Reset<ParkingPlaceHost>();
     for (const auto& tile : tiles) {
-        tiles_.emplace_back(manager->ViewFactory().Instantiate(tile, list_));
+        if (ParkingPlaceHost* place = placePool_->GetNextObject<ParkingPlaceHost>()) {
+            // Active first: a tile built in an inactive place would be bound before it is created.
+            place->Object()->SetActive(true);
+            place->Initialize(tile);
+        }
     }
 }
 

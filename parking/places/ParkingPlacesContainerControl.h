@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "shell/binding/CustomControl.h"
+#include "shopping/common/ObjectPooler.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class ProgressView;
 /// The hall list: one tile per hall, the loading overlay with its retry, and the see-map button.
 class ParkingPlacesContainerControl : public CustomControl<ParkingPlacesContainerControlViewModel> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::scene::SceneObject* list MEMBER list_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::ObjectPooler* placePool MEMBER placePool_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressContainer MEMBER progressContainer_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Picture* overlay MEMBER overlay_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* seeMapButton MEMBER seeMapButton_ REQUIRED)
@@ -29,13 +30,12 @@ private:
     void ShowTiles(const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles);
     void ShowLoading(bool loading);
 
-    scene::SceneObject* list_ = nullptr;
+    shopping::ObjectPooler* placePool_ = nullptr;
     scene::SceneObject* progressContainer_ = nullptr;
     widgets::Picture* overlay_ = nullptr;
     widgets::Button* seeMapButton_ = nullptr;
     ProgressView* progress_ = nullptr;
     scene::ScenePtr<scene::SceneObject> progressObject_;
-    std::vector<scene::ScenePtr<scene::SceneObject>> tiles_;
     rx::CompositeDisposable life_;
     rx::CompositeDisposable overlayFade_;
 };

@@ -220,7 +220,7 @@ std::optional<ParkingSelection> ParkingPlaceTimePageViewModel::BuildSelection() 
     ParkingSelection selection;
     selection.StartDate = tile->StartDate().Value();
     selection.EndDate = tile->EndDate().Value();
-    selection.HallIcon = tile->HallImageSpriteModel;
+    selection.HallIcon = tile->HallImageSpriteModel.Value();
     selection.SelectedHallName = tile->ParkingHallName;
     selection.PriceInCents = tile->Price().Value();
     selection.TotalVatInCents = tile->VatAmount().Value();

@@ -1,67 +1,31 @@
 #include "account/cart/ShoppingCart.h"
-#include "account/login/LoginSubmission.h"
-#include "app/BackendServices.h"
 #include "app/parking/ParkingFeature.h"
-#include "services/backend/TrevalisAPI.h"
-#include "services/models/Order.h"
 #include "services/models/ParkingOrder.h"
-#include "services/session/UserAccessData.h"
-#include "services/session/UserData.h"
-#include "services/time/TimeManager.h"
+#include "tests/journeys/support/AccountSteps.h"
+#include "tests/journeys/support/ParkingSteps.h"
 #include "tests/support/AppDriver.h"
 
-#include <QUuid>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace varnholm {
 namespace {
 
-using testing::AppDriver;
-using testing::WholeApp;
-
-int Count(const AppDriver& app, const std::string& method, const std::string& pathStart) {
-    const auto requests = app.Requests();
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [&](const sandbox::LoggedRequest& request) {
-        return request.method == method && request.path.rfind(pathStart, 0) == 0;
-    }));
-}
-
-/// Signs the sandbox's demo traveller in, as the login screen would.
-void LogIn(AppDriver& app) {
-    LoginSubmission submission;
-    submission.email = QString::fromStdString(app.Backend().DemoEmail());
-    submission.password = QStringLiteral("Journey-Demo-1");
-    submission.clientId = QStringLiteral("journey");
-    submission.appVersion = QStringLiteral("1.0.0");
-    submission.uniqueDeviceToken = QUuid::createUuid();
-    std::shared_ptr<LoginUserResponse> reply;
-    auto login = app.Services().Api()->LoginUser(submission.ToRequest()).Subscribe([&](const auto& r) { reply = r; });
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return reply != nullptr; }));
-    app.Services().User()->Login(std::make_shared<UserAccessData>(*reply, app.Services().Time()->ServerUTCTime()),
-                                 false);
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-}
-
-/// The signed-in traveller on the reservation's first page, its halls loaded.
-void OpenReservation(AppDriver& app) {
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    LogIn(app);
-    ParkingFeature::OpenReservation(app.GetApp());
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("P1") && app.Shows("P3"); }));
-    app.Settle();
-}
+using namespace testing;
 
 TEST(ParkingReservationJourney, FromArrivalToTheAddOnSheetTheCartHoldsWhatWasShown) {
     AppDriver app(WholeApp{});
-    OpenReservation(app);
+    OpenParkingReservationSignedIn(app);
     EXPECT_TRUE(app.Shows("Arrival date"));
     EXPECT_TRUE(app.Shows("Choose a parking hall"));
-    EXPECT_GE(Count(app, "GET", "parking/details"), 1);
-    EXPECT_GE(Count(app, "GET", "parking/halls"), 1);
-    EXPECT_GE(Count(app, "GET", "parking/maintenance"), 1);
+    EXPECT_GE(CountRequests(app, "GET", "parking/details"), 1);
+    EXPECT_GE(CountRequests(app, "GET", "parking/halls"), 1);
+    EXPECT_GE(CountRequests(app, "GET", "parking/maintenance"), 1);
     // The default stay of a week: P4 sells a week at most and shows its week's price.
     const auto cart = ShoppingCart::Instance();
 
@@ -85,7 +49,7 @@ TEST(ParkingReservationJourney, FromArrivalToTheAddOnSheetTheCartHoldsWhatWasSho
 
 TEST(ParkingReservationJourney, TheCarWashPageShowsTheParkedHallsPricesAndTheOrdersPlate) {
     AppDriver app(WholeApp{});
-    OpenReservation(app);
+    OpenParkingReservationSignedIn(app);
     ASSERT_TRUE(app.TapText("P1"));
     app.Settle();
     ASSERT_TRUE(app.TapText("Next"));
@@ -111,23 +75,149 @@ TEST(ParkingReservationJourney, TheCarWashPageShowsTheParkedHallsPricesAndTheOrd
 
 TEST(ParkingReservationJourney, MaintenanceWithTheSheetOpenLeavesForTheNoticeOverHome) {
     AppDriver app(WholeApp{});
-    OpenReservation(app);
+    OpenParkingReservationSignedIn(app);
     ASSERT_TRUE(app.TapText("Next"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Licence plate"); }));
     ASSERT_TRUE(app.TapText("Next"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Extras"); }));
     app.Settle();
     app.Backend().SetParkingMaintenance(true);
-    const int checks = Count(app, "GET", "parking/maintenance");
+    const int checks = CountRequests(app, "GET", "parking/maintenance");
     ASSERT_TRUE(app.TapText("Go to cart"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("We're improving parking booking"); }));
     app.Settle();
-    EXPECT_GT(Count(app, "GET", "parking/maintenance"), checks);
+    EXPECT_GT(CountRequests(app, "GET", "parking/maintenance"), checks);
     EXPECT_FALSE(app.Shows("Extras"));
     EXPECT_TRUE(ShoppingCart::Instance()->IsEmpty()) << "leaving the reservation empties the cart";
     app.Back();
     app.Settle();
     EXPECT_FALSE(app.Shows("We're improving parking booking"));
+}
+
+/// A lead time the operator configures, from the app's start on.
+void ConfigureLeadTime(AppDriver& app, std::chrono::hours lead) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lead).count();
+    app.Backend().Inject({.method = "GET",
+                          .path = "parking/config/",
+                          .status = 200,
+                          .body = "{\"PreBookingTimeLimit\":" + std::to_string(seconds) + "}"});
+}
+
+TEST(ParkingReservationJourney, TheConfiguredLeadTimeDecidesWhetherTheDefaultStayCanBeBooked) {
+    // The default stay starts a day and a quarter of an hour at most from now.
+    for (const auto& [lead, bookable] : {std::pair{std::chrono::hours(24), true}, {std::chrono::hours(48), false}}) {
+        SCOPED_TRACE(lead.count());
+        AppDriver app(WholeApp{});
+        ConfigureLeadTime(app, lead);
+        OpenParkingReservationSignedIn(app);
+        ASSERT_TRUE(app.TapText("P1"));
+        app.Settle();
+        // A Next that cannot lead on takes its taps on its disabled face.
+        ASSERT_TRUE(bookable ? app.TapText("Next") : app.TapNamed("DisabledClickArea"));
+        app.WaitUntilNetworkQuiet();
+        app.Settle();
+        EXPECT_EQ(app.Shows("Licence plate"), bookable);
+    }
+}
+
+TEST(ParkingReservationJourney, ASignedOutTravellerLogsInAndComesBackToTheReservation) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    OpenParkingReservation(app);
+    ASSERT_TRUE(app.TapText("P1"));
+    app.Settle();
+    // Next asks the traveller to log in first; Back dismisses the question and keeps the page.
+    ASSERT_TRUE(app.TapText("Next"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Log in or create an account to book parking."));
+    app.Back();
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Log in or create an account to book parking."));
+    EXPECT_TRUE(app.Shows("Choose a parking hall"));
+    EXPECT_FALSE(app.Shows("Licence plate"));
+    if (!KitDrawsAccountScreens(app) || !parking::ParkingEnvironment::Current().openSignupLogin) {
+        GTEST_SKIP() << "the app does not open the log-in chooser from the reservation yet";
+    }
+
+    ASSERT_TRUE(app.TapText("Next"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Log in"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Create an account"); }));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Log in"));
+    ASSERT_TRUE(app.Shows("Welcome back"));
+    Fill(app, QStringLiteral("E-mail address"), QString::fromStdString(app.Backend().DemoEmail()));
+    Fill(app, QStringLiteral("Password"), QString::fromStdString(app.Backend().DemoPassword()));
+    ASSERT_TRUE(app.TapText("Log in"));
+    ASSERT_TRUE(Answered(app));
+    app.Advance(std::chrono::seconds(3));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a parking hall"); }));
+    app.Settle();
+    // The reservation kept its page; now Next leads on.
+    ASSERT_TRUE(app.TapText("Next"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Licence plate"); }));
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+/// The sandbox's prices with the rows of `dropped` gone, the rest in reverse order and P1 dearer by `rise` cents.
+std::function<std::string(const std::string&)> ChangedPrices(std::string dropped, int rise) {
+    return [dropped, rise](const std::string& body) {
+        const nlohmann::json rows = nlohmann::json::parse(body);
+        nlohmann::json changed = nlohmann::json::array();
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            const std::string hall = row->value("ParkingHall", std::string());
+            if (hall == dropped) {
+                continue;
+            }
+            nlohmann::json copy = *row;
+            if (hall == "P1") {
+                copy["Price"] = copy.value("Price", 0) + rise;
+                copy["DefaultPrice"] = copy.value("DefaultPrice", 0) + rise;
+            }
+            changed.push_back(copy);
+        }
+        return changed.dump();
+    };
+}
+
+TEST(ParkingReservationJourney, NewPricesReachTheirOwnHallsAndAHallNoLongerPricedLeaves) {
+    // The page loads the halls for the default stay, then again once the lead time is known: that
+    // second load fails, and the traveller's retry brings new prices in another order and no P2.
+    AppDriver app(WholeApp{});
+    app.Backend().Inject(
+        {.method = "GET", .path = "parking/details", .times = 1, .damage = [](const std::string& body) {
+             return body;
+         }});
+    app.Backend().Inject({.method = "GET", .path = "parking/details", .status = 500, .times = 1});
+    app.Backend().Inject({.method = "GET", .path = "parking/details", .damage = ChangedPrices("P2", 1000)});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    const WholeApp whole;
+    ASSERT_TRUE(LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    ParkingFeature::OpenReservation(app.GetApp());
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Try again"); }));
+    app.Settle();
+    const auto before = ParkingSelectedPrice(app);
+    ASSERT_TRUE(before) << "the first load chose the first bookable hall";
+
+    ASSERT_TRUE(app.TapText("Try again"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return !app.Shows("Try again"); }));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("P1"));
+    EXPECT_FALSE(app.Shows("P2"));
+    EXPECT_TRUE(app.Shows("P3"));
+    const auto after = ParkingSelectedPrice(app);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, *before + 1000) << "P1 stays chosen at its own new price";
+    EXPECT_TRUE(app.Shows(QString::number(*after / 100) + QString::fromUtf8(" €")));
+
+    ASSERT_TRUE(app.TapText("Next"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Licence plate"); }));
+    ASSERT_TRUE(app.TapText("Next"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Extras"); }));
+    const auto parking = std::dynamic_pointer_cast<ParkingOrder>(ShoppingCart::Instance()->Products().at(0));
+    ASSERT_TRUE(parking);
+    EXPECT_EQ(parking->ParkingHall, QStringLiteral("P1"));
+    EXPECT_EQ(parking->Price, *after);
 }
 
 }  // namespace

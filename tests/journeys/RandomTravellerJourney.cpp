@@ -1,7 +1,10 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/web/WebView.h"
+#include "shell/navigation/ViewManager.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/ReplyDamage.h"
+#include "travel/map/MapPresenter.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -116,6 +119,13 @@ private:
 };
 
 /// Once the backend is sound again, Back and waiting lead out of wherever the traveller ended.
+/// Texts of the app, or the map's web page, which fills the screen with none of the app's own.
+bool ShowsSomething(AppDriver& app) {
+    auto* map = app.GetApp().Navigation().GetPresenter<MapPresenter>();
+    const bool mapOnTop = map && app.GetApp().Navigation().TopPresenterOnStack() == map;
+    return !app.VisibleTexts().isEmpty() || (mapOnTop && map->WebView() && map->WebView()->IsVisible());
+}
+
 void ExpectARecoverableScreen(AppDriver& app) {
     app.Backend().ClearInjections();
     app.WaitUntilNetworkQuiet();
@@ -143,7 +153,7 @@ TEST(RandomTravellerJourney, AnythingInAnyOrderThroughScreensAndWebPagesLeavesAW
             traveller.Step();
             if (step % 25 == 24) {
                 app.Settle();
-                EXPECT_FALSE(app.VisibleTexts().isEmpty()) << "blank screen at step " << step;
+                EXPECT_TRUE(ShowsSomething(app)) << "blank screen at step " << step;
             }
         }
         ExpectARecoverableScreen(app);

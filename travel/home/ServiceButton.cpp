@@ -1,18 +1,31 @@
 #include "travel/home/ServiceButton.h"
 
 #include "platform/rx/Take.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
 #include "travel/common/SceneServices.h"
 #include "travel/common/TravelContext.h"
+#include "ui/controls/BindingUtils.h"
 
 namespace varnholm {
 
-void ServiceButton::OnCreated() {
-    _titleLabel->SetLocalizedKey(TitleKey);
+void ServiceButton::OnInit(const std::shared_ptr<ServiceButtonCfg>& config) {
+    if (scene::Scene* scene = GetScene()) {
+        if (const auto background = scene->GetResources().LoadTexture(config->Background)) {
+            BindingUtils::SetFittedImage(_background, *background);
+        }
+        const bool hasIcon = !config->Icon.isEmpty();
+        _icon->SetSprite(hasIcon ? scene->GetResources().LoadSprite(config->Icon) : std::nullopt);
+        _icon->Object()->SetActive(hasIcon);
+    }
+    _titleLabel->SetLocalizedKey(config->TitleKey);
+    onboardingCfg_ = config->OnboardingCfg;
+    notificationDescriptionKey_ = config->NotificationDescriptionKey;
     clicks_ = _navigationButton->Clicked().Subscribe([this](const rx::Unit&) {
         if (const auto context = RunningTravelContext(); context && context->openConfiguredScreen) {
-            context->openConfiguredScreen(OnboardingCfg);
+            context->openConfiguredScreen(onboardingCfg_);
         }
     });
 }
@@ -23,10 +36,10 @@ void ServiceButton::OnDestroying() {
 }
 
 rx::Observable<bool> ServiceButton::ShowOnboardingBubble(double finalYPos) {
-    const scene::ScenePtr<scene::SceneObject> bubble(_bubble);
-    const scene::ScenePtr<widgets::Button> button(_bubbleButton);
-    const scene::ScenePtr<LocalizedTextLabel> text(_bubbleText);
-    const QString key = NotificationDescriptionKey;
+    const scene::ScenePtr<scene::SceneObject> bubble(_bubble ? _bubble->Object() : nullptr);
+    const scene::ScenePtr<widgets::Button> button(_bubble ? _bubble->Button : nullptr);
+    const scene::ScenePtr<LocalizedTextLabel> text(_bubble ? _bubble->Description : nullptr);
+    const QString key = notificationDescriptionKey_;
     const scene::ScenePtr<ServiceButton> self(this);
     return rx::Observable<bool>::Create([=](rx::Emitter<bool> emitter) -> rx::Disposable {
         if (!bubble || !button || !self) {

@@ -68,10 +68,13 @@ void MapPresenter::Display(LoadStatus status) {
         _webView->Hide();
         _progressBar->SetIndeterminate();
         break;
-    case LoadStatus::PageLoaded:
-        _progressBar->Stop();
-        _statusText->Object()->SetActive(false);
-        _webView->Show();
+    case LoadStatus::PageLoaded: ShowPage(); break;
+    case LoadStatus::MapLoaded:
+        // The page may report its map before the load finishes; a finished load then keeps
+        // MapLoaded, so this is the page's only chance to come into view.
+        if (!_webView->IsVisible()) {
+            ShowPage();
+        }
         break;
     case LoadStatus::Error:
         _statusText->SetLocalizedKey(QStringLiteral("Map.Load.FailureText"));
@@ -79,9 +82,14 @@ void MapPresenter::Display(LoadStatus status) {
         _progressBar->SetError();
         _retryButton->Object()->SetActive(true);
         break;
-    case LoadStatus::NotLoaded:
-    case LoadStatus::MapLoaded: break;
+    case LoadStatus::NotLoaded: break;
     }
+}
+
+void MapPresenter::ShowPage() {
+    _progressBar->Stop();
+    _statusText->Object()->SetActive(false);
+    _webView->Show();
 }
 
 void MapPresenter::HandleMessage(const QUrl& message) {

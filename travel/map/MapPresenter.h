@@ -56,6 +56,7 @@ private:
     /// The app went to the background or came back.
     void OnPaused(bool paused);
     void Display(LoadStatus status);
+    void ShowPage();
     void HandleMessage(const QUrl& message);
     void StartObservingLocationChangesIfNeeded();
     void StartObservingLocationChanges();

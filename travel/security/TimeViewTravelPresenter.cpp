@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/Debug.h"
 #include "travel/common/SceneServices.h"
 #include "travel/security/WaitingTimes.h"
 
@@ -34,6 +35,9 @@ void TimeViewTravelPresenter::UpdateWaitingTimeDisplay(const SecurityQueueList& 
     const WaitingTimes::TickerStep step =
         WaitingTimes::NextTickerText(queues, _currentWaitingTimeIndex, context->texts);
     _currentWaitingTimeIndex = step.nextIndex;
+    if (!step.animate) {
+        Debug::LogWarning(QStringLiteral("TimeView ChangeWaitingTimeDisplay: No waiting times available"));
+    }
     const auto tweens = RunningTweens();
     scene::SceneObject* object = _waitingTimeText->Object();
     if (!step.animate || !tweens || !object) {

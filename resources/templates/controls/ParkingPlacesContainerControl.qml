@@ -1,12 +1,13 @@
 import Varnholm.Platform
 import Varnholm.Shell
 import Varnholm.Parking
+import Varnholm.Shopping
 
 // The parking halls: a link to the map, then one tile per hall; a white veil while they load.
 SceneObject {
     objectName: "ParkingPlacesContainerControl"
     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-    ParkingPlacesContainerControl { list: tiles; progressContainer: progress; overlay: veil; seeMapButton: mapTap }
+    ParkingPlacesContainerControl { placePool: pool; progressContainer: progress; overlay: veil; seeMapButton: mapTap }
 
     SceneObject {
         objectName: "Viewport"
@@ -36,6 +37,13 @@ SceneObject {
                     TextElement { id: mapText; fontSize: 14; fontWeight: 600; color: "#0074F2"; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle; raycastTarget: false }
                     LocalizedTextLabel { localizedKey: "Parking.SelectArea.SeeMap"; textObject: mapText }
                 }
+            }
+            SceneObject {
+                id: places
+                objectName: "Places"
+                VerticalLayoutGroup { spacing: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
+                ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
+                ObjectPooler { id: pool; templatePath: "parking/ParkingPlaceHost"; container: places }
             }
         }
     }

@@ -121,125 +121,21 @@ SceneObject {
                     LocalizedTextLabel { localizedKey: "Travel.Services.Title"; textObject: servicesTitle }
                 }
                 SceneObject {
-                    objectName: "PreOrder"
-                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0, 1)
-                    anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
-                    ServiceButton {
-                        titleKey: "Travel.Services.PreOrder"
-                        onboardingCfg: "PreOrderStoresConfiguration"
-                        notificationDescriptionKey: "Travel.Services.PreOrder.Bubble"
-                        navigationButton: preOrderButton; titleLabel: preOrderTitle
-                        bubble: preOrderBubble; bubbleText: preOrderBubbleText; bubbleButton: preOrderBubbleButton
-                    }
-                    Button { id: preOrderButton }
-                    Picture { source: "travel/tile-preorder"; drawMode: Picture.Simple }
-                    SceneObject {
-                        objectName: "Title"
-                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
-                        anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
-                        TextElement { id: preOrderText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
-                        LocalizedTextLabel { id: preOrderTitle; localizedKey: ""; textObject: preOrderText }
-                    }
-                    SceneObject {
-                        id: preOrderBubble
-                        objectName: "Bubble"
-                        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-                        anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
-                        active: false
-                        Picture {
-                            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
-                            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-                        }
-                        Button { id: preOrderBubbleButton }
-                        SceneObject {
-                            objectName: "Text"
-                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
-                            TextElement { id: preOrderBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
-                            LocalizedTextLabel { id: preOrderBubbleText; localizedKey: ""; textObject: preOrderBubbleTextElement }
-                        }
-                    }
-                }
-                SceneObject {
-                    objectName: "Lounges"
-                    anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-                    anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(-4, 132)
-                    ServiceButton {
-                        titleKey: "Travel.Services.Lounges"
-                        onboardingCfg: "LoungeStoresConfiguration"
-                        notificationDescriptionKey: "Travel.Services.Lounges.Bubble"
-                        navigationButton: loungeButton; titleLabel: loungeTitle
-                        bubble: loungeBubble; bubbleText: loungeBubbleText; bubbleButton: loungeBubbleButton
-                    }
-                    Button { id: loungeButton }
-                    Picture { source: "travel/tile-lounge"; drawMode: Picture.Simple }
-                    SceneObject {
-                        objectName: "Title"
-                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
-                        anchoredPosition: Qt.point(12, 12); sizeDelta: Qt.point(-24, 40)
-                        TextElement { id: loungeText; fontSize: 15; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Bottom }
-                        LocalizedTextLabel { id: loungeTitle; localizedKey: ""; textObject: loungeText }
-                    }
-                    SceneObject {
-                        id: loungeBubble
-                        objectName: "Bubble"
-                        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0)
-                        anchoredPosition: Qt.point(0, 6); sizeDelta: Qt.point(0, 56)
-                        active: false
-                        Picture {
-                            source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0074f2"
-                            borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-                        }
-                        Button { id: loungeBubbleButton }
-                        SceneObject {
-                            objectName: "Text"
-                            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, -8)
-                            TextElement { id: loungeBubbleTextElement; fontSize: 12; color: "#ffffff"; wordWrap: true }
-                            LocalizedTextLabel { id: loungeBubbleText; localizedKey: ""; textObject: loungeBubbleTextElement }
-                        }
-                    }
+                    objectName: "Tiles"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -32); sizeDelta: Qt.point(0, 132)
+                    HorizontalLayoutGroup { spacing: 8; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: true }
+                    ServiceButtonsHost { configurations: ["PreOrder", "Lounges"] }
                 }
             }
 
             SceneObject {
                 objectName: "Notice"
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-                sizeDelta: Qt.point(-32, 156)
-                LayoutElement { preferredHeight: 156 }
-                NoticeTile { button: noticeButton }
-                Picture {
-                    source: "travel/rounded"; drawMode: Picture.Sliced; color: "#ffffff"
-                    borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
-                }
-                SceneObject {
-                    objectName: "Title"
-                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-                    anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(-32, 22)
-                    TextElement { id: noticeTitle; fontSize: 16; fontWeight: 700; color: "#0c2645" }
-                    LocalizedTextLabel { localizedKey: "Travel.ShutdownTitle"; textObject: noticeTitle }
-                }
-                SceneObject {
-                    objectName: "Description"
-                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-                    anchoredPosition: Qt.point(0, -42); sizeDelta: Qt.point(-32, 60)
-                    TextElement { id: noticeDescription; fontSize: 13; color: "#4d5d70"; wordWrap: true; verticalAlignment: TextElement.Top; lineSpacing: 20 }
-                    LocalizedTextLabel { localizedKey: "Travel.ShutdownDescription"; textObject: noticeDescription }
-                }
-                SceneObject {
-                    objectName: "Button"
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
-                    anchoredPosition: Qt.point(16, 16); sizeDelta: Qt.point(170, 44)
-                    Button { id: noticeButton; targetGraphic: noticeButtonBackground }
-                    Picture {
-                        id: noticeButtonBackground; source: "travel/pill"; drawMode: Picture.Sliced; color: "#0074f2"
-                        borderLeft: 22; borderRight: 22; borderTop: 22; borderBottom: 22
-                    }
-                    SceneObject {
-                        objectName: "Label"
-                        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
-                        TextElement { id: noticeButtonText; fontSize: 14; fontWeight: 600; color: "#ffffff"; horizontalAlignment: TextElement.Center }
-                        LocalizedTextLabel { localizedKey: "SignUp.OpenWebsite"; textObject: noticeButtonText }
-                    }
-                }
+                sizeDelta: Qt.point(-32, 300)
+                LayoutElement { preferredHeight: 300 }
+                ServicesPromotionListPresenter { content: noticeHost }
+                ContentHostControl { id: noticeHost }
             }
         }
     }

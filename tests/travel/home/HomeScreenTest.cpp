@@ -3,7 +3,10 @@
 #include "shell/util/EventBroker.h"
 #include "tests/travel/fixtures/TravelFakes.h"
 #include "tests/travel/fixtures/TravelScreenHarness.h"
+#include "travel/home/ServiceButton.h"
+#include "travel/home/ServicesPromotionListPresenter.h"
 #include "travel/home/TravelPresenter.h"
+#include "ui/layout/StackLayoutViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +66,56 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     clock.Advance(60s);
     EXPECT_EQ(security.queueRequests, 3);
 
-    harness.Tap(*harness.FindText("Visit our website", screen));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.varnholm.example/en/")});
     harness.Tap(*harness.FindText("Pre-order to go", screen));
     harness.Tap(*harness.FindText("Lounges", screen));
     EXPECT_EQ(configurations, (QStringList{"PreOrderStoresConfiguration", "LoungeStoresConfiguration"}));
     harness.Tap(*harness.FindText("Security waiting time", screen));
     EXPECT_EQ(forecastOpenings, 1);
+}
+
+TEST_F(HomeScreenTest, TheNoticeTileOpensTheAirportPageInTheAppsLanguage) {
+    ASSERT_NE(screen, nullptr);
+    auto* notices = screen->GetComponentInChildren<ServicesPromotionListPresenter>(true);
+    ASSERT_NE(notices, nullptr);
+    const auto list = std::dynamic_pointer_cast<StackLayoutViewModel>(notices->Content->ViewModel());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Spacing.Value(), 32);
+    ASSERT_EQ(list->Children.Items().size(), 1U);
+    const auto tile = std::dynamic_pointer_cast<NavigationTileControlVM>(list->Children.Items().front());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->TitleKey.Value(), "Travel.ShutdownTitle");
+    EXPECT_EQ(tile->BackgroundImagePath.Value(), "Images/Backgrounds/newsroom-tile-3x");
+    EXPECT_TRUE(tile->IsVisible.Value());
+
+    for (const auto& [language, page] :
+         std::vector<std::pair<QString, QUrl>>{{"fi", QUrl("https://www.varnholm.example/fi/")},
+                                               {"en", QUrl("https://www.varnholm.example/en/")},
+                                               {"sv", QUrl("https://www.varnholm.example/en/")}}) {
+        texts.language = language;
+        opened.clear();
+        tile->OnClickAction();
+        EXPECT_EQ(opened, QList<QUrl>{page}) << language.toStdString();
+    }
+}
+
+TEST_F(HomeScreenTest, ServiceTilesAreBuiltFromTheirConfigurations) {
+    ASSERT_NE(screen, nullptr);
+    const QList<ServiceButton*> tiles = screen->GetComponentsInChildren<ServiceButton>(true);
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles[0]->OnboardingCfg(), "PreOrderStoresConfiguration");
+    EXPECT_EQ(tiles[1]->OnboardingCfg(), "LoungeStoresConfiguration");
+
+    // The bubble answers at the first tap, while it is still shrinking away.
+    bool answered = false;
+    bool completed = false;
+    auto bubble = tiles[0]->ShowOnboardingBubble(40).Subscribe([&](bool value) { answered = value; }, [](rx::Error) {},
+                                                               [&] { completed = true; });
+    harness.RunFrames(60);
+    scene::SceneObject* text = harness.FindText("Order ahead and pick up on your way to the gate.", screen);
+    ASSERT_NE(text, nullptr);
+    harness.Tap(*text);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(HomeScreenTest, FollowedFlightsRefreshWhileShownAndEachAppearanceIsAnnounced) {

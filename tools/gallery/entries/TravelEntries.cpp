@@ -2,6 +2,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/time/Clock.h"
 #include "services/models/ArrivalFlight.h"
 #include "services/models/DepartureFlight.h"
 #include "services/time/AirportTimeZone.h"
@@ -13,8 +14,13 @@
 #include "travel/home/TravelPresenter.h"
 #include "travel/map/MapPresenter.h"
 #include "travel/survey/TargetGroupResearchSurvey.h"
+#include "ui/controls/WebViewControl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+
+#include <functional>
 
 namespace varnholm::gallery {
 namespace {
@@ -49,6 +55,39 @@ void OpenHome(App& app) {
     app.Navigation().AddContentPresenter<TravelPresenter>(true);
 }
 
+/// Runs the app until `ready` holds, for at most 30 s of real time: a web page loads on the
+/// engine's own threads, whatever the app's clock says. A page that is ready gets a moment more to
+/// be drawn.
+void RunUntil(App& app, const std::function<bool()>& ready) {
+    auto* manual = dynamic_cast<ManualClock*>(&app.GetClock());
+    const auto step = [manual] {
+        if (manual) {
+            manual->Advance(std::chrono::milliseconds(17));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 17);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready() && waited.elapsed() < 30000) {
+        step();
+    }
+    QElapsedTimer drawing;
+    drawing.start();
+    while (drawing.elapsed() < 1500) {
+        step();
+    }
+}
+
+/// Whether the web page of the screen on top has finished its first load.
+bool WebPageShown(App& app) {
+    for (WebViewControl* page : app.Shell().contentArea->GetComponentsInChildren<WebViewControl>()) {
+        if (page->InitialLoadDone()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void AddTravelEntries(std::vector<Entry>& entries) {
@@ -64,14 +103,20 @@ void AddTravelEntries(std::vector<Entry>& entries) {
     entries.push_back({"NewsroomPresenter", [](App& app) {
                            OpenHome(app);
                            TravelRoutes::OpenNewsroom();
+                           RunUntil(app, [&app] { return WebPageShown(app); });
                        }});
     entries.push_back({"TrafficNewsPresenter", [](App& app) {
                            OpenHome(app);
                            TravelRoutes::OpenTrafficNews();
+                           RunUntil(app, [&app] { return WebPageShown(app); });
                        }});
     entries.push_back({"MapPresenter", [](App& app) {
                            OpenHome(app);
                            app.Navigation().AddContentPresenter<MapPresenter>(false);
+                           RunUntil(app, [&app] {
+                               const MapPresenter* map = app.Navigation().GetPresenter<MapPresenter>();
+                               return map && map->Status() == MapPresenter::LoadStatus::MapLoaded;
+                           });
                        }});
     entries.push_back({"ContactUsPresenter", [](App& app) {
                            OpenHome(app);
