@@ -13,7 +13,12 @@ namespace varnholm {
 
 void ParkingPlacesContainerControl::OnCreated() {
     CustomControl::OnCreated();
-    if (!GetScene() || !progressContainer_) {
+    MakeProgressView();
+}
+
+void ParkingPlacesContainerControl::MakeProgressView() {
+    // The template's parts join the scene after the control is created: the view is made once they have.
+    if (progress_ || !progressContainer_ || !progressContainer_->GetScene()) {
         return;
     }
     progress_ = MakeLoadingView(
@@ -29,6 +34,7 @@ void ParkingPlacesContainerControl::OnCreated() {
 }
 
 void ParkingPlacesContainerControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
+    MakeProgressView();
     const auto& model = ViewModel();
     seeMapButton_->Clicked().Subscribe(bindings, [weak = std::weak_ptr(model)](const rx::Unit&) {
         const auto alive = weak.lock();

@@ -28,6 +28,7 @@ protected:
 
 private:
     void ShowTiles(const std::vector<ParkingPlacesContainerControlViewModel::TilePtr>& tiles);
+    void MakeProgressView();
     void ShowLoading(bool loading);
 
     shopping::ObjectPooler* placePool_ = nullptr;

@@ -24,7 +24,8 @@ class TrafficNewsBoxPresenter : public scene::Component {
 
 public:
     static constexpr float Spacing = 20;
-    static constexpr double CardHeight = 64;
+    /// Room for a two-line title at the label's 24-unit line spacing, inside the card's margins.
+    static constexpr double CardHeight = 88;
 
     void LoadNews();
     /// Shows the cards that the posts make. An answer that makes none empties and hides the box, so
