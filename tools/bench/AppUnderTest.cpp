@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
-#include "platform/net/HttpClient.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -71,7 +70,7 @@ bool AppUnderTest::WaitUntilQuiet(const std::function<bool()>& condition, std::c
     timer.start();
     while (timer.elapsed() < limit.count()) {
         Pump(std::chrono::milliseconds(20));
-        if (airport_->Services().Http().Unfinished() == 0 && (!condition || condition())) {
+        if (airport_->Services().NetworkIdle() && (!condition || condition())) {
             return true;
         }
     }

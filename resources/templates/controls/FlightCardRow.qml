@@ -35,6 +35,7 @@ SceneObject {
         toggleMyFlightBackground: followBackground
         topShadow: topShadow
     }
+    FlightCardCellView {}
     Picture { id: background; color: "#ffffff" }
 
     SceneObject {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "travel/common/TravelServices.h"
+#include "ui/styles/FlightCardStyle.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace varnholm {
+
+/// One flight of a tab's list with what the filters read of it, worked out once when the list
+/// arrives, so that a key in the search field only compares texts.
+struct IndexedFlight {
+    std::shared_ptr<Flight> flight;
+    QDateTime scheduledLocal;
+    std::optional<QDateTime> touchdownLocal;
+    /// The scheduled local time as "HH:mm", the same text in every language.
+    QString scheduledClock;
+    /// The flight's card data; none for a flight of an unknown kind.
+    std::shared_ptr<const IFlightCardStyle> card;
+
+    /// The flight's entry without card data; `flight` must be present.
+    static IndexedFlight Of(std::shared_ptr<Flight> flight);
+
+    /// A route code, flight number, the "HH:mm" time or the route's airports contains the text
+    /// (ignoring case), and the local date is `date` when one is set.
+    bool MatchesQuery(const std::optional<QString>& text, const std::optional<QDate>& date) const;
+    /// Not left yet, or touched down less than ten minutes before `now` (airport local time).
+    bool PassesStatus(const QDateTime& now) const;
+};
+
+/// A flight list sorted by scheduled time, with card data for each flight and the ids of all.
+struct FlightIndex {
+    using CardFactory = std::function<std::shared_ptr<const IFlightCardStyle>(const std::shared_ptr<Flight>&)>;
+
+    std::vector<IndexedFlight> flights;
+    std::shared_ptr<const QSet<QString>> ids;
+
+    /// Drops absent flights and sorts the rest by scheduled time, keeping the order of equal times.
+    static FlightIndex Of(const FlightList& list, const CardFactory& makeCard);
+};
+
+}  // namespace varnholm
