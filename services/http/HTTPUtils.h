@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <atomic>
@@ -106,10 +107,11 @@ public:
                                               RequestSecurityLevel level, Body body, ReplyReader<T> reader) const {
         const auto pairs = HTTPRequestAsObservableInternal(url, method, std::move(headers), level, std::move(body));
         if (reader.readOnWorker) {
-            return pairs | rx::FlatMap([reader, reading = readsInFlight_](const HTTPRequestAndResponse& pair) {
-                       return rx::Defer([read = ReadAsObservable(pair, reader) | rx::SubscribeOnWorker(), reading] {
+            return pairs | rx::FlatMap([reader, reading = readsInFlight_,
+                                        readers = readers_](const HTTPRequestAndResponse& pair) {
+                       return rx::Defer([read = ReadAsObservable(pair, reader), reading, readers] {
                            ++*reading;
-                           return read | rx::Finally([reading] { --*reading; });
+                           return read | rx::SubscribeOnWorker(readers.get()) | rx::Finally([reading] { --*reading; });
                        });
                    });
         }
@@ -192,6 +194,9 @@ private:
 
     std::shared_ptr<Core> core_;
     std::shared_ptr<std::atomic<int>> readsInFlight_ = std::make_shared<std::atomic<int>>(0);
+    /// One thread reads the large replies, in their order; with one, their memory is reused
+    /// from read to read rather than spread over the arenas of many threads.
+    std::shared_ptr<QThreadPool> readers_;
     QObject* context_ = nullptr;
 };
 

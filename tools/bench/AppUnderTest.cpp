@@ -57,7 +57,9 @@ void AppUnderTest::Pump(std::chrono::milliseconds time) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < time.count()) {
-        if (manual_) {
+        // The manual clock stands still while a request or the reading of its reply runs: a slow
+        // reply must not be replaced by the next poll before it has arrived.
+        if (manual_ && airport_->Services().NetworkIdle()) {
             Advance(std::chrono::milliseconds(GetApp().GetScene().Frames().FrameIntervalMs()));
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -7,13 +7,22 @@
 
 namespace varnholm {
 
-IndexedFlight IndexedFlight::Of(std::shared_ptr<Flight> flight) {
+IndexedFlight IndexedFlight::Of(std::shared_ptr<Flight> flight, std::shared_ptr<const CardFactory> makeCard) {
     IndexedFlight entry;
+    entry.makeCard_ = std::move(makeCard);
     entry.scheduledLocal = flight->ScheduledTimeVarnholm();
     entry.touchdownLocal = flight->TouchdownTimeVarnholm();
-    entry.scheduledClock = entry.scheduledLocal.toString(QStringLiteral("HH:mm"));
+    const QTime clock = entry.scheduledLocal.time();
+    entry.scheduledClock = QString::asprintf("%02d:%02d", clock.hour(), clock.minute());
     entry.flight = std::move(flight);
     return entry;
+}
+
+std::shared_ptr<const IFlightCardStyle> IndexedFlight::Card() const {
+    if (!card_) {
+        card_ = makeCard_ && *makeCard_ ? (*makeCard_)(flight) : nullptr;
+    }
+    return *card_;
 }
 
 bool IndexedFlight::MatchesQuery(const std::optional<QString>& text, const std::optional<QDate>& date) const {
@@ -32,7 +41,8 @@ bool IndexedFlight::PassesStatus(const QDateTime& now) const {
            touchdownLocal->msecsTo(now) < std::chrono::milliseconds(10min).count();
 }
 
-FlightIndex FlightIndex::Of(const FlightList& list, const CardFactory& makeCard) {
+FlightIndex FlightIndex::Of(const FlightList& list, CardFactory makeCard) {
+    const auto factory = std::make_shared<const CardFactory>(std::move(makeCard));
     struct Sortable {
         qint64 scheduledMs;
         const std::shared_ptr<Flight>* flight;
@@ -52,10 +62,8 @@ FlightIndex FlightIndex::Of(const FlightList& list, const CardFactory& makeCard)
     ids->reserve(qsizetype(order.size()));
     index.flights.reserve(order.size());
     for (const Sortable& item : order) {
-        IndexedFlight entry = IndexedFlight::Of(*item.flight);
-        entry.card = makeCard ? makeCard(entry.flight) : nullptr;
-        ids->insert(entry.flight->Tag);
-        index.flights.push_back(std::move(entry));
+        ids->insert((*item.flight)->Tag);
+        index.flights.push_back(IndexedFlight::Of(*item.flight, factory));
     }
     index.ids = std::move(ids);
     return index;

@@ -139,8 +139,8 @@ rx::Observable<FlightCardsResult> FlightsPresenterVM::ApplyFilters(rx::Observabl
                    const bool kept = searching        ? flight.MatchesQuery(text, day)
                                      : filterByStatus ? flight.PassesStatus(now)
                                                       : true;
-                   if (kept && flight.card) {
-                       cards.shown.push_back(flight.card);
+                   if (auto card = kept ? flight.Card() : nullptr) {
+                       cards.shown.push_back(std::move(card));
                    }
                }
                if (newestFirst) {
