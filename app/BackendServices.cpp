@@ -97,6 +97,10 @@ BackendServices::BackendServices(Options options)
     time_->Init();
 }
 
+bool BackendServices::NetworkIdle() const {
+    return client_->Unfinished() == 0 && http_->ReadsInFlight() == 0;
+}
+
 BackendServices::~BackendServices() {
     translationsFetch_.Dispose();
     map_.reset();

@@ -71,6 +71,8 @@ public:
     device::DeviceServices& Device() const { return *device_; }
     /// The one HTTP client of the app's requests and pictures.
     const net::HttpClient& Http() const { return *client_; }
+    /// No request in flight and no reply still being read: what tests and the benchmark wait for.
+    bool NetworkIdle() const;
 
     /// Where push banners go and how the home screen is opened; set once the shell exists.
     void SetShowBanner(std::function<void(const QString&, const QString&, std::function<void()>)> showBanner);

@@ -5,9 +5,11 @@
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "travel/common/LoadingView.h"
 #include "travel/contact/ContactUsPresenter.h"
+#include "travel/flights/FlightCardCellView.h"
 #include "travel/flights/FlightCardControl.h"
 #include "travel/flights/FlightDatePickerControl.h"
 #include "travel/flights/FlightDayControl.h"
+#include "travel/flights/FlightDayDividerCellView.h"
 #include "travel/flights/FlightListControl.h"
 #include "travel/flights/FlightSearchControl.h"
 #include "travel/flights/FlightsPresenter.h"
@@ -57,6 +59,8 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<FlightListControl>(uri, 1, 0, "FlightListControl");
     qmlRegisterType<FlightCardControl>(uri, 1, 0, "FlightCardControl");
     qmlRegisterType<FlightDayControl>(uri, 1, 0, "FlightDayControl");
+    qmlRegisterType<FlightCardCellView>(uri, 1, 0, "FlightCardCellView");
+    qmlRegisterType<FlightDayDividerCellView>(uri, 1, 0, "FlightDayDividerCellView");
     qmlRegisterType<TravelPresenter>(uri, 1, 0, "TravelPresenter");
     qmlRegisterType<TimeViewTravelPresenter>(uri, 1, 0, "TimeViewTravelPresenter");
     qmlRegisterType<ServiceButton>(uri, 1, 0, "ServiceButton");

@@ -100,8 +100,11 @@ void RecyclingList::ReloadData(bool keepPosition) {
 }
 
 void RecyclingList::Rebuild() {
-    for (const int cell : active_.keys()) {
-        Recycle(cell);
+    // Bottom row first: the idle cells are taken from the end, so after a reload each row gets the
+    // cell it had, and a row whose data did not change need not be filled again.
+    const QList<int> cells = active_.keys();
+    for (auto cell = cells.crbegin(); cell != cells.crend(); ++cell) {
+        Recycle(*cell);
     }
     dataCount_ = source_ ? std::max(0, source_->GetNumberOfCells(*this)) : 0;
     sizes_.clear();

@@ -169,10 +169,11 @@ private:
 
     template <class T>
     Model<T> Get(const QString& endpoint) const;
+    /// `readOnWorker` for the lists that run to thousands of items, read off the main thread.
     template <class T>
-    List<T> GetList(const QString& endpoint, HTTPUtils::Headers headers) const;
+    List<T> GetList(const QString& endpoint, HTTPUtils::Headers headers, bool readOnWorker = false) const;
     template <class T>
-    List<T> GetList(const QString& endpoint) const;
+    List<T> GetList(const QString& endpoint, bool readOnWorker = false) const;
     template <class T>
     List<T> GetProducts(const QString& storeId, const std::optional<QString>& path,
                         const QString& userAccessToken) const;

@@ -17,11 +17,11 @@ QString DevicePath(const char* prefix, const QUuid& device) {
 }  // namespace
 
 TrevalisAPI::List<Departure> TrevalisAPI::GetDepartures() const {
-    return GetList<Departure>(QStringLiteral("airports/qev/departures/utc"));
+    return GetList<Departure>(QStringLiteral("airports/qev/departures/utc"), true);
 }
 
 TrevalisAPI::List<Arrival> TrevalisAPI::GetArrivals() const {
-    return GetList<Arrival>(QStringLiteral("airports/qev/arrivals/utc"));
+    return GetList<Arrival>(QStringLiteral("airports/qev/arrivals/utc"), true);
 }
 
 TrevalisAPI::Raw TrevalisAPI::AddMyFlight(const QString& flightTag, const QString& userAccessToken) const {

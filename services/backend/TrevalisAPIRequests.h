@@ -203,15 +203,18 @@ TrevalisAPI::Model<T> TrevalisAPI::Get(const QString& endpoint) const {
 }
 
 template <class T>
-TrevalisAPI::List<T> TrevalisAPI::GetList(const QString& endpoint, HTTPUtils::Headers headers) const {
+TrevalisAPI::List<T> TrevalisAPI::GetList(const QString& endpoint, HTTPUtils::Headers headers,
+                                          bool readOnWorker) const {
     using Items = std::vector<std::shared_ptr<T>>;
-    return detail::PresentOnly(core_->Send<std::optional<Items>>(net::HttpMethod::Get, endpoint, {}, std::move(headers),
-                                                                 JsonReply<std::optional<Items>>()));
+    auto reader = JsonReply<std::optional<Items>>();
+    reader.readOnWorker = readOnWorker;
+    return detail::PresentOnly(
+        core_->Send<std::optional<Items>>(net::HttpMethod::Get, endpoint, {}, std::move(headers), std::move(reader)));
 }
 
 template <class T>
-TrevalisAPI::List<T> TrevalisAPI::GetList(const QString& endpoint) const {
-    return GetList<T>(endpoint, core_->StandardHeaders());
+TrevalisAPI::List<T> TrevalisAPI::GetList(const QString& endpoint, bool readOnWorker) const {
+    return GetList<T>(endpoint, core_->StandardHeaders(), readOnWorker);
 }
 
 }  // namespace varnholm

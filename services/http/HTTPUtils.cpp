@@ -51,7 +51,8 @@ struct HTTPUtils::Core {
 };
 
 HTTPUtils::HTTPUtils(std::shared_ptr<net::HttpClient> client, std::shared_ptr<net::ServerCertificateVerifier> verifier)
-    : core_(std::make_shared<Core>()), context_(new QObject()) {
+    : core_(std::make_shared<Core>()), readers_(std::make_shared<QThreadPool>()), context_(new QObject()) {
+    readers_->setMaxThreadCount(1);
     core_->client = std::move(client);
     core_->verifier = std::move(verifier);
 }

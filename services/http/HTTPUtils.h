@@ -2,15 +2,21 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/ServerCertificateVerifier.h"
+#include "platform/rx/Defer.h"
+#include "platform/rx/Finally.h"
+#include "platform/rx/FlatMap.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/SubscribeOnWorker.h"
 #include "services/http/ReplyReader.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -100,6 +106,15 @@ public:
     rx::Observable<T> HTTPRequestAsObservable(const QString& url, net::HttpMethod method, Headers headers,
                                               RequestSecurityLevel level, Body body, ReplyReader<T> reader) const {
         const auto pairs = HTTPRequestAsObservableInternal(url, method, std::move(headers), level, std::move(body));
+        if (reader.readOnWorker) {
+            return pairs | rx::FlatMap([reader, reading = readsInFlight_,
+                                        readers = readers_](const HTTPRequestAndResponse& pair) {
+                       return rx::Defer([read = ReadAsObservable(pair, reader), reading, readers] {
+                           ++*reading;
+                           return read | rx::SubscribeOnWorker(readers.get()) | rx::Finally([reading] { --*reading; });
+                       });
+                   });
+        }
         return rx::Observable<T>::Create([pairs, reader = std::move(reader)](rx::Emitter<T> emitter) {
             return pairs.Subscribe(
                 [emitter, reader](const HTTPRequestAndResponse& pair) {
@@ -115,6 +130,9 @@ public:
                 [emitter](rx::Error error) { emitter.OnError(error); }, [emitter] { emitter.OnCompleted(); });
         });
     }
+
+    /// Replies still being read on a worker thread; their values have not reached the main thread.
+    int ReadsInFlight() const { return readsInFlight_->load(); }
 
     /// True when a status is below 400; for pages that the web view has loaded.
     static bool IsSuccessfulStatus(int statusCode);
@@ -134,6 +152,23 @@ public:
 
 private:
     struct Core;
+
+    /// Reads one reply when subscribed: its value and end, or the error.
+    template <class T>
+    static rx::Observable<T> ReadAsObservable(HTTPRequestAndResponse pair, ReplyReader<T> reader) {
+        return rx::Observable<T>::Create([pair = std::move(pair), reader = std::move(reader)](rx::Emitter<T> emitter) {
+            std::optional<T> value;
+            try {
+                value.emplace(ReadReply(pair, reader));
+            } catch (...) {
+                emitter.OnError(std::current_exception());
+                return rx::Disposable();
+            }
+            emitter.OnNext(*value);
+            emitter.OnCompleted();
+            return rx::Disposable();
+        });
+    }
 
     rx::Observable<HTTPRequestAndResponse> HTTPRequestAsObservableInternal(const QString& url, net::HttpMethod method,
                                                                            Headers headers, RequestSecurityLevel level,
@@ -158,6 +193,10 @@ private:
     }
 
     std::shared_ptr<Core> core_;
+    std::shared_ptr<std::atomic<int>> readsInFlight_ = std::make_shared<std::atomic<int>>(0);
+    /// One thread reads the large replies, in their order; with one, their memory is reused
+    /// from read to read rather than spread over the arenas of many threads.
+    std::shared_ptr<QThreadPool> readers_;
     QObject* context_ = nullptr;
 };
 

@@ -74,6 +74,9 @@ struct ReplyReader {
     std::function<T(const QByteArray& json)> fromJson;
     /// Converts a "text/plain" body; when unset, ConvertPlainText<T> applies.
     std::function<T(const QString& text)> fromPlainText;
+    /// Reads on a worker thread, for large replies that would hold up the main thread; the
+    /// readers then touch nothing but the text they are given.
+    bool readOnWorker = false;
 
     T ReadPlainText(const QString& text) const {
         return fromPlainText ? fromPlainText(text) : ConvertPlainText<T>(text);

@@ -16,11 +16,20 @@ QDate LastSunday(int year, int month) {
     return day.addDays(-(day.dayOfWeek() % 7));  // Qt counts Monday 1 .. Sunday 7
 }
 
+constexpr qint64 kMsPerHour = 3600 * 1000;
+constexpr qint64 kMsPerDay = 24 * kMsPerHour;
+constexpr qint64 kUnixEpochJulianDay = 2440588;
+
+/// Milliseconds since the epoch at `hour`:00 UTC of `day`. Plain arithmetic: the flight lists
+/// convert thousands of times per poll, and a date-time built in a zone costs far more.
+qint64 UtcMsAt(const QDate& day, int hour) {
+    return (day.toJulianDay() - kUnixEpochJulianDay) * kMsPerDay + hour * kMsPerHour;
+}
+
 bool IsDaylightAtUtc(const QDateTime& utc) {
     const int year = utc.date().year();
-    const QDateTime begins(LastSunday(year, 3), QTime(1, 0), QTimeZone::utc());
-    const QDateTime ends(LastSunday(year, 10), QTime(0, 0), QTimeZone::utc());
-    return utc >= begins && utc < ends;
+    const qint64 instant = utc.toMSecsSinceEpoch();
+    return instant >= UtcMsAt(LastSunday(year, 3), 1) && instant < UtcMsAt(LastSunday(year, 10), 0);
 }
 
 bool IsUnset(const QDateTime& value) {

@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
-#include "platform/net/HttpClient.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -160,7 +159,7 @@ void AppDriver::Settle() {
 }
 
 bool AppDriver::NetworkQuiet() const {
-    return !airport_ || airport_->Services().Http().Unfinished() == 0;
+    return !airport_ || airport_->Services().NetworkIdle();
 }
 
 std::vector<sandbox::LoggedRequest> AppDriver::Requests() const {

@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
-#include "platform/net/HttpClient.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -58,7 +57,9 @@ void AppUnderTest::Pump(std::chrono::milliseconds time) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < time.count()) {
-        if (manual_) {
+        // The manual clock stands still while a request or the reading of its reply runs: a slow
+        // reply must not be replaced by the next poll before it has arrived.
+        if (manual_ && airport_->Services().NetworkIdle()) {
             Advance(std::chrono::milliseconds(GetApp().GetScene().Frames().FrameIntervalMs()));
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -71,7 +72,7 @@ bool AppUnderTest::WaitUntilQuiet(const std::function<bool()>& condition, std::c
     timer.start();
     while (timer.elapsed() < limit.count()) {
         Pump(std::chrono::milliseconds(20));
-        if (airport_->Services().Http().Unfinished() == 0 && (!condition || condition())) {
+        if (airport_->Services().NetworkIdle() && (!condition || condition())) {
             return true;
         }
     }

@@ -26,7 +26,8 @@ public:
     QQuickWindow& Window() const;
     WindowDriver& Driver() { return *driver_; }
 
-    /// Runs the event loop for `time` of real time; the manual clock moves along frame by frame.
+    /// Runs the event loop for `time` of real time; the manual clock moves along frame by frame
+    /// while no request is in flight.
     void Pump(std::chrono::milliseconds time);
     /// Pumps until `condition` holds and no request is in flight; false after `limit`.
     bool WaitUntilQuiet(const std::function<bool()>& condition,

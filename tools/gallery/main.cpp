@@ -1,15 +1,18 @@
 #include "app/Airport.h"
 #include "app/App.h"
 #include "app/AppSettings.h"
+#include "app/BackendServices.h"
 #include "platform/time/Clock.h"
 #include "tools/gallery/GalleryEntries.h"
 #include "tools/sandbox/Sandbox.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cstdio>
 
@@ -23,6 +26,19 @@ void Settle(ManualClock& clock) {
         clock.Advance(std::chrono::milliseconds(17));
         QCoreApplication::processEvents();
     }
+}
+
+/// Settles, then waits in real time with the clock standing still until no request is in flight
+/// and every reply has been read (10 s at most), and settles again, so the picture shows the data.
+void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
+    Settle(clock);
+    QElapsedTimer waited;
+    waited.start();
+    while (!services.NetworkIdle() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    Settle(clock);
 }
 
 /// The sandbox's demo password for the gallery's own sandbox; it exists only while the gallery runs.
@@ -71,7 +87,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
         app.Window().show();
         Settle(clock);
         entry.open(app);
-        Settle(clock);
+        SettleWithReplies(clock, airport->Services());
         const QString path = QDir(folder).filePath(entry.name + QStringLiteral(".png"));
         if (!app.Window().grabWindow().save(path)) {
             std::fprintf(stderr, "varnholm-gallery: could not write %s\n", qPrintable(path));

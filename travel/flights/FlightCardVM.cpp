@@ -14,31 +14,51 @@ std::optional<QString> RemarkText(const IRemarkStyle* remark, const FormatManage
     return text;
 }
 
+std::optional<QString> UnlessEmpty(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+bool SameRemark(const IRemarkStyle* a, const IRemarkStyle* b) {
+    if (!a || !b) {
+        return a == b;
+    }
+    return a->Color() == b->Color() && a->HasBackground() == b->HasBackground() && a->Text() == b->Text() &&
+           a->Time() == b->Time();
+}
+
+/// Whether two card data of one flight would fill the model alike.
+bool SameContent(const IFlightCardStyle& a, const IFlightCardStyle& b) {
+    if (a.ScheduledTime() != b.ScheduledTime() || a.EstimatedTime() != b.EstimatedTime() ||
+        a.Airports() != b.Airports() || a.FlightNumbers() != b.FlightNumbers() || a.Terminal() != b.Terminal() ||
+        !SameRemark(a.Remark().get(), b.Remark().get())) {
+        return false;
+    }
+    const auto* departureA = dynamic_cast<const IDepartureFlightCardStyle*>(&a);
+    const auto* departureB = dynamic_cast<const IDepartureFlightCardStyle*>(&b);
+    if ((departureA == nullptr) != (departureB == nullptr) ||
+        (departureA &&
+         (departureA->Gate() != departureB->Gate() || departureA->CheckInDesks() != departureB->CheckInDesks()))) {
+        return false;
+    }
+    const auto* arrivalA = dynamic_cast<const IArrivalFlightCardStyle*>(&a);
+    const auto* arrivalB = dynamic_cast<const IArrivalFlightCardStyle*>(&b);
+    return (arrivalA == nullptr) == (arrivalB == nullptr) &&
+           (!arrivalA || (arrivalA->Belt() == arrivalB->Belt() && arrivalA->BeltStatus() == arrivalB->BeltStatus()));
+}
+
 }  // namespace
 
 FlightCardVM::FlightCardVM(const std::shared_ptr<const IFlightCardStyle>& card, ColorName backgroundColor,
                            ToggleDetailsCallback toggleDetails, bool initiallyExpanded, const FormatManager& formats)
     : Id(card->Id()),
       BackgroundColor(backgroundColor),
-      ScheduledDate(formats.AbbreviatedDateString(card->ScheduledTime())),
-      ScheduledTime(formats.HoursAndMinutesString(card->ScheduledTime())),
-      Airports(card->Airports()),
-      FlightNumbers(card->FlightNumbers()),
-      Terminal(card->Terminal()),
       ShowDetails(initiallyExpanded),
       ToggleMyFlightLabel(QStringLiteral("FlightDetails.FollowFlight")),
       ToggleMyFlightColor(ColorName::BrightBlue),
+      card_(card),
       setFavorite_(card->SetFavorite()),
       toggleDetails_(std::move(toggleDetails)) {
-    if (const auto estimated = card->EstimatedTime()) {
-        EstimatedTime.SetValue(formats.HoursAndMinutesString(*estimated));
-    }
-    const auto remark = card->Remark();
-    ShowRemark.SetValue(remark != nullptr);
-    RemarkHasBackground.SetValue(remark && remark->HasBackground());
-    RemarkColor.SetValue(remark ? remark->Color() : ColorName::Transparent);
-    Remark.SetValue(RemarkText(remark.get(), formats));
-
+    Fill(*card, formats);
     const auto setFollowState = [this](bool followed) {
         IsFavorite.SetValue(followed);
         ToggleMyFlightLabel.SetValue(followed ? QStringLiteral("FlightDetails.UnfollowFlight")
@@ -46,27 +66,52 @@ FlightCardVM::FlightCardVM(const std::shared_ptr<const IFlightCardStyle>& card, 
         ToggleMyFlightColor.SetValue(followed ? ColorName::GrayBlueDivider : ColorName::BrightBlue);
     };
     setFollowState(false);
+    // The flight's follow state does not depend on which poll brought its card: one stream will do.
     if (const auto isFavorite = card->IsFavorite()) {
         isFavorite->Subscribe(subscriptions_, setFollowState);
     }
+}
 
-    if (const auto* departure = dynamic_cast<const IDepartureFlightCardStyle*>(card.get())) {
-        ShowGate.SetValue(true);
-        Gate.SetValue(departure->Gate().trimmed().isEmpty() ? QStringLiteral("-") : departure->Gate());
-        ShowCheckIn.SetValue(true);
-        CheckIn.SetValue(departure->CheckInDesks());
-    } else {
-        Gate.SetValue(QStringLiteral("-"));
+void FlightCardVM::Update(const std::shared_ptr<const IFlightCardStyle>& card, ColorName backgroundColor, bool expanded,
+                          const FormatManager& formats) {
+    BackgroundColor.SetValue(backgroundColor);
+    ShowDetails.SetValue(expanded);
+    if (card == card_) {
+        return;
     }
-    if (const auto* arrival = dynamic_cast<const IArrivalFlightCardStyle*>(card.get())) {
-        ShowBelt.SetValue(true);
-        if (!arrival->Belt().isEmpty()) {
-            Belt.SetValue(arrival->Belt());
-        }
-        if (!arrival->BeltStatus().isEmpty()) {
-            BeltStatus.SetValue(arrival->BeltStatus().toUpper());
-        }
+    // Following acts on the flight of the newest list.
+    setFavorite_ = card->SetFavorite();
+    if (!SameContent(*card, *card_)) {
+        Fill(*card, formats);
     }
+    card_ = card;
+}
+
+void FlightCardVM::Fill(const IFlightCardStyle& card, const FormatManager& formats) {
+    ScheduledDate.SetValue(formats.AbbreviatedDateString(card.ScheduledTime()));
+    ScheduledTime.SetValue(formats.HoursAndMinutesString(card.ScheduledTime()));
+    const auto estimated = card.EstimatedTime();
+    EstimatedTime.SetValue(estimated ? std::optional(formats.HoursAndMinutesString(*estimated)) : std::nullopt);
+    Airports.SetValue(card.Airports());
+    FlightNumbers.SetValue(card.FlightNumbers());
+    Terminal.SetValue(card.Terminal());
+
+    const auto remark = card.Remark();
+    ShowRemark.SetValue(remark != nullptr);
+    RemarkHasBackground.SetValue(remark && remark->HasBackground());
+    RemarkColor.SetValue(remark ? remark->Color() : ColorName::Transparent);
+    Remark.SetValue(RemarkText(remark.get(), formats));
+
+    const auto* departure = dynamic_cast<const IDepartureFlightCardStyle*>(&card);
+    ShowGate.SetValue(departure != nullptr);
+    Gate.SetValue(departure && !departure->Gate().trimmed().isEmpty() ? departure->Gate() : QStringLiteral("-"));
+    ShowCheckIn.SetValue(departure != nullptr);
+    CheckIn.SetValue(departure ? std::optional(departure->CheckInDesks()) : std::nullopt);
+
+    const auto* arrival = dynamic_cast<const IArrivalFlightCardStyle*>(&card);
+    ShowBelt.SetValue(arrival != nullptr);
+    Belt.SetValue(arrival ? UnlessEmpty(arrival->Belt()) : std::nullopt);
+    BeltStatus.SetValue(arrival ? UnlessEmpty(arrival->BeltStatus().toUpper()) : std::nullopt);
 }
 
 void FlightCardVM::ToggleMyFlight() {

@@ -45,12 +45,19 @@ public:
     rx::ReactiveProperty<QString> ToggleMyFlightLabel;
     rx::ReactiveProperty<ColorName> ToggleMyFlightColor;
 
+    /// Takes a newer card of the same flight, its place in the list and whether it is open;
+    /// properties change only where the new card differs.
+    void Update(const std::shared_ptr<const IFlightCardStyle>& card, ColorName backgroundColor, bool expanded,
+                const FormatManager& formats);
     /// Follows or unfollows the flight; the follow state then changes through the card's stream.
     void ToggleMyFlight();
     /// Asks the list to open or close this card.
     void ToggleDetails();
 
 private:
+    void Fill(const IFlightCardStyle& card, const FormatManager& formats);
+
+    std::shared_ptr<const IFlightCardStyle> card_;
     std::function<void(bool)> setFavorite_;
     ToggleDetailsCallback toggleDetails_;
     rx::CompositeDisposable subscriptions_;

@@ -2,11 +2,12 @@
 
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/Map.h"
-#include "platform/rx/Skip.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
 #include "travel/common/SceneServices.h"
+#include "travel/flights/FlightCardCellView.h"
 #include "travel/flights/FlightCardControl.h"
+#include "travel/flights/FlightDayDividerCellView.h"
 
 namespace varnholm {
 
@@ -26,14 +27,16 @@ scene::SceneObject* FlightListControl::GetCellView(widgets::RecyclingList& list,
     const ViewModelPtr& item = items_[static_cast<std::size_t>(dataIndex)];
     if (auto card = std::dynamic_pointer_cast<FlightCardVM>(item)) {
         scene::SceneObject* row = list.GetCellView(QString::fromLatin1(CardRowTemplate));
-        if (row) {
-            row->GetComponentInChildren<FlightCardControl>(true)->SetViewModel(card);
+        auto* cell = row ? row->GetComponent<FlightCardCellView>() : nullptr;
+        if (FlightCardControl* control = cell ? cell->RowControl() : nullptr) {
+            control->SetViewModel(std::move(card));
         }
         return row;
     }
     scene::SceneObject* row = list.GetCellView(QString::fromLatin1(DayRowTemplate));
-    if (row) {
-        row->GetComponentInChildren<FlightDayControl>(true)->SetViewModel(std::dynamic_pointer_cast<FlightDayVM>(item));
+    auto* cell = row ? row->GetComponent<FlightDayDividerCellView>() : nullptr;
+    if (FlightDayControl* control = cell ? cell->RowControl() : nullptr) {
+        control->SetViewModel(std::dynamic_pointer_cast<FlightDayVM>(item));
     }
     return row;
 }
@@ -51,24 +54,16 @@ void FlightListControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     FlightListVM& vm = *ViewModel();
     _scroller->SetDataSource(this);
     bindings.Add(rx::Disposable([this] {
-        cardWatches_.Clear();
         items_.clear();
         _scroller->SetDataSource(nullptr);
     }));
 
     vm.CardVMs.Subscribe(bindings, [this](const FlightListVM::Items& items) {
         items_ = items;
-        // A card that opens or closes changes its row's height: the rows below move with it.
-        cardWatches_.Clear();
-        for (const ViewModelPtr& item : items_) {
-            if (const auto* card = dynamic_cast<const FlightCardVM*>(item.get())) {
-                (card->ShowDetails.AsObservable() | rx::Skip(1)).Subscribe(cardWatches_, [this](const bool&) {
-                    Reload();
-                });
-            }
-        }
         Reload();
     });
+    // A card that opens or closes changes its row's height: the rows below move with it.
+    vm.RowHeightsChanged().Subscribe(bindings, [this](const rx::Unit&) { Reload(); });
     vm.LocalizedErrorKey.Subscribe(bindings, [this](const std::optional<QString>& key) {
         _localizedErrorKey->SetLocalizedKey(key.value_or(QString()));
     });
@@ -173,7 +168,6 @@ void FlightListControl::UpdateStickyHeader() {
 }
 
 void FlightListControl::OnDestroying() {
-    cardWatches_.Dispose();
     spin_.Dispose();
     if (_scroller) {
         _scroller->SetDataSource(nullptr);

@@ -70,7 +70,6 @@ private:
     FlightListVM::Items items_;
     /// The distance of each row's top from the content's top.
     std::vector<double> rowTops_;
-    rx::CompositeDisposable cardWatches_;
     rx::SerialDisposable spin_;
 };
 

@@ -35,7 +35,9 @@ FlightListVM::FlightListVM(rx::Observable<FlightCardsResult> cards, rx::Observab
         if (expandedCard_) {
             expandedId = expandedCard_->Id;
         }
-        CardVMs.SetValueAndForceNotify(CreateCardVMs(*result.Value, expandedId));
+        const FlightCards& cards = *result.Value;
+        CardVMs.SetValueAndForceNotify(
+            CreateCardVMs(cards.shown, expandedId, cards.listedIds ? *cards.listedIds : QSet<QString>()));
     });
 }
 
@@ -56,16 +58,30 @@ void FlightListVM::ShowError(const rx::Error& error) {
 }
 
 FlightListVM::Items FlightListVM::CreateCardVMs(const FlightCardStyles& cards,
-                                                const std::optional<QString>& expandedCardId) {
+                                                const std::optional<QString>& expandedCardId,
+                                                const QSet<QString>& keptIds) {
     Items items;
     items.reserve(cards.size() + cards.size() / 8 + 1);
+    QHash<QString, std::shared_ptr<FlightCardVM>> models;
+    models.reserve(qsizetype(cards.size()));
     std::optional<QString> previousDate;
     std::shared_ptr<FlightCardVM> expanded;
     const auto toggle = [this](const std::shared_ptr<FlightCardVM>& card) { ToggleExpandedFlightCard(card); };
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const bool isExpanded = expandedCardId && cards[i]->Id() == *expandedCardId;
+        const QString id = cards[i]->Id();
+        const bool isExpanded = expandedCardId && id == *expandedCardId;
         const ColorName background = i % 2 == 1 ? ColorName::MediumGrayBackground : ColorName::MainText;
-        auto card = std::make_shared<FlightCardVM>(cards[i], background, toggle, isExpanded, formats_);
+        // A flight listed twice gets a model of its own for its second row.
+        const bool firstOfFlight = !models.contains(id);
+        std::shared_ptr<FlightCardVM> card = firstOfFlight ? cardsById_.value(id) : nullptr;
+        if (card) {
+            card->Update(cards[i], background, isExpanded, formats_);
+        } else {
+            card = std::make_shared<FlightCardVM>(cards[i], background, toggle, isExpanded, formats_);
+        }
+        if (firstOfFlight) {
+            models.insert(id, card);
+        }
         if (previousDate && *previousDate != card->ScheduledDate.Value()) {
             items.push_back(std::make_shared<FlightDayVM>(card->ScheduledDate.Value()));
         }
@@ -75,8 +91,14 @@ FlightListVM::Items FlightListVM::CreateCardVMs(const FlightCardStyles& cards,
         }
         items.push_back(std::move(card));
     }
+    for (auto kept = cardsById_.cbegin(); kept != cardsById_.cend(); ++kept) {
+        if (keptIds.contains(kept.key()) && !models.contains(kept.key())) {
+            models.insert(kept.key(), kept.value());
+        }
+    }
+    cardsById_ = std::move(models);
     if (expanded) {
-        expandedCard_ = expanded;  // the new model of the same flight carries the open state on
+        expandedCard_ = expanded;  // the open state carries on with the flight
     }
     return items;
 }
@@ -94,6 +116,7 @@ void FlightListVM::ToggleExpandedFlightCard(const std::shared_ptr<FlightCardVM>&
     } else {
         expandedCard_.reset();
     }
+    rowHeightsChanged_.OnNext(rx::Unit{});
 }
 
 }  // namespace varnholm

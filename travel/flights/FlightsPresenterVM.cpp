@@ -4,8 +4,10 @@
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Filter.h"
 #include "platform/rx/Map.h"
+#include "platform/rx/Share.h"
 #include "platform/rx/Switch.h"
 #include "shell/util/Debug.h"
+#include "travel/flights/FlightIndex.h"
 #include "travel/flights/FlightsPollingService.h"
 
 #include <algorithm>
@@ -79,7 +81,7 @@ void FlightsPresenterVM::CreateTabPages() {
 
     // A change in the number of followed flights flashes their tab unless it is already shown.
     (cardStreams[MyFlightsTab] | rx::Filter([](const FlightCardsResult& result) { return !result.IsFailure(); }) |
-     rx::Map([](const FlightCardsResult& result) { return result.Value->size(); }) | rx::DistinctUntilChanged())
+     rx::Map([](const FlightCardsResult& result) { return result.Value->shown.size(); }) | rx::DistinctUntilChanged())
         .Subscribe(subscriptions_, [this](const std::size_t&) {
             if (TabPageVM->ActiveTab.Value() != MyFlightsTab) {
                 TabPageVM->HighlightTab(MyFlightsTab, ColorName::VeryBrightBlue);
@@ -96,7 +98,7 @@ void FlightsPresenterVM::CreateTabPages() {
          const auto& stream = cardStreams[static_cast<std::size_t>(std::clamp(index, 0, 2))];
          return stream | rx::Filter([](const FlightCardsResult& result) { return !result.IsFailure(); }) |
                 rx::Map([index](const FlightCardsResult& result) {
-                    return std::make_pair(index, static_cast<int>(result.Value->size()));
+                    return std::make_pair(index, static_cast<int>(result.Value->shown.size()));
                 });
      })).Subscribe(subscriptions_, [this](const std::pair<int, int>& found) {
         const QString text = SearchVM->SearchString.Value().value_or(QString());
@@ -111,40 +113,38 @@ rx::Observable<FlightCardsResult> FlightsPresenterVM::ApplyFilters(rx::Observabl
                                                                    rx::Observable<std::optional<QString>> searchText,
                                                                    rx::Observable<std::optional<QDate>> date,
                                                                    bool filterByStatus, bool newestFirst) const {
-    const auto sorted = flights | rx::Map([](const FlightsResult& result) {
-                            if (result.IsFailure()) {
-                                return result;
-                            }
-                            FlightList list = *result.Value;
-                            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                                return a && b && a->ScheduledTime < b->ScheduledTime;
-                            });
-                            return FlightsResult::Of(std::move(list));
-                        });
-    return rx::CombineLatest(sorted, searchText, date) |
-           rx::Map([this, filterByStatus, newestFirst](
-                       const std::tuple<FlightsResult, std::optional<QString>, std::optional<QDate>>& latest) {
+    using IndexResult = PollResult<FlightIndex>;
+    // Sorting, the filters' times and the card data are worked out once per list, whoever listens,
+    // so a key in the search field only compares texts.
+    const auto indexed = flights | rx::Map([this](const FlightsResult& result) {
+                             if (result.IsFailure()) {
+                                 return IndexResult::Failed(result.Failure);
+                             }
+                             return IndexResult::Of(FlightIndex::Of(
+                                 *result.Value, [this](const auto& flight) { return CreateFlightCardStyle(flight); }));
+                         }) |
+                         rx::Share();
+    return rx::CombineLatest(indexed, searchText, date) |
+           rx::Map([this, filterByStatus,
+                    newestFirst](const std::tuple<IndexResult, std::optional<QString>, std::optional<QDate>>& latest) {
                const auto& [result, text, day] = latest;
                if (result.IsFailure()) {
                    return FlightCardsResult::Failed(result.Failure);
                }
-               FlightList kept;
-               if (day || (text && !text->isEmpty())) {
-                   kept = FilterFlightsByQuery(*result.Value, text, day);
-               } else if (filterByStatus) {
-                   kept = FilterFlightsByStatus(*result.Value, context_.serverTime());
-               } else {
-                   kept = *result.Value;
-               }
-               FlightCardStyles cards;
-               cards.reserve(kept.size());
-               for (const auto& flight : kept) {
-                   if (auto card = CreateFlightCardStyle(flight)) {
-                       cards.push_back(std::move(card));
+               const bool searching = day || (text && !text->isEmpty());
+               const QDateTime now = !searching && filterByStatus ? context_.serverTime() : QDateTime();
+               FlightCards cards;
+               cards.listedIds = result.Value->ids;
+               for (const IndexedFlight& flight : result.Value->flights) {
+                   const bool kept = searching        ? flight.MatchesQuery(text, day)
+                                     : filterByStatus ? flight.PassesStatus(now)
+                                                      : true;
+                   if (auto card = kept ? flight.Card() : nullptr) {
+                       cards.shown.push_back(std::move(card));
                    }
                }
                if (newestFirst) {
-                   std::reverse(cards.begin(), cards.end());
+                   std::reverse(cards.shown.begin(), cards.shown.end());
                }
                return FlightCardsResult::Of(std::move(cards));
            });

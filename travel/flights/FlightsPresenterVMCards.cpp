@@ -6,10 +6,9 @@
 #include "services/models/ArrivalFlight.h"
 #include "services/models/DepartureFlight.h"
 #include "shell/util/Debug.h"
-#include "shell/util/StringExt.h"
 #include "travel/common/FlightUtils.h"
+#include "travel/flights/FlightIndex.h"
 
-#include <chrono>
 #include <typeinfo>
 
 namespace varnholm {
@@ -18,16 +17,7 @@ FlightList FlightsPresenterVM::FilterFlightsByQuery(const FlightList& flights, c
                                                     const std::optional<QDate>& date) {
     FlightList kept;
     for (const auto& flight : flights) {
-        if (!flight) {
-            continue;
-        }
-        // The "HH:mm" text is the same in every language, so any format manager will do here.
-        const QString time = flight->ScheduledTimeVarnholm().toString(QStringLiteral("HH:mm"));
-        const bool textMatches = StringExt::ContainsCaseInsensitive(flight->FlightRouteCodes, searchText) ||
-                                 StringExt::ContainsCaseInsensitive(flight->CodeShareFlights, searchText) ||
-                                 StringExt::ContainsCaseInsensitive(time, searchText) ||
-                                 StringExt::ContainsCaseInsensitive(flight->FlightRouteAirports, searchText);
-        if (textMatches && (!date || flight->ScheduledTimeVarnholm().date() == *date)) {
+        if (flight && IndexedFlight::Of(flight).MatchesQuery(searchText, date)) {
             kept.push_back(flight);
         }
     }
@@ -35,15 +25,9 @@ FlightList FlightsPresenterVM::FilterFlightsByQuery(const FlightList& flights, c
 }
 
 FlightList FlightsPresenterVM::FilterFlightsByStatus(const FlightList& flights, const QDateTime& now) {
-    using namespace std::chrono_literals;
     FlightList kept;
     for (const auto& flight : flights) {
-        if (!flight) {
-            continue;
-        }
-        const auto touchdown = flight->TouchdownTimeVarnholm();
-        if (flight->ScheduledTimeVarnholm() > now || !touchdown ||
-            touchdown->msecsTo(now) < std::chrono::milliseconds(10min).count()) {
+        if (flight && IndexedFlight::Of(flight).PassesStatus(now)) {
             kept.push_back(flight);
         }
     }

@@ -35,6 +35,7 @@ SceneObject {
         toggleMyFlightBackground: followBackground
         topShadow: topShadow
     }
+    FlightCardCellView {}
     Picture { id: background; color: "#ffffff" }
 
     SceneObject {
@@ -59,13 +60,13 @@ SceneObject {
         SceneObject {
             objectName: "Airports"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(84, -18); sizeDelta: Qt.point(-84 - 128, 22)
+            anchoredPosition: Qt.point(84, -18); sizeDelta: Qt.point(-84 - 144, 22)
             TextElement { id: airports; fontSize: 16; fontWeight: 600; color: "#0c2645"; overflow: TextElement.Ellipsis }
         }
         SceneObject {
             objectName: "FlightNumbers"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(84, -44); sizeDelta: Qt.point(-84 - 128, 36)
+            anchoredPosition: Qt.point(84, -44); sizeDelta: Qt.point(-84 - 144, 36)
             TextElement {
                 id: flightNumbers; fontSize: 13; color: "#4d5d70"; wordWrap: true
                 verticalAlignment: TextElement.Top; overflow: TextElement.Ellipsis
@@ -75,7 +76,7 @@ SceneObject {
             id: remarkContainer
             objectName: "Remark"
             anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-            anchoredPosition: Qt.point(-16, -16); sizeDelta: Qt.point(112, 26)
+            anchoredPosition: Qt.point(-16, -16); sizeDelta: Qt.point(128, 26)
             Picture {
                 id: remarkBackground; source: "travel/rounded"; drawMode: Picture.Sliced
                 borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8

@@ -7,6 +7,7 @@ SceneObject {
     objectName: "FlightDay"
     sizeDelta: Qt.point(375, 30)
     FlightDayControl { text: dayText }
+    FlightDayDividerCellView {}
     Picture { color: "#e9eef5" }
     SceneObject {
         objectName: "Text"

@@ -112,9 +112,12 @@ TEST(RecyclingList, ReloadKeepsThePositionAndAnEmptyListShowsNothing) {
     fixture.list->JumpToDataIndex(120);
     harness.RunFrames(1);
     const double position = fixture.list->ScrollPosition();
+    const QList<SceneObject*> shown = fixture.list->ActiveCellViews();
     fixture.list->ReloadData();
     EXPECT_DOUBLE_EQ(fixture.list->ScrollPosition(), position);
     EXPECT_EQ(FirstVisibleRow(*fixture.list, *fixture.view), 120);
+    // Each row comes back in the cell it had, so a row whose data is unchanged keeps its content.
+    EXPECT_EQ(fixture.list->ActiveCellViews(), shown);
 
     Rows none(0);
     fixture.list->SetDataSource(&none);

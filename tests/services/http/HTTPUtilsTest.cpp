@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <vector>
+
 namespace varnholm {
 namespace {
 
@@ -48,6 +53,53 @@ TEST_F(HTTPUtilsTest, DeliversOnTheMainThreadAndNeverInsideSubscribe) {
     ASSERT_TRUE(WaitFor([&] { return completed; }));
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(value, std::optional<bool>(true));
+}
+
+TEST_F(HTTPUtilsTest, AReplyReadOnAWorkerArrivesOnTheMainThreadInItsOrder) {
+    server_->Handle([](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.path == "/broken" ? "[1," : "[1,2,3]", "application/json");
+    });
+    std::atomic<bool> readOffMain = false;
+    ReplyReader<std::vector<int>> reader;
+    reader.readOnWorker = true;
+    reader.fromJson = [&readOffMain](const QByteArray& json) {
+        readOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
+        const auto parsed = nlohmann::json::parse(json.toStdString());
+        return parsed.get<std::vector<int>>();
+    };
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "cut-off reply" : "whole reply");
+        readOffMain = false;
+        bool subscribing = true;
+        QStringList events;
+        rx::Disposable subscription =
+            http_
+                ->GETRequestAsObservable<std::vector<int>>(Url(broken ? "/broken" : "/list"), Level::SSL_VALIDATION,
+                                                           reader)
+                .Subscribe(
+                    [&](const std::vector<int>& values) {
+                        EXPECT_FALSE(subscribing);
+                        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+                        events.push_back(QString::number(values.size()) + " values");
+                    },
+                    [&](rx::Error error) {
+                        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+                        try {
+                            std::rethrow_exception(error);
+                        } catch (const HttpResponseException&) {
+                            events.push_back("response error");
+                        } catch (...) {
+                            events.push_back("other error");
+                        }
+                    },
+                    [&] { events.push_back("end"); });
+        subscribing = false;
+        ASSERT_TRUE(WaitFor([&] { return !events.empty() && events.back() != "3 values"; }));
+        EXPECT_TRUE(readOffMain);
+        const QStringList expected = broken ? QStringList{"response error"} : QStringList{"3 values", "end"};
+        EXPECT_EQ(events, expected);
+        EXPECT_EQ(http_->ReadsInFlight(), 0);
+    }
 }
 
 TEST_F(HTTPUtilsTest, RawRepliesCarryAnyStatusAndTypedOnesFailWithIt) {

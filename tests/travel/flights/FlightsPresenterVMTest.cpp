@@ -171,6 +171,60 @@ TEST_F(FlightsScreenModelTest, OneCardIsExpandedAtATimeAndStaysExpandedAcrossPol
     EXPECT_FALSE(Cards(list)[1]->ShowDetails.Value());
 }
 
+TEST_F(FlightsScreenModelTest, EachFlightKeepsItsCardModelAcrossPollsAndSearchesUpdatedInPlace) {
+    auto vm = Open();
+    FlightListVM& list = List(*vm, 0);
+    const auto departure = [](const QString& tag, int minute, const QString& gate) {
+        auto flight = MakeDeparture(tag, LocalTime(2026, 6, 15, 9, minute));
+        flight->Gate = gate;
+        return flight;
+    };
+    const auto model = [&](const QString& id) -> FlightCardVM* {
+        for (FlightCardVM* card : Cards(list)) {
+            if (card->Id == id) {
+                return card;
+            }
+        }
+        return nullptr;
+    };
+    board.AnswerDepartures({departure("A", 0, "20"), departure("B", 5, "21")});
+    FlightCardVM* a = model("A");
+    FlightCardVM* b = model("B");
+    int gateChanges = 0;
+    auto watch = a->Gate.AsObservable().Subscribe([&](const QString&) { ++gateChanges; });
+
+    clock.Advance(30s);
+    board.AnswerDepartures({departure("C", 1, "22"), departure("A", 0, "24"), departure("B", 5, "21")});
+    EXPECT_EQ(Ids(list), (QStringList{"A", "C", "B"}));
+    EXPECT_EQ(model("A"), a);
+    EXPECT_EQ(model("B"), b);
+    EXPECT_EQ(a->Gate.Value(), "24");
+    EXPECT_EQ(gateChanges, 2);                                   // the value on subscribing, then the one change
+    EXPECT_EQ(b->BackgroundColor.Value(), ColorName::MainText);  // now the third row
+
+    // A search that hides a flight keeps its model for when it shows again; the open card is
+    // the one opened last, also when another was open before the search hid it.
+    model("A")->ToggleDetails();
+    vm->SearchVM->SearchString.SetValue(QString("ZZC"));
+    EXPECT_EQ(Ids(list), QStringList{"C"});
+    model("C")->ToggleDetails();
+    vm->SearchVM->SearchString.SetValue(QString());
+    EXPECT_EQ(model("A"), a);
+    EXPECT_EQ(model("B"), b);
+    EXPECT_FALSE(a->ShowDetails.Value());
+    EXPECT_TRUE(model("C")->ShowDetails.Value());
+
+    // A flight that leaves the list lets its model go; a flight listed twice gets two models.
+    clock.Advance(30s);
+    board.AnswerDepartures({departure("A", 0, "24")});
+    clock.Advance(30s);
+    board.AnswerDepartures({departure("A", 0, "24"), departure("B", 5, "21"), departure("B", 5, "21")});
+    const auto cards = Cards(list);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0], a);
+    EXPECT_NE(cards[1], cards[2]);
+}
+
 TEST_F(FlightsScreenModelTest, RemarksFollowTheListTable) {
     struct Case {
         QString code;
