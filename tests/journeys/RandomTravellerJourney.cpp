@@ -50,8 +50,7 @@ TEST(RandomTravellerJourney, AnythingInAnyOrderThroughScreensAndWebPagesLeavesAW
             SCOPED_TRACE("step " + std::to_string(walked));
             traveller.Step();
             if (walked % 25 == 24) {
-                app.Settle();
-                EXPECT_FALSE(app.VisibleTexts().isEmpty()) << "the screen is blank";
+                testing::ExpectSomethingShown(app);
             }
         }
         std::printf("seed %u: %d steps from %s\n", seed, walked, qPrintable(begun));

@@ -196,6 +196,11 @@ void RandomTraveller::Misbehave() {
     app_.Backend().Inject(injection);
 }
 
+void ExpectSomethingShown(AppDriver& app) {
+    app.Settle();
+    EXPECT_FALSE(app.VisibleTexts().isEmpty()) << "the screen is blank on " << WhereNow();
+}
+
 void ExpectARecoverableScreen(AppDriver& app) {
     app.Backend().ClearInjections();
     EXPECT_TRUE(app.WaitUntilNetworkQuiet()) << "requests were still open long after the backend was sound";
@@ -205,7 +210,7 @@ void ExpectARecoverableScreen(AppDriver& app) {
     }
     EXPECT_TRUE(app.WaitUntilNetworkQuiet()) << "requests were still open on the way back";
     EXPECT_TRUE(AtTheStart()) << "Back does not lead home from " << WhereNow();
-    EXPECT_FALSE(app.VisibleTexts().isEmpty()) << "the screen is blank";
+    ExpectSomethingShown(app);
     EXPECT_FALSE(app.TapPoints().empty()) << "nothing can be tapped";
 }
 

@@ -44,6 +44,9 @@ private:
     std::mt19937 random_;
 };
 
+/// Some text of the app's own is on screen; fails the test otherwise.
+void ExpectSomethingShown(AppDriver& app);
+
 /// Once the backend is sound again, Back and waiting lead out of wherever the traveller ended: to
 /// the home screen, or to the first-run screen that stands before it. Fails the test otherwise.
 void ExpectARecoverableScreen(AppDriver& app);
