@@ -68,7 +68,10 @@ void MapPresenter::Display(LoadStatus status) {
         _webView->Hide();
         _progressBar->SetIndeterminate();
         break;
+    // The page's own word that the map is ready may come before the load's end, which then leaves
+    // the status as it is: either one shows the page.
     case LoadStatus::PageLoaded:
+    case LoadStatus::MapLoaded:
         _progressBar->Stop();
         _statusText->Object()->SetActive(false);
         _webView->Show();
@@ -79,8 +82,7 @@ void MapPresenter::Display(LoadStatus status) {
         _progressBar->SetError();
         _retryButton->Object()->SetActive(true);
         break;
-    case LoadStatus::NotLoaded:
-    case LoadStatus::MapLoaded: break;
+    case LoadStatus::NotLoaded: break;
     }
 }
 
