@@ -7,6 +7,7 @@
 #include "tests/support/ReplyDamage.h"
 #include "tools/gallery/GalleryEntries.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -196,9 +197,28 @@ void RandomTraveller::Misbehave() {
     app_.Backend().Inject(injection);
 }
 
+/// Whether a web page is on screen: its words are the page's, which the scene cannot read. The web
+/// engine's items are walked too; see ShownTexts::ItemAt for why the type check is off.
+__attribute__((no_sanitize("vptr"))) bool ShowsAWebPage(const QQuickItem& item) {
+    if (!item.isVisible() || item.opacity() < 0.05) {
+        return false;
+    }
+    if (QLatin1String(item.metaObject()->className()).contains(QLatin1String("WebEngineView"))) {
+        return item.width() > 0 && item.height() > 0;
+    }
+    // A plain loop, so that the check for the web engine's own types stays off throughout.
+    for (const QQuickItem* child : item.childItems()) {
+        if (ShowsAWebPage(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ExpectSomethingShown(AppDriver& app) {
     app.Settle();
-    EXPECT_FALSE(app.VisibleTexts().isEmpty()) << "the screen is blank on " << WhereNow();
+    EXPECT_TRUE(!app.VisibleTexts().isEmpty() || ShowsAWebPage(*app.GetApp().Window().contentItem()))
+        << "the screen is blank on " << WhereNow();
 }
 
 void ExpectARecoverableScreen(AppDriver& app) {

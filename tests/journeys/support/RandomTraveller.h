@@ -44,7 +44,7 @@ private:
     std::mt19937 random_;
 };
 
-/// Some text of the app's own is on screen; fails the test otherwise.
+/// Some text of the app's own, or a web page, is on screen; fails the test otherwise.
 void ExpectSomethingShown(AppDriver& app);
 
 /// Once the backend is sound again, Back and waiting lead out of wherever the traveller ended: to
