@@ -203,7 +203,7 @@ __attribute__((no_sanitize("vptr"))) bool ShowsAWebPage(const QQuickItem& item) 
     if (!item.isVisible() || item.opacity() < 0.05) {
         return false;
     }
-    if (QLatin1String(item.metaObject()->className()).contains(QLatin1String("WebEngineView"))) {
+    if (QLatin1String(item.metaObject()->className()).contains(QLatin1String("WebEngine"))) {
         return item.width() > 0 && item.height() > 0;
     }
     // A plain loop, so that the check for the web engine's own types stays off throughout.
