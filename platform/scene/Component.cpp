@@ -98,13 +98,19 @@ void Component::RunStart() {
 }
 
 void Component::RunDestroying() {
-    if (created_ && !destroyingCalled_) {
-        destroyingCalled_ = true;
-        const QPointer<Component> guard(this);
+    if (destroyingCalled_) {
+        return;
+    }
+    destroyingCalled_ = true;
+    const QPointer<Component> guard(this);
+    if (created_) {
         OnDestroying();
         if (guard) {
             emit destroying();
         }
+    }
+    if (guard) {
+        OnReleasing();
     }
 }
 

@@ -52,6 +52,10 @@ protected:
     virtual void OnFrame(const FrameInfo& frame) { Q_UNUSED(frame); }
     virtual void OnHidden() {}
     virtual void OnDestroying() {}
+    /// Called once as the object goes, after OnDestroying, and also when the component was never
+    /// created: a base class releases here what its derived class's handlers still reach, while
+    /// the derived members are whole.
+    virtual void OnReleasing() {}
     /// The object's rectangle changed size.
     virtual void OnResized() {}
     /// The object's children were added, removed, moved, activated or deactivated.

@@ -1,5 +1,6 @@
 #include "services/pictures/AssetManager.h"
 
+#include "services/storage/SaveFileWriter.h"
 #include "shell/util/Debug.h"
 
 #include <QCryptographicHash>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -200,10 +200,9 @@ void AssetManager::StartWrite(const QString& path, QByteArray data) {
 void AssetManager::SaveAsset(const QString& assetFilePath, const QByteArray& data) {
     Debug::Log(
         QStringLiteral("AssetManager SaveAsset: Asset %1 not stored locally, writing to disk..").arg(assetFilePath));
-    QSaveFile file(assetFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (const QString failure = SaveFileWriter::WriteWhole(assetFilePath, data); !failure.isEmpty()) {
         Debug::LogErrorFormat(QStringLiteral("Failed to write asset out to {0}. Error message: {1}"),
-                              {assetFilePath, file.errorString()});
+                              {assetFilePath, failure});
     }
 }
 

@@ -56,11 +56,17 @@ QString SaveFileWriter::Write(const Job& job) {
     if (!QDir().mkpath(info.absolutePath())) {
         return QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
     }
-    QSaveFile file(job.path);
+    return WriteWhole(job.path, job.text);
+}
+
+QString SaveFileWriter::WriteWhole(const QString& path, const QByteArray& text) {
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    if (file.write(job.text) != job.text.size()) {
+    // The write lands in a buffer; only the flush meets a full disk. Qt's commit does not look at
+    // the flush's failure and would put the short file in place of the old one.
+    if (file.write(text) != text.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

@@ -30,6 +30,10 @@ public:
     /// Waits until everything queued so far is on disk.
     void Flush();
 
+    /// Replaces `path` with `text` at once, on the calling thread; the old content stays when any
+    /// step fails. Returns why it failed, or nothing.
+    static QString WriteWhole(const QString& path, const QByteArray& text);
+
 private:
     struct Job {
         QString path;

@@ -76,6 +76,9 @@ protected:
     }
 
     void OnDestroying() override { _bindings.reset(); }
+    // Also for a control that was never shown: its bindings' handlers reach the derived control,
+    // whose members are gone by the time this base is destroyed.
+    void OnReleasing() override { _bindings.reset(); }
 
 private:
     std::shared_ptr<ViewModelType> _viewModel;

@@ -3,6 +3,8 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -87,6 +89,7 @@ AppDriver::~AppDriver() {
 void AppDriver::Start() {
     Stop();
     objectsBefore_ = scene::SceneObject::LiveCount();
+    componentsBefore_ = scene::Component::LiveCount();
     if (whole_) {
         StartWholeApp();
     } else {
@@ -133,6 +136,7 @@ void AppDriver::Stop() {
     airport_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(scene::SceneObject::LiveCount(), objectsBefore_) << "scene objects outlived the app";
+    EXPECT_EQ(scene::Component::LiveCount(), componentsBefore_) << "components outlived the app";
 }
 
 void AppDriver::Restart() {

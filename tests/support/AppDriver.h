@@ -36,8 +36,8 @@ struct WholeApp {
 
 /// Drives the whole app off screen on a manual clock, the way a traveller would: taps aimed at
 /// visible text or at a named icon go through Qt's real hit-testing, so a tap on something hidden
-/// or covered fails the test. Any QML warning, and any scene object alive after Stop, fails it too;
-/// a failing test leaves a screenshot in journey-failures/.
+/// or covered fails the test. Any QML warning, and any scene object or component alive after Stop,
+/// fails it too; a failing test leaves a screenshot in journey-failures/.
 class AppDriver {
 public:
     /// The shell with what `options` registers, without services.
@@ -112,6 +112,7 @@ private:
     std::unique_ptr<Airport> airport_;
     std::unique_ptr<App> app_;
     int objectsBefore_ = 0;
+    int componentsBefore_ = 0;
 };
 
 }  // namespace varnholm::testing

@@ -81,11 +81,17 @@ std::string DamageBody(const std::string& body, Damage damage, std::uint32_t see
         return text.substr(0, std::uniform_int_distribution<std::size_t>(0, text.size())(random));
     }
     case Damage::HugeNumbers:
-        ApplyToAll(document, [](json& value) {
-            if (value.is_number_integer()) {
-                value = std::numeric_limits<std::int64_t>::max();
-            } else if (value.is_number_float()) {
-                value = 1e308;
+        // Either end of every width a reader might keep a number in.
+        ApplyToAll(document, [&random](json& value) {
+            if (!value.is_number()) {
+                return;
+            }
+            switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+            case 0: value = std::numeric_limits<std::int64_t>::max(); break;
+            case 1: value = std::numeric_limits<std::int64_t>::min(); break;
+            case 2: value = std::numeric_limits<std::uint64_t>::max(); break;
+            case 3: value = 1e308; break;
+            default: value = -1e308; break;
             }
         });
         break;

@@ -9,3 +9,11 @@ bool IsWebEngineNoise(const QString& warning) {
 }
 
 }  // namespace varnholm::testing
+
+// The leak checker asks for this at start. The web engine and the system's font library keep
+// allocations until the process ends; whatever the app itself leaks is still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore\n"
+           "leak:QtWebEngineProcess\n"
+           "leak:libfontconfig\n";
+}

@@ -71,7 +71,11 @@ void ContactUsMapButton::OnStarted() {
 void PhoneNumberButton::OnStarted() {
     clicks_ = OnTap(*this, [] {
         if (const auto context = RunningTravelContext(); context && context->openExternal) {
-            context->openExternal(QUrl(QStringLiteral("tel://") + context->settings.contactPhoneNumber));
+            // "tel:" and the number alone: after "tel://" the number would be read as a host name, and
+            // the spaces that make it readable on screen have no place in the address.
+            QString number = context->settings.contactPhoneNumber;
+            number.remove(QLatin1Char(' '));
+            context->openExternal(QUrl(QStringLiteral("tel:") + number));
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "services/pictures/AssetManager.h"
 
 #include "shell/util/Debug.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/WaitFor.h"
 
@@ -23,7 +24,7 @@ QByteArray PngBytes() {
     return bytes;
 }
 
-class AssetManagerTest : public testing::Test {
+class AssetManagerTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     std::unique_ptr<test::TestHttpServer> server = test::TestHttpServer::Http();
@@ -85,6 +86,21 @@ TEST_F(AssetManagerTest, OnlyWhatDecodesAsAPictureIsKept) {
     EXPECT_TRUE(CachedFiles().isEmpty());
     Load(server->Url("/fake.png"));
     EXPECT_EQ(server->RequestCount(), 4u) << "a failed address is asked again";
+}
+
+// On a full disk the picture is still shown and the failure logged; an empty file kept in its
+// place would stand for the picture from then on.
+TEST_F(AssetManagerTest, APictureThatFindsNoRoomIsShownLoggedAndNotKept) {
+    Outcome outcome;
+    {
+        const testing::NoRoomToWrite full;
+        outcome = Load(server->Url("/logo.png"));
+    }
+    ASSERT_TRUE(outcome.picture);
+    EXPECT_FALSE(outcome.picture->Image.isNull());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("Failed to write asset out to ")) << errors[0].toStdString();
+    EXPECT_TRUE(CachedFiles().isEmpty());
 }
 
 TEST_F(AssetManagerTest, AddressesOtherThanHttpAndHttpsAreRefused) {

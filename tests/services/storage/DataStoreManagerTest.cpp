@@ -1,6 +1,7 @@
 #include "services/storage/DataStoreManagerJson.h"
 
 #include "shell/util/Debug.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct Note {
     }
 };
 
-class DataStoreManagerTest : public testing::Test {
+class DataStoreManagerTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     ManualClock clock;
@@ -103,6 +104,35 @@ TEST_F(DataStoreManagerTest, AFailedWriteIsLoggedAndKeepsTheOldFile) {
     store.Flush();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].startsWith("DataStoreManager SaveAsJson: Could not save Tests.Storage/Note to "));
+}
+
+// A full disk refuses the bytes only when they are flushed, after the old file could already have
+// been replaced; a read-only folder refuses the new file.
+TEST_F(DataStoreManagerTest, AFullDiskOrAReadOnlyFolderIsLoggedAndKeepsTheOldFile) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full disk" : "read-only folder");
+        errors.clear();
+        {
+            DataStoreManager earlier(clock, folder.path());
+            const Note before{"before", 1};
+            earlier.SaveAsJson(&before);
+        }
+        {
+            // Before the store, so that its writing thread starts under the refusal.
+            const std::shared_ptr<void> refusing =
+                full ? std::shared_ptr<void>(std::make_shared<testing::NoRoomToWrite>())
+                     : std::shared_ptr<void>(std::make_shared<testing::ReadOnlyFolder>(folder.path()));
+            DataStoreManager store(clock, folder.path());
+            const Note after{"after", 2};
+            store.SaveAsJson(&after);
+            store.Flush();
+        }
+        EXPECT_EQ(FileText("Tests.Storage-Note"), R"({"Text":"before","Count":1})");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].startsWith("DataStoreManager SaveAsJson: Could not save Tests.Storage/Note to "));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tests.Storage-Note"})
+            << "a temporary file was left behind";
+    }
 }
 
 // A process killed in the middle of saving leaves a file that holds one whole save.

@@ -33,14 +33,18 @@ class CountingControl : public CustomControl<CountingVM> {
 
 public:
     static inline std::vector<QString>* log = nullptr;
+    /// What the last release of bindings found of the control's own members.
+    static inline int membersAtRelease = -1;
     int boundTo = 0;
     int seen = -1;
+    std::vector<int> members{1, 2, 3};
 
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override {
         Note("bind");
         ViewModel()->value.Subscribe(bindings, [this](const int& v) { seen = v; });
         bindings.Add(rx::Disposable([] { Note("dispose"); }));
+        bindings.Add(rx::Disposable([this] { membersAtRelease = int(members.size()); }));
         UIViewExtensions::BindAllIUIViewModelProperties(*ViewModel(), Object(), bindings);
     }
     void ClearBindingsOverride() override { Note("clear"); }
@@ -111,6 +115,18 @@ TEST_F(BindingCoreTest, RebindingReleasesTheOldBindingsBeforeMakingNewOnes) {
     EXPECT_EQ(log, (std::vector<QString>{"clear", "dispose", "changed vm null"}));
     EXPECT_THROW(control->SetUntypedViewModel(std::make_shared<OtherVM>()), std::bad_cast);
     object->Destroy();
+}
+
+// A control on an object that never became active was never created; its bindings must still end
+// while the control is whole, or their handlers reach members that are already gone.
+TEST_F(BindingCoreTest, AControlThatWasNeverShownReleasesItsBindingsWhileItIsWhole) {
+    scene::SceneObject* hidden = harness.NewObject(QStringLiteral("Hidden"));
+    hidden->SetActive(false);
+    factory.Instantiate(std::make_shared<CountingVM>(), hidden);
+    CountingControl::membersAtRelease = -1;
+    hidden->Destroy();
+    harness.RunFrames();
+    EXPECT_EQ(CountingControl::membersAtRelease, 3);
 }
 
 TEST_F(BindingCoreTest, FactoryAddsTheControlToABareTemplateAndKeysByExactType) {

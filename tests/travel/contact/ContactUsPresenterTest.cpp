@@ -60,7 +60,7 @@ TEST_F(ContactUsPresenterTest, TheDeskButtonAppearsOnlyOnceTheDeskIsInTheDirecto
 
     harness.Tap(*harness.FindText("Call customer service", screen));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front().scheme(), "tel");
+    EXPECT_EQ(opened.front().toString(), "tel:+358205550100");
     EXPECT_EQ(screen->GetComponent<ContactUsPresenter>()->AnalyticsName(), "Contact Us");
 }
 
