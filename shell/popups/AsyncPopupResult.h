@@ -21,14 +21,14 @@ public:
         return *this;
     }
 
-    bool IsClosing() const { return closing_->IsCompleted(); }
+    bool IsClosingCompleted() const { return closing_->IsCompleted(); }
 
-    /// The closing phase; the first result stays.
-    void StartClosing(const TResult& result) { closing_->TryComplete(result); }
+    /// Runs the closing phase once: the first result stays and the `AsClosing` handlers run with it.
+    void TryRunClosing(const TResult& result) { closing_->TryComplete(result); }
 
     /// The end: the closing phase runs first when it has not yet.
     void Finish(const TResult& result) {
-        StartClosing(result);
+        TryRunClosing(result);
         this->TryComplete(closing_->Result());
     }
 

@@ -65,7 +65,7 @@ public:
         entry->viewModel = popup;
         entry->handle = handle;
         entry->startClosing = [handle](const std::any& result) {
-            handle->StartClosing(std::any_cast<TResult>(result));
+            handle->TryRunClosing(std::any_cast<TResult>(result));
         };
         entry->finish = [handle](const std::any& result) { handle->Finish(std::any_cast<TResult>(result)); };
         entry->closed = popup->ClosedWithResult().Subscribe(
@@ -86,7 +86,7 @@ public:
         const auto entry = std::make_shared<Entry>();
         entry->viewModel = popup;
         entry->handle = handle;
-        entry->startClosing = [handle](const std::any&) { handle->StartClosing(rx::Unit{}); };
+        entry->startClosing = [handle](const std::any&) { handle->TryRunClosing(rx::Unit{}); };
         entry->finish = [handle](const std::any&) { handle->Finish(rx::Unit{}); };
         entry->closed = popup->Closed().Subscribe(
             [this, weak = std::weak_ptr(entry)](const rx::Unit&) { OnClosing(weak.lock(), std::any(rx::Unit{})); });

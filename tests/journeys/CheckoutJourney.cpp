@@ -110,7 +110,7 @@ TEST_F(CheckoutJourney, OneTapPaysTheAmountShownWithTheDefaultCardAndEndsOnHomeW
     const Cents shown = cart->TotalPrice.Value();
     OpenCheckout();
     AcceptTermsAndPay();
-    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosing(); }));
+    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_EQ(overlays, (std::vector{FullScreenProgressState::Progress, FullScreenProgressState::Success}));
 
     const auto created = RequestsTo(app, "POST", "order/CreateOrder");
@@ -138,7 +138,7 @@ TEST_F(CheckoutJourney, ADeclinedCardShowsTheFailureAndKeepsTheCartForAnotherTry
     EXPECT_TRUE(RequestsTo(app, "POST", "order/CompleteOrder/").empty());
     ASSERT_TRUE(RunUntil(app, [&] { return !popup->ProgressOverlayVM->IsVisible.Value(); }));
     EXPECT_TRUE(app.Shows("Pay now"));
-    EXPECT_FALSE(result->IsClosing());
+    EXPECT_FALSE(result->IsClosingCompleted());
     EXPECT_FALSE(cart->IsEmpty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(CheckoutJourney, AFullLoungeShowsItsOwnTexts) {
     ASSERT_TRUE(RunUntil(app, [&] { return Showed(FullScreenProgressState::Failure); }));
     EXPECT_EQ(popup->ProgressOverlayVM->FailureHeaderTextKey.Value(),
               QStringLiteral("LoungeOrder.AvailabilityFail.Title"));
-    EXPECT_FALSE(result->IsClosing());
+    EXPECT_FALSE(result->IsClosingCompleted());
     EXPECT_FALSE(cart->IsEmpty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(CheckoutJourney, AnExpiredSessionIsRenewedOnceAndThePaymentGoesThrough) {
     app.Backend().Inject({.method = "POST", .path = "order/CreateOrder", .status = 401, .times = 1});
     OpenCheckout();
     AcceptTermsAndPay();
-    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosing(); }));
+    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_TRUE(Showed(FullScreenProgressState::Success));
     const auto created = RequestsTo(app, "POST", "order/CreateOrder");
     ASSERT_EQ(created.size(), 2u);
@@ -181,10 +181,10 @@ TEST_F(CheckoutJourney, BackWhilePayingNeitherClosesCheckoutNorPaysTwice) {
     ASSERT_TRUE(app.Backend().WaitUntilHeld(1));
     app.Back();
     app.Settle();
-    EXPECT_FALSE(result->IsClosing());
+    EXPECT_FALSE(result->IsClosingCompleted());
     EXPECT_TRUE(app.Shows("Processing your payment…"));
     app.Backend().Release("*");
-    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosing(); }));
+    ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_TRUE(Showed(FullScreenProgressState::Success));
     EXPECT_TRUE(cart->IsEmpty());
     EXPECT_EQ(RequestsTo(app, "POST", "order/CreateOrder").size(), 1u);

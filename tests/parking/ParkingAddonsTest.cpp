@@ -191,10 +191,10 @@ TEST_F(ParkingAddonsTest, TheSheetPricesItsTilesAndLeadsToCheckout) {
     auto watch = sheet->ClosedWithResult().Subscribe([&](const PopupResult& result) { closed = result; });
     sheet->FooterButton->OnClickAction();
     ASSERT_TRUE(checkout_);
-    checkout_->StartClosing(PopupResult::Cancel);
+    checkout_->TryRunClosing(PopupResult::Cancel);
     EXPECT_FALSE(closed);
     sheet->FooterButton->OnClickAction();
-    checkout_->StartClosing(PopupResult::Ok);
+    checkout_->TryRunClosing(PopupResult::Ok);
     EXPECT_EQ(closed, PopupResult::Ok);
 }
 
