@@ -48,13 +48,13 @@ SceneObject {
         SceneObject {
             objectName: "ScheduledTime"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(16, -18); sizeDelta: Qt.point(60, 24)
+            anchoredPosition: Qt.point(16, -18); sizeDelta: Qt.point(66, 24)
             TextElement { id: scheduledTime; fontSize: 20; fontWeight: 700; color: "#0c2645" }
         }
         SceneObject {
             objectName: "EstimatedTime"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(16, -46); sizeDelta: Qt.point(60, 18)
+            anchoredPosition: Qt.point(16, -46); sizeDelta: Qt.point(66, 18)
             TextElement { id: estimatedTime; fontSize: 14; fontWeight: 500; color: "#0074f2" }
         }
         SceneObject {
