@@ -48,9 +48,6 @@ void Next(AppDriver& app, const char* button) {
 TEST(AccountFormsJourney, TheProfileFormIsFilledFromTheProfileAndSendsWhatWasTypedPageByPage) {
     test::LogCapture logs;
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     EditProfileFormPresenter* form = OpenProfileForm(app);
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->Indicator(), nullptr);
@@ -110,9 +107,6 @@ TEST(AccountFormsJourney, ARefusedOrEmptyProfileReplyEndsOnTheFailureScreenAndBa
     for (const int status : {500, 204}) {
         SCOPED_TRACE(status);
         AppDriver app(WholeApp{});
-        if (!KitDrawsAccountScreens(app)) {
-            GTEST_SKIP() << "the control kit does not draw the account screens yet";
-        }
         EditProfileFormPresenter* form = OpenProfileForm(app);
         ASSERT_NE(form, nullptr);
         app.Backend().Inject({.method = "PUT", .path = "account/Put", .status = status, .times = 1});
@@ -133,9 +127,6 @@ TEST(AccountFormsJourney, ARefusedOrEmptyProfileReplyEndsOnTheFailureScreenAndBa
 
 TEST(AccountFormsJourney, WithoutAProfileTheProfileFormSendsNothingAndFails) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     // The profile never arrives: the login holds, but there is no user id to update.
     app.Backend().Inject({.method = "GET", .path = "account/Get", .status = 503});
     EditProfileFormPresenter* form = OpenProfileForm(app);
@@ -155,9 +146,6 @@ TEST(AccountFormsJourney, WithoutAProfileTheProfileFormSendsNothingAndFails) {
 TEST(AccountFormsJourney, ThePasswordFormChecksTheRepeatAndSendsOnlyTheCurrentAndTheNewPassword) {
     test::LogCapture logs;
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ChangePasswordFormPresenter* form = OpenPasswordForm(app);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Indicator(), nullptr);  // one page needs no step bar
@@ -193,9 +181,6 @@ TEST(AccountFormsJourney, ThePasswordFormChecksTheRepeatAndSendsOnlyTheCurrentAn
 
 TEST(AccountFormsJourney, AWrongCurrentPasswordEndsOnTheFailureScreenAndBackOnThePasswordForm) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ChangePasswordFormPresenter* form = OpenPasswordForm(app);
     ASSERT_NE(form, nullptr);
     Fill(app, QStringLiteral("Current password *"), QStringLiteral("Wrong#pass1"));

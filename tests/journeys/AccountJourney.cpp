@@ -11,9 +11,6 @@ using namespace testing;
 TEST(AccountJourney, PersonalDetailsAreEditedAndSavedWithTheCurrentPassword) {
     test::LogCapture logs;
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     LogInAsDemo(app);
     OpenAccount(app);
@@ -44,9 +41,6 @@ TEST(AccountJourney, PersonalDetailsAreEditedAndSavedWithTheCurrentPassword) {
 
 TEST(AccountJourney, AWrongCurrentPasswordIsReportedUnderItsFieldAndTheRightOneChangesIt) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     LogInAsDemo(app);
     OpenAccount(app);
@@ -79,9 +73,6 @@ TEST(AccountJourney, AWrongCurrentPasswordIsReportedUnderItsFieldAndTheRightOneC
 
 TEST(AccountJourney, APromoCodeIsRedeemedAndLogOutEndsTheSession) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     LogInAsDemo(app);
     OpenAccount(app);

@@ -13,9 +13,6 @@ TEST(LoginJourney, ARememberedLoginSurvivesARestartAndAPlainOneDoesNot) {
         SCOPED_TRACE(remember ? "remembered" : "not remembered");
         test::LogCapture logs;
         AppDriver app(WholeApp{});
-        if (!KitDrawsAccountScreens(app)) {
-            GTEST_SKIP() << "the control kit does not draw the account screens yet";
-        }
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
         OpenAccount(app);
         Shot(app, QStringLiteral("Chooser"));
@@ -56,9 +53,6 @@ TEST(LoginJourney, ARememberedLoginSurvivesARestartAndAPlainOneDoesNot) {
 
 TEST(LoginJourney, AWrongPasswordShowsTheFailureForThreeSecondsAndKeepsTheForm) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     OpenAccount(app);
     ASSERT_TRUE(app.TapText("Log in"));
@@ -80,9 +74,6 @@ TEST(LoginJourney, AWrongPasswordShowsTheFailureForThreeSecondsAndKeepsTheForm) 
 
 TEST(LoginJourney, AForgottenPasswordIsAskedForAndLeadsBackToTheLogin) {
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     OpenAccount(app);
     ASSERT_TRUE(app.TapText("Log in"));

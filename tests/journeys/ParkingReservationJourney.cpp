@@ -135,9 +135,6 @@ TEST(ParkingReservationJourney, ASignedOutTravellerLogsInAndComesBackToTheReserv
     EXPECT_FALSE(app.Shows("Log in or create an account to book parking."));
     EXPECT_TRUE(app.Shows("Choose a parking hall"));
     EXPECT_FALSE(app.Shows("Licence plate"));
-    if (!KitDrawsAccountScreens(app) || !parking::ParkingEnvironment::Current().openSignupLogin) {
-        GTEST_SKIP() << "the app does not open the log-in chooser from the reservation yet";
-    }
 
     ASSERT_TRUE(app.TapText("Next"));
     app.Settle();

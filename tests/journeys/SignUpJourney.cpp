@@ -11,9 +11,6 @@ using namespace testing;
 TEST(SignUpJourney, TwoPagesCreateTheAccountAndLogInForThisRunOnly) {
     test::LogCapture logs;
     AppDriver app(WholeApp{});
-    if (!KitDrawsAccountScreens(app)) {
-        GTEST_SKIP() << "the control kit does not draw the account screens yet";
-    }
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     OpenAccount(app);
     ASSERT_TRUE(app.TapText("Create an account"));

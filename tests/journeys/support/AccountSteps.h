@@ -4,13 +4,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ShownTexts.h"
 #include "platform/widgets/TextElement.h"
-#include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 #include "tests/support/AppDriver.h"
-#include "ui/controls/ButtonListItemVM.h"
-#include "ui/controls/CheckboxControlViewModel.h"
-#include "ui/controls/IconButtonControlViewModel.h"
-#include "ui/progress/FullScreenProgressVM.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,23 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace varnholm::testing {
-
-/// Whether the control kit draws every control the account screens are built from.
-inline bool KitDrawsAccountScreens(const AppDriver& app) {
-    const ViewFactory& factory = app.GetApp().Navigation().ViewFactory();
-    for (const std::type_index type :
-         {std::type_index(typeid(CheckboxControlViewModel)), std::type_index(typeid(FullScreenProgressVM)),
-          std::type_index(typeid(ButtonListItemVM)), std::type_index(typeid(IconButtonControlViewModel))}) {
-        if (!factory.TemplatePath(type)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 /// The requests of one method and path that reached the sandbox, oldest first.
 inline std::vector<sandbox::LoggedRequest> RequestsTo(const AppDriver& app, const std::string& method,
