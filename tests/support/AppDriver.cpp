@@ -276,22 +276,21 @@ void AppDriver::TapAt(QPointF windowPoint) {
 }
 
 void AppDriver::Drag(QPointF windowPoint, QPointF delta) {
-    QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(&GetApp().Window(), (windowPoint + delta * (step / 8.0)).toPoint());
-        Advance(std::chrono::milliseconds(16));
-    }
-    QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, (windowPoint + delta).toPoint());
+    DragAndRest(windowPoint, delta, 0);
 }
 
 void AppDriver::Scroll(QPointF windowPoint, QPointF delta) {
+    // The finger rests before it lifts: the velocity dies away and nothing glides on.
+    DragAndRest(windowPoint, delta, 20);
+}
+
+void AppDriver::DragAndRest(QPointF windowPoint, QPointF delta, int restingFrames) {
     QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
     for (int step = 1; step <= 8; ++step) {
         QTest::mouseMove(&GetApp().Window(), (windowPoint + delta * (step / 8.0)).toPoint());
         Advance(std::chrono::milliseconds(16));
     }
-    // The finger rests before it lifts: the velocity dies away and nothing glides on.
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < restingFrames; ++frame) {
         QTest::mouseMove(&GetApp().Window(), (windowPoint + delta).toPoint());
         Advance(std::chrono::milliseconds(16));
     }

@@ -99,6 +99,8 @@ public:
 private:
     scene::SceneObject* FindVisibleText(const QString& text) const;
     bool TapObject(scene::SceneObject& object, const QString& what);
+    /// Presses, moves by `delta` in eight frames, holds still for `restingFrames` more, and lets go.
+    void DragAndRest(QPointF windowPoint, QPointF delta, int restingFrames);
 
     void StartWholeApp();
     bool NetworkQuiet() const;
