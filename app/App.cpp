@@ -5,6 +5,7 @@
 #include "app/ShellPopups.h"
 #include "app/ShellQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/LoopFrameSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -52,26 +53,6 @@ void LoadFonts() {
     (void)loaded;
 }
 
-/// Frames for the tweens: the scene's loop runs them only while a tween wants them.
-class SceneFrames final : public FrameSource {
-public:
-    explicit SceneFrames(scene::FrameLoop& loop) : loop_(loop) {}
-    ~SceneFrames() override { subscription_.Dispose(); }
-
-protected:
-    void OnFrameHandlersChanged() override {
-        if (HasFrameHandlers() && subscription_.IsDisposed()) {
-            subscription_ = loop_.EveryFrame([this](const scene::FrameInfo&) { RunFrame(); });
-        } else if (!HasFrameHandlers()) {
-            subscription_.Dispose();
-        }
-    }
-
-private:
-    scene::FrameLoop& loop_;
-    rx::Disposable subscription_;
-};
-
 }  // namespace
 
 struct App::Parts {
@@ -83,7 +64,7 @@ struct App::Parts {
     std::unique_ptr<ManagerRegistry> registry;
     std::unique_ptr<text::LanguageDatabase> texts;
     std::unique_ptr<LanguageDatabasePackage> package;
-    std::unique_ptr<SceneFrames> frames;
+    std::unique_ptr<scene::LoopFrameSource> frames;
     std::shared_ptr<ViewManager> navigation;
     std::shared_ptr<OverlayManager> overlay;
     std::shared_ptr<LocalizationManager> localization;
@@ -117,8 +98,8 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
                                                                           : QString());
     p.package = std::make_unique<LanguageDatabasePackage>(*p.texts);
 
-    auto tweens =
-        std::make_shared<tween::TweenManager>(*p.clock, *(p.frames = std::make_unique<SceneFrames>(p.scene->Frames())));
+    auto tweens = std::make_shared<tween::TweenManager>(
+        *p.clock, *(p.frames = std::make_unique<scene::LoopFrameSource>(p.scene->Frames())));
     p.registry->Place(tweens);
     if (options_.services.device) {
         QQuickWindow* window = p.window.get();

@@ -4,9 +4,14 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QUrl>
 
 namespace varnholm::scene {
+namespace {
+// Quiet unless asked for: the gallery turns it on to list the pictures that a screen names but the app lacks.
+Q_LOGGING_CATEGORY(picturesLog, "varnholm.pictures", QtWarningMsg)
+}  // namespace
 
 Resources::Resources(QString pictureRoot, FrameLoop& frames) : root_(std::move(pictureRoot)), frames_(frames) {}
 
@@ -43,6 +48,7 @@ std::optional<Texture> Resources::LoadTexture(const QString& path) {
         }
     }
     if (texture.IsNull()) {
+        qCInfo(picturesLog).noquote() << "no picture at" << path;
         return std::nullopt;
     }
     cache_.insert(path, texture);

@@ -3,6 +3,7 @@
 
 #include "account/cart/ShoppingCart.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/LoopFrameSource.h"
 #include "platform/time/FrameSource.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/shell/popups/FakePopup.h"
@@ -11,26 +12,6 @@ namespace varnholm::testing {
 namespace {
 
 using shopping::ProductPresenter;
-
-/// The scene's frames as the tweens' frame source, as the app has it.
-class TweenFrames final : public FrameSource {
-public:
-    explicit TweenFrames(scene::FrameLoop& loop) : loop_(loop) {}
-    ~TweenFrames() override { subscription_.Dispose(); }
-
-protected:
-    void OnFrameHandlersChanged() override {
-        if (HasFrameHandlers() && subscription_.IsDisposed()) {
-            subscription_ = loop_.EveryFrame([this](const scene::FrameInfo&) { RunFrame(); });
-        } else if (!HasFrameHandlers()) {
-            subscription_.Dispose();
-        }
-    }
-
-private:
-    scene::FrameLoop& loop_;
-    rx::Disposable subscription_;
-};
 
 /// Keeps the messages that the one-button popup was given.
 class RecordingMessagePopup : public FakeResultPopup {
@@ -84,7 +65,7 @@ protected:
         harness_.RunFrames(1);
     }
 
-    TweenFrames frames_{harness_.GetScene().Frames()};
+    scene::LoopFrameSource frames_{harness_.GetScene().Frames()};
     std::shared_ptr<ShoppingCart> cart_ = std::make_shared<ShoppingCart>();
     ProductPresenter* page_ = nullptr;
     QStringList messages_;

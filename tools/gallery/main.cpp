@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <cstdio>
@@ -63,6 +65,42 @@ std::unique_ptr<Airport> StartAirport(const sandbox::Sandbox& backend, const QSt
     });
 }
 
+/// Collects the pictures that the app asked for and lacks ("no picture at PATH" of varnholm.pictures).
+class MissingPictures {
+public:
+    MissingPictures() {
+        QLoggingCategory::setFilterRules(QStringLiteral("varnholm.pictures.info=true"));
+        previous_ = qInstallMessageHandler(&MissingPictures::Handle);
+    }
+    ~MissingPictures() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    MissingPictures(const MissingPictures&) = delete;
+    MissingPictures& operator=(const MissingPictures&) = delete;
+
+    /// The paths asked for since the last call, each once.
+    static QStringList Take() {
+        QStringList paths = found_.values();
+        found_.clear();
+        paths.sort();
+        return paths;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        static const QString prefix = QStringLiteral("no picture at ");
+        if (context.category && qstrcmp(context.category, "varnholm.pictures") == 0 && message.startsWith(prefix)) {
+            found_.insert(message.mid(prefix.size()));
+            return;
+        }
+        previous_(type, context, message);
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline QSet<QString> found_;
+};
+
 /// Writes one PNG of each entry whose name matches `only` (a wildcard such as "Parking*"; empty means every entry).
 int WriteAll(const QString& folder, const QString& language, QSize size, const QString& only) {
     if (!QDir().mkpath(folder)) {
@@ -74,6 +112,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
     sandbox::Sandbox backend({.demoPassword = kDemoPassword, .now = start.UtcNow(), .language = language});
     const QRegularExpression wanted(QRegularExpression::wildcardToRegularExpression(only.isEmpty() ? "*" : only));
     int failures = 0;
+    const MissingPictures missing;
     for (const gallery::Entry& entry : gallery::Entries()) {
         if (!wanted.match(entry.name).hasMatch()) {
             continue;
@@ -94,6 +133,10 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
             ++failures;
         } else {
             std::printf("%s\n", qPrintable(path));
+        }
+        for (const QString& picture : MissingPictures::Take()) {
+            std::fprintf(stderr, "varnholm-gallery: %s asks for a missing picture: %s\n", qPrintable(entry.name),
+                         qPrintable(picture));
         }
     }
     return failures == 0 ? 0 : 1;

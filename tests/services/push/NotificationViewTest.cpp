@@ -2,6 +2,7 @@
 
 #include "app/ServiceQmlTypes.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/LoopFrameSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -16,26 +17,6 @@
 
 namespace varnholm {
 namespace {
-
-/// Frames for the tweens from the scene's loop, as the app gives them.
-class LoopFrames final : public FrameSource {
-public:
-    explicit LoopFrames(scene::FrameLoop& loop) : loop_(loop) {}
-    ~LoopFrames() override { subscription_.Dispose(); }
-
-protected:
-    void OnFrameHandlersChanged() override {
-        if (HasFrameHandlers() && subscription_.IsDisposed()) {
-            subscription_ = loop_.EveryFrame([this](const scene::FrameInfo&) { RunFrame(); });
-        } else if (!HasFrameHandlers()) {
-            subscription_.Dispose();
-        }
-    }
-
-private:
-    scene::FrameLoop& loop_;
-    rx::Disposable subscription_;
-};
 
 class NotificationViewTest : public ::testing::Test {
 protected:
@@ -68,7 +49,7 @@ protected:
 
     testing::SceneHarness harness_{QSize(375, 667), QUrl(QStringLiteral("qrc:/templates/"))};
     ManagerRegistry registry_{harness_.Clock()};
-    LoopFrames frames_{harness_.GetScene().Frames()};
+    scene::LoopFrameSource frames_{harness_.GetScene().Frames()};
     scene::SceneObject* area_ = nullptr;
 };
 
