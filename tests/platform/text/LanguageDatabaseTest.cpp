@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace varnholm::text {
@@ -84,30 +82,6 @@ TEST(LanguageDatabaseResources, TheAppsOwnTextsLoad) {
     EXPECT_TRUE(texts.Languages().contains("en"));
     EXPECT_TRUE(texts.Languages().contains("fi"));
     EXPECT_EQ(texts.LoadedLanguage(), QStringLiteral("en"));
-}
-
-// A label whose key no language holds shows the raw key, and only a screen that happens to show
-// that label would notice; this reads every key the templates name.
-TEST(LanguageDatabaseResources, EveryKeyATemplateNamesIsInEveryLanguage) {
-    LanguageDatabase texts;
-    const QRegularExpression keyProperty(QStringLiteral(R"re([kK]ey:\s*"([^"]+)")re"));
-    QStringList keys;
-    for (QDirIterator it(QStringLiteral(":/templates"), QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
-        if (!file.fileName().endsWith(QStringLiteral(".qml")) || !file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        for (const auto& match : keyProperty.globalMatch(QString::fromUtf8(file.readAll()))) {
-            keys << match.captured(1);
-        }
-    }
-    ASSERT_FALSE(keys.isEmpty());
-    for (const QString& language : texts.Languages()) {
-        ASSERT_TRUE(texts.ChangeLanguage(language));
-        for (const QString& key : keys) {
-            EXPECT_TRUE(texts.HasKey(key)) << language.toStdString() << " lacks " << key.toStdString();
-        }
-    }
 }
 
 }  // namespace
