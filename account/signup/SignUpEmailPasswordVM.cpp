@@ -81,6 +81,8 @@ std::shared_ptr<StackLayoutViewModel> SignUpEmailPasswordVM::MakeErrorPanel() {
     textStyle.VerticalFitMode = FitMode::PreferredSize;
     LinkButtonStyle linkStyle(QStringLiteral("SignUpForm.ErrorPassword.Text"), [this] { ForgotPasswordClicked(); });
     linkStyle.HorizontalAlignment = HorizontalAlignment::Left;
+    // The column stretches the link across; its text stays under the message's first letter.
+    linkStyle.TextAlignment = TextAlignmentOptions::MidlineLeft;
     linkStyle.FontSize = 16;
     linkStyle.LineSpacing = 18;
     linkStyle.Margins = Margins{};
