@@ -15,7 +15,8 @@ main { padding: 16px; max-width: 720px; margin: 0 auto; }
 .card h2 { margin: 0 0 8px; font-size: 18px; }
 a, button { color: #0074f2; }
 button, .button { background: #0074f2; color: #fff; border: 0; border-radius: 8px; padding: 12px 20px;
-                  font-size: 16px; min-height: 44px; text-decoration: none; display: inline-block; }
+                  font-family: inherit; font-weight: 600; font-size: 16px; min-height: 44px;
+                  text-decoration: none; display: inline-block; }
 button.secondary { background: #fff; color: #0074f2; border: 1px solid #0074f2; }
 label { display: block; margin: 12px 0 4px; font-size: 14px; }
 input { width: 100%; box-sizing: border-box; padding: 10px; font-size: 16px; border: 1px solid #9aa7b5;
