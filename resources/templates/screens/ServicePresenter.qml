@@ -28,15 +28,10 @@ SceneObject {
         openingHoursText: hours
         callRow: phoneRow
         phoneNumberText: phone
-        tabBar: tabs
-        aboutTabButton: aboutTap
-        shoppingTabButton: shoppingTap
-        shoppingTabLabel: shoppingLabel
-        aboutTabMarker: aboutUnderline
-        shoppingTabMarker: shoppingUnderline
-        aboutTab: aboutContent
-        shoppingTab: shoppingContent
-        shoppingLoungesTab: loungeContent
+        tabBarParent: tabs
+        aboutTab: aboutTabSetup
+        shoppingTab: shoppingTabSetup
+        shoppingLoungesTab: loungeTabSetup
         loungePanel: loungePanel
         eightHoursNotice: notice
         productList: products
@@ -117,6 +112,7 @@ SceneObject {
         }
     }
 
+    // The shell's top action bar is made under here the first time a store with tabs is shown.
     SceneObject {
         id: tabs
         objectName: "TabBar"
@@ -125,39 +121,6 @@ SceneObject {
         pivot: Qt.point(0.5, 1)
         anchoredPosition: Qt.point(0, -296)
         sizeDelta: Qt.point(0, 48)
-        Picture { color: "white" }
-        SceneObject {
-            objectName: "AboutTab"
-            anchorMin: Qt.point(0, 0)
-            anchorMax: Qt.point(0.5, 1)
-            sizeDelta: Qt.point(0, 0)
-            Picture { id: aboutFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: aboutTap; targetGraphic: aboutFace; pressedColor: "#1A0074F2" }
-            SceneObject {
-                anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(0, 0)
-                TextElement { id: aboutText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { textObject: aboutText; localizedKey: "Service.Tab.About"; capitalize: true }
-            }
-            SceneObject { id: aboutUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
-        SceneObject {
-            objectName: "ShoppingTab"
-            anchorMin: Qt.point(0.5, 0)
-            anchorMax: Qt.point(1, 1)
-            sizeDelta: Qt.point(0, 0)
-            Picture { id: shoppingFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: shoppingTap; targetGraphic: shoppingFace; pressedColor: "#1A0074F2" }
-            SceneObject {
-                anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(0, 0)
-                TextElement { id: shoppingText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { id: shoppingLabel; textObject: shoppingText; capitalize: true }
-            }
-            SceneObject { id: shoppingUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
     }
 
     SceneObject {
@@ -172,6 +135,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: aboutTabSetup; tabType: 0; content: aboutContent; actionBarLabelKey: "Service.Tab.About" }
             VerticalLayoutGroup { spacing: 16; paddingLeft: 16; paddingRight: 16; paddingTop: 8; childControlWidth: true; childControlHeight: false; childForceExpandWidth: true; childForceExpandHeight: false; childAlignment: LayoutGroup.UpperLeft }
             SceneObject {
                 id: descriptionBox
@@ -212,6 +176,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: shoppingTabSetup; tabType: 1; content: shoppingContent; actionBarLabelKey: "Service.Tab.Shopping" }
             ProductListView { id: products; noProducts: empty; noProductsText: emptyLabel; rowPool: rowPool; progressParent: productProgress }
             SceneObject {
                 id: productViewport
@@ -254,6 +219,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: loungeTabSetup; tabType: 2; content: loungeContent; actionBarLabelKey: "Service.Tab.Lounge" }
             LoungeShoppingController {
                 id: loungePanel
                 descriptionText: loungeText
