@@ -53,8 +53,9 @@ SceneObject {
             sizeDelta: Qt.point(0, 0)
             Picture { id: picture; preserveAspect: true }
         }
-        SceneObject { id: zeroMarker; objectName: "ZeroAlpha"; anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0) }
-        SceneObject { id: fullMarker; objectName: "FullAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
+        // The title bar stays clear over the picture and turns solid only once the name card
+        // would pass under it.
+        SceneObject { id: zeroMarker; objectName: "ZeroAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
     }
 
     SceneObject {
@@ -65,6 +66,7 @@ SceneObject {
         anchoredPosition: Qt.point(0, -200)
         sizeDelta: Qt.point(0, 96)
         Picture { color: "white" }
+        SceneObject { id: fullMarker; objectName: "FullAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
         SceneObject {
             objectName: "Name"
             anchorMin: Qt.point(0, 1)
