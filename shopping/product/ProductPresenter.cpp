@@ -149,10 +149,10 @@ void ProductPresenter::UpdatePrice(int quantity) {
 
 scene::SceneObject* ProductPresenter::TabContent(Tabs tab) const {
     switch (tab) {
-    case Tabs::TAB_ITEM: return itemTab_;
-    case Tabs::TAB_CLICK_N_COLLECT: return CnCTab_;
-    case Tabs::TAB_PRE_ORDER: return toGoTab_;
-    case Tabs::TAB_LOUNGE: return loungeTab_;
+    case Tabs::TAB_ITEM: return itemTab;
+    case Tabs::TAB_CLICK_N_COLLECT: return CnCTab;
+    case Tabs::TAB_PRE_ORDER: return toGoTab;
+    case Tabs::TAB_LOUNGE: return loungeTab;
     }
     return nullptr;
 }

@@ -26,10 +26,10 @@ namespace varnholm::shopping {
 class ProductPresenter : public Presenter {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* tabBarParent MEMBER tabBarParent_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* itemTab MEMBER itemTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* cncTab MEMBER CnCTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* toGoTab MEMBER toGoTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* loungeTab MEMBER loungeTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* itemTab MEMBER itemTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* cncTab MEMBER CnCTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* toGoTab MEMBER toGoTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* loungeTab MEMBER loungeTab REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* nameText MEMBER nameText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* detailsText MEMBER detailsText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* descriptionText MEMBER descriptionText_ REQUIRED)
@@ -79,10 +79,10 @@ private:
     void Land();
 
     scene::SceneObject* tabBarParent_ = nullptr;
-    scene::SceneObject* itemTab_ = nullptr;
-    scene::SceneObject* CnCTab_ = nullptr;
-    scene::SceneObject* toGoTab_ = nullptr;
-    scene::SceneObject* loungeTab_ = nullptr;
+    scene::SceneObject* itemTab = nullptr;
+    scene::SceneObject* CnCTab = nullptr;
+    scene::SceneObject* toGoTab = nullptr;
+    scene::SceneObject* loungeTab = nullptr;
     widgets::TextElement* nameText_ = nullptr;
     widgets::TextElement* detailsText_ = nullptr;
     widgets::TextElement* descriptionText_ = nullptr;

@@ -256,8 +256,8 @@ SceneObject {
                     ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
                     SceneObject {
                         objectName: "LoungeDescription"
-                        LayoutElement { preferredHeight: 84 }
-                        TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+                        // As tall as its lines, so the visit chooser follows right below it.
+                        TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; verticalAlignment: TextElement.Top }
                     }
                     SceneObject {
                         id: offeringsBox
