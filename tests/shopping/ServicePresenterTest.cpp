@@ -138,6 +138,15 @@ TEST_F(ServicePresenterTest, LoungeBehindPassportControlNamesTheArea) {
     // The lounge's tickets are asked once, by its booking panel.
     ASSERT_EQ(productRequests_.size(), 1u);
     EXPECT_EQ(productRequests_.front().first, Service::StoreType::Lounge);
+
+    // The same bar serves the next store with that store's own tabs.
+    page->Init(MakeService("cafe", "Cafe Pilot", ToGo()), false, false);
+    harness_.Settle();
+    EXPECT_EQ(TextsUnder(page->Object()->FindDescendant(u"TabBar")), QStringList({"ABOUT", "ORDER AHEAD"}));
+    ASSERT_TRUE(harness_.TapText("ORDER AHEAD"));
+    harness_.Settle();
+    EXPECT_EQ(page->ShownTab(), Tab::SHOPPING);
+    EXPECT_FALSE(page->Object()->FindDescendant(u"Footer")->IsSelfActive()) << "the footer belongs to lounges";
 }
 
 TEST_F(ServicePresenterTest, RefreshKeepsTheOpenStatusCurrentAndStopsMatteringOnceLeft) {
