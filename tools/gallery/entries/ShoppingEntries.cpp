@@ -2,13 +2,19 @@
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/time/Clock.h"
+#include "platform/widgets/Picture.h"
 #include "services/storage/ModelRepository.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/directory/ServiceCategoryScrollerView.h"
 #include "shopping/directory/ServiceListPresenter.h"
 #include "shopping/handoff/LoungesEndOfLifeVM.h"
+#include "shopping/offers/ItemBannersControl.h"
 #include "shopping/offers/OfferDetailsPresenter.h"
 #include "shopping/product/ProductPresenter.h"
 #include "shopping/receipts/MyReceiptsPresenter.h"
@@ -154,6 +160,58 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
+/// The sandbox's directory categories, as the categories repository would give them.
+std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+    std::vector<std::shared_ptr<ServiceCategory>> categories;
+    for (const auto& [id, name] : std::vector<std::pair<QString, QString>>{{"eat-and-drink", "Eat and drink"},
+                                                                           {"shopping", "Shopping"},
+                                                                           {"lounges", "Lounges"},
+                                                                           {"travel-services", "Travel services"},
+                                                                           {"families", "Families"}}) {
+        auto category = std::make_shared<ServiceCategory>();
+        category->Id = id;
+        category->Name = name;
+        categories.push_back(category);
+    }
+    return categories;
+}
+
+/// The two strips that no screen of the app hosts: the services directory's category tiles, whose
+/// taps open the service list, and the banners of an offer and a receipt, on a plain page.
+void ShowStrips(App& app, const Services& all) {
+    auto* page = new scene::SceneObject();
+    page->SetName(QStringLiteral("ShoppingStrips"));
+    page->SetParent(app.GetScene().Root());
+    page->FillParent();
+    page->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
+    scene::Templates& templates = app.GetScene().GetTemplates();
+    if (scene::SceneObject* strip = templates.Instantiate(QStringLiteral("shopping/ServiceCategoryScroller"), page)) {
+        strip->SetAnchoredPosition({0, -64});
+        if (auto* view = strip->GetComponent<shopping::ServiceCategoryScrollerView>()) {
+            view->Init(DirectoryCategories(), QStringLiteral("ServiceDirectory.Title"));
+        }
+    }
+    if (scene::SceneObject* banners = templates.Instantiate(QStringLiteral("shopping/ItemBanners"), page)) {
+        banners->SetAnchoredPosition({0, -284});
+        if (auto* control = banners->GetComponent<shopping::ItemBannersControl>()) {
+            auto offer = std::make_shared<shopping::TimeOffer>();
+            offer->ReceivedAt = shopping::DeviceNow();
+            offer->Offer = std::make_shared<Offer>();
+            offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
+            offer->Offer->ExpiryTimeSeconds = 2 * 3600;
+            offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
+            offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+            std::vector<shopping::ItemBannersControl::Item> items{offer};
+            for (const auto& receipt : PreviewOrders(all).front()->Receipts()) {
+                items.emplace_back(receipt);
+            }
+            control->Init([items](bool) { return rx::Return(items); });
+            control->LoadData(false);
+        }
+    }
+    Pump(2000);
+}
+
 }  // namespace
 
 void AddShoppingEntries(std::vector<Entry>& entries) {
@@ -203,6 +261,8 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                                }
                            });
                        }});
+    entries.push_back({QStringLiteral("ShoppingStrips"),
+                       [](App& app) { WithServices([&app](const Services& all) { ShowStrips(app, all); }); }});
     entries.push_back({QStringLiteral("MyReceiptsPresenter"), [](App&) {
                            WithServices([](const Services& all) {
                                ShowPreviewOrders(all);
