@@ -293,6 +293,29 @@ TEST_F(UserDataTest, FollowedFlightsFromTheListsStayUntilTheBackendListsThem) {
     EXPECT_EQ(user->Favorites().Value().size(), 1u) << "an absent list cleared the followed flights";
 }
 
+TEST_F(UserDataTest, AListAskedForBeforeAnUnfollowDoesNotBringTheFlightBack) {
+    Start();
+    auto listed = std::make_shared<Flights::Flight>();
+    listed->Tag = "AY1";
+    listed->IsDeparture = true;
+    const auto withFlight = std::make_shared<std::vector<std::shared_ptr<Flights::Flight>>>(1, listed);
+    rx::Disposable first = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    backend.flights.Answer(backend.flights.pending.size() - 1, withFlight);
+    ASSERT_EQ(user->Favorites().Value().size(), 1u);
+
+    // The poll goes out, the traveller unfollows, and then the poll's older list arrives.
+    rx::Disposable overtaken = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    const std::size_t asked = backend.flights.pending.size() - 1;
+    user->RemoveFromFavorites(user->Favorites().Value().front());
+    backend.flights.Answer(asked, withFlight);
+    EXPECT_TRUE(user->Favorites().Value().empty());
+
+    // The next list is newer than the change and is taken as it stands.
+    rx::Disposable next = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    backend.flights.Answer(backend.flights.pending.size() - 1, withFlight);
+    EXPECT_EQ(user->Favorites().Value().size(), 1u);
+}
+
 TEST_F(UserDataTest, AnOldFileMovesItsLoginToProtectedStorageAndItsFlightsToUtc) {
     QFile file(QDir(folder.path()).filePath("Assets.Scripts.Models.UserData"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
