@@ -22,8 +22,11 @@ QString BrandPicture(const QString& type) {
 }
 
 QString MaskedNumber(const QString& pan) {
-    // A card without a number shows nothing rather than a row of stars.
-    return pan.isEmpty() ? QString() : QStringLiteral("***** ") + pan;
+    // A card without a number shows nothing rather than a row of stars. A number masked in full
+    // ("424242******4242") would push its last digits, the ones a traveller knows the card by, out
+    // of the row, so only those follow the stars.
+    constexpr int kShownDigits = 4;
+    return pan.isEmpty() ? QString() : QStringLiteral("***** ") + pan.right(kShownDigits);
 }
 
 QString Expiry(const QString& month, const QString& year) {

@@ -10,7 +10,7 @@ QString NameOrType(const QString& cardName, const QString& type);
 QString ShownName(const QString& name);
 /// The brand picture of a card type, compared in lower case; a generic card for any other brand.
 QString BrandPicture(const QString& type);
-/// "***** " and the masked number; empty when there is no number.
+/// "***** " and the last four characters of the masked number; empty when there is no number.
 QString MaskedNumber(const QString& pan);
 /// "MM/YY" from the month and the last two characters of the year; empty when either is short.
 QString Expiry(const QString& month, const QString& year);

@@ -4,6 +4,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "shell/popups/OverlayManager.h"
+#include "ui/controls/SpriteUtils.h"
 #include "ui/popups/MultiChoicePopupVM.h"
 
 #include <QImage>
@@ -55,8 +56,12 @@ void ShoppingCartItemControl::ShowIcon(const std::optional<SpriteModel>& sprite)
     if (sprite && !sprite->SpritePath.isEmpty() && GetScene()) {
         picture = GetScene()->GetResources().LoadSprite(CardPictures::ResourceOf(sprite->SpritePath));
     } else if (sprite && !sprite->SpriteData.isEmpty()) {
+        // A hall's icon is one rectangle of the map's icon sheet; a picture without one is shown whole.
         const QImage image = QImage::fromData(sprite->SpriteData);
-        if (!image.isNull()) {
+        const SpriteRect& at = sprite->SpriteCoordinates;
+        if (!image.isNull() && at.w > 0 && at.h > 0) {
+            picture = SpriteUtils::CreateSprite(scene::Texture(image), SpriteCoordinates{at.x, at.y, at.w, at.h});
+        } else if (!image.isNull()) {
             picture = scene::Sprite(scene::Texture(image));
         }
     }

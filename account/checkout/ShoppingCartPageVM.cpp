@@ -5,6 +5,7 @@
 #include "account/cart/ShoppingCart.h"
 #include "account/checkout/CheckoutTexts.h"
 #include "account/checkout/PaymentService.h"
+#include "account/common/TermsCheckbox.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/models/ModelContext.h"
 #include "services/models/Order.h"
@@ -108,8 +109,9 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
     SetFailureText(PaymentErrorCode::PaymentFailed, *ProgressOverlayVM);
 
     // 3. The terms of use, hidden until there is a card to pay with.
-    auto terms = std::make_shared<CheckboxControlViewModel>(QStringLiteral("Generic.TermsOfUse.Prefix"), false, 78.0f,
-                                                            ColorName::TextDark, ColorName::TextDark);
+    auto terms =
+        std::make_shared<CheckboxControlViewModel>(QStringLiteral("Generic.TermsOfUse.Prefix"), false,
+                                                   kTermsCheckboxWidth, ColorName::TextDark, ColorName::TextDark);
     terms->LinkTextKey.SetValue(QStringLiteral("Generic.TermsOfUse.Suffix"));
     if (IsWellFormedAbsolute(termsAndConditionsUrl)) {
         terms->LinkUrl = QUrl(termsAndConditionsUrl);

@@ -3,6 +3,7 @@
 
 #include "account/common/AccountReturn.h"
 #include "account/common/PasswordField.h"
+#include "account/common/TermsCheckbox.h"
 #include "account/login/ResetPasswordPresenterVM.h"
 #include "account/signup/SignUpFields.h"
 #include "services/http/HttpResponseException.h"
@@ -52,7 +53,7 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
     FormVM->Spacing.SetValue(48);
 
     CheckboxStyle terms;
-    terms.CheckboxWidth = 78;
+    terms.CheckboxWidth = kTermsCheckboxWidth;
     terms.TextKey = QStringLiteral("Generic.TermsOfUse.Prefix");
     terms.HorizontalAlignment = HorizontalAlignment::Stretch;
     terms.IsVisible = true;

@@ -25,6 +25,9 @@ void ParkingCarWashTypeControl::SetBindingsOverride(rx::CompositeDisposable& bin
     if (_placeToggle) {
         (model->IsSelected->AsObservable() | rx::DistinctUntilChanged()).Subscribe(bindings, [this](bool selected) {
             _placeToggle->SetIsOnWithoutNotify(selected);
+            if (_selectedMark) {
+                _selectedMark->SetActive(selected);
+            }
         });
         model->HasPrice.Subscribe(bindings, [this](bool priced) {
             _placeToggle->SetInteractable(priced);

@@ -2,6 +2,7 @@
 
 #include "parking/carwash/ParkingCarWashTypeControlViewModel.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/widgets/TextElement.h"
 #include "platform/widgets/Toggle.h"
 #include "shell/binding/CustomControl.h"
@@ -14,6 +15,8 @@ class ParkingCarWashTypeControl : public CustomControl<ParkingCarWashTypeControl
     Q_PROPERTY(varnholm::widgets::TextElement* price MEMBER _price REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* name MEMBER _name REQUIRED)
     Q_PROPERTY(varnholm::widgets::Toggle* placeToggle MEMBER _placeToggle)
+    /// The filled radio mark, shown while the type is chosen; optional.
+    Q_PROPERTY(varnholm::scene::SceneObject* selectedMark MEMBER _selectedMark)
     Q_PROPERTY(varnholm::scene::CanvasGroup* canvasGroup MEMBER _canvasGroup REQUIRED)
 
 protected:
@@ -25,6 +28,7 @@ private:
     widgets::TextElement* _price = nullptr;
     widgets::TextElement* _name = nullptr;
     widgets::Toggle* _placeToggle = nullptr;
+    scene::SceneObject* _selectedMark = nullptr;
     scene::CanvasGroup* _canvasGroup = nullptr;
     rx::CompositeDisposable life_;
 };

@@ -1,10 +1,12 @@
 #include "parking/premium/PassengerInputControl.h"
 
 #include "parking/common/ParkingAnimations.h"
+#include "parking/common/ParkingTexts.h"
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Timer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
@@ -48,7 +50,9 @@ void PassengerInputControl::SetBindingsOverride(rx::CompositeDisposable& binding
     model->Mode.Subscribe(bindings, [this](PassengerInputMode mode) { ApplyMode(mode); });
     model->PassengerNumber.Subscribe(bindings, [this](int number) {
         CheckIfDisableDeleteButton();
-        _passengerNumberLabel->SetText(QStringLiteral("%1 %2").arg(QStringLiteral("Passenger")).arg(number));
+        // "Passenger 2" in the traveller's own language.
+        _passengerNumberLabel->SetText(text::Format(
+            ParkingTexts::Text(QStringLiteral("Parking.PremiumLane.PassengerNumber")), QString::number(number)));
     });
     rx::CombineLatest(model->PassengerNumber.AsObservable(), model->FirstName.AsObservable(),
                       model->LastName.AsObservable())

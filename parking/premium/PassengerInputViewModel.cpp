@@ -4,13 +4,22 @@
 #include "ui/styles/ButtonStylePresets.h"
 
 namespace varnholm {
+namespace {
+
+/// The card's save button: the hollow preset, in the size of the card's own texts.
+HollowBlueButtonStyle SaveButtonStyle() {
+    HollowBlueButtonStyle style(QStringLiteral("Parking.PremiumLane.SavePassenger"));
+    style.FontSize = 14;
+    return style;
+}
+
+}  // namespace
 
 PassengerInputViewModel::PassengerInputViewModel(Text firstName, Text lastName,
                                                  const std::shared_ptr<StackLayoutViewModel>& passengers)
     : FirstName(std::move(firstName)),
       LastName(std::move(lastName)),
-      AddButtonVM(std::make_shared<ButtonControlViewModel>(
-          HollowBlueButtonStyle(QStringLiteral("Parking.PremiumLane.SavePassenger")))),
+      AddButtonVM(std::make_shared<ButtonControlViewModel>(SaveButtonStyle())),
       passengers_(passengers) {
     AddButtonVM->HorizontalAlignment().SetValue(HorizontalAlignment::Stretch);
     AddButtonVM->VerticalAlignment().SetValue(VerticalAlignment::Stretch);

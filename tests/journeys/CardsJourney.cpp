@@ -40,7 +40,7 @@ TEST_F(CardsJourney, TheStoredCardsAreListedWithTheirDefault) {
     EXPECT_TRUE(app.Shows("Payment cards"));
     EXPECT_TRUE(app.Shows("Travel card"));
     EXPECT_TRUE(app.Shows("Declined test card"));
-    EXPECT_TRUE(app.Shows("***** 424242******4242"));
+    EXPECT_TRUE(app.Shows("***** 4242"));
     EXPECT_TRUE(app.Shows("Default card"));
     EXPECT_TRUE(app.Shows("Edit"));
     EXPECT_EQ(RequestsTo(app, "GET", "payment/GetCardDetails").size(), 1u);

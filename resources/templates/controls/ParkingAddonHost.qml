@@ -74,24 +74,33 @@ SceneObject {
                 id: left
                 objectName: "Count"
                 anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
-                anchoredPosition: Qt.point(16, 10); sizeDelta: Qt.point(150, 20)
-                TextElement { id: amount; fontSize: 14; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                anchoredPosition: Qt.point(16, 12); sizeDelta: Qt.point(130, 20)
+                HorizontalLayoutGroup {
+                    spacing: 5; childAlignment: LayoutGroup.MiddleLeft
+                    childControlWidth: false; childControlHeight: false; childForceExpandWidth: false; childForceExpandHeight: false
+                }
                 SceneObject {
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                    anchoredPosition: Qt.point(22, 0); sizeDelta: Qt.point(-22, 0)
+                    sizeDelta: Qt.point(20, 20)
+                    TextElement { id: amount; fontSize: 14; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                    ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
+                }
+                SceneObject {
+                    sizeDelta: Qt.point(100, 20)
                     TextElement { id: kind; fontSize: 14; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                    ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
                 }
             }
             SceneObject {
                 id: right
                 objectName: "Total"
                 anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)
-                anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(150, 28)
+                anchoredPosition: Qt.point(16, -10); sizeDelta: Qt.point(130, 28)
                 TextElement { id: total; fontSize: 22; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
             }
             SceneObject {
                 objectName: "FooterButton"
-                anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                anchorMin: Qt.point(0.4, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+                anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(-24, 48)
                 ContentHostControl { id: footerHost }
             }
         }

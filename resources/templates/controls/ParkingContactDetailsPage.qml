@@ -118,13 +118,14 @@ SceneObject {
         }
         SceneObject {
             objectName: "Price"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.45, 1); pivot: Qt.point(0, 0.5)
+            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.4, 1); pivot: Qt.point(0, 0.5)
             anchoredPosition: Qt.point(16, 0); sizeDelta: Qt.point(-16, 0)
             TextElement { id: price; fontSize: 24; fontWeight: 700; color: "#0C2645"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
         SceneObject {
             objectName: "Next"
-            anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+            anchorMin: Qt.point(0.4, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5)
+            anchoredPosition: Qt.point(-16, 0); sizeDelta: Qt.point(-24, 48)
             ContentHostControl { id: nextHost }
         }
     }

@@ -72,7 +72,7 @@ SceneObject {
                     id: durationNote
                     objectName: "DurationNote"
                     LayoutElement { preferredHeight: 40 }
-                    TextElement { id: durationNoteText; fontSize: 13; lineSpacing: 18; color: "#B3261E"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
+                    TextElement { id: durationNoteText; fontSize: 13; lineSpacing: 18; color: "#4A5A6E"; wordWrap: true; verticalAlignment: TextElement.Middle; raycastTarget: false }
                 }
             }
 

@@ -18,6 +18,8 @@ TEST(PaymentCardText, NamesPicturesNumbersAndExpiriesIncludingShortOrMissingValu
     EXPECT_EQ(PaymentCardText::BrandPicture(QString()), QStringLiteral("Images/Icons/big-credit-card"));
 
     EXPECT_EQ(PaymentCardText::MaskedNumber(QStringLiteral("4101")), QStringLiteral("***** 4101"));
+    EXPECT_EQ(PaymentCardText::MaskedNumber(QStringLiteral("424242******4242")), QStringLiteral("***** 4242"));
+    EXPECT_EQ(PaymentCardText::MaskedNumber(QStringLiteral("42")), QStringLiteral("***** 42"));
     EXPECT_EQ(PaymentCardText::MaskedNumber(QString()), QString());
 
     struct Case {

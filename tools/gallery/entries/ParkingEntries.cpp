@@ -2,6 +2,7 @@
 #include "app/parking/ParkingFeature.h"
 #include "parking/addons/ParkingAddonHostVM.h"
 #include "parking/contact/ParkingContactDetailsPageViewModel.h"
+#include "parking/handoff/ParkingEndOfLifeVM.h"
 #include "parking/map/ParkingMapPresenter.h"
 #include "parking/receipt/ParkingReceiptDetailsPresenter.h"
 #include "parking/reservation/ParkingMaintenancePresenterVM.h"
@@ -10,6 +11,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "tools/sandbox/Pictures.h"
 #include "tools/sandbox/QrPicture.h"
 
 #include <QTimeZone>
@@ -21,8 +23,20 @@ QDateTime Utc(int day, int hour, int minute) {
     return QDateTime(QDate(2026, 6, day), QTime(hour, minute), QTimeZone::utc());
 }
 
+/// P1's icon, cut from the map's icon sheet as the hall list cuts it.
+SpriteModel HallOneIcon() {
+    static sandbox::Pictures pictures;
+    const nlohmann::json frame = sandbox::Pictures::SpriteSheetMap()["frames"][0]["frame"];
+    SpriteModel icon;
+    icon.SpriteData = pictures.SpriteSheetPng();
+    icon.SpriteCoordinates = {frame["x"].get<int>(), frame["y"].get<int>(), frame["w"].get<int>(),
+                              frame["h"].get<int>()};
+    return icon;
+}
+
 ParkingSelection Selection() {
     ParkingSelection selection;
+    selection.HallIcon = HallOneIcon();
     selection.StartDate = Utc(16, 7, 15);
     selection.EndDate = Utc(23, 18, 30);
     selection.SelectedHallName = QStringLiteral("P1");
@@ -86,6 +100,11 @@ std::shared_ptr<Order> PaidOrder() {
 }  // namespace
 
 void AddParkingEntries(std::vector<Entry>& entries) {
+    // The side menu's notice; its button is not tapped here, so it needs no web settings.
+    entries.push_back({QStringLiteral("ParkingEndOfLifePresenter"), [](App& app) {
+                           app.Navigation().AddContentPresenter(
+                               std::make_shared<ParkingEndOfLifeVM>(ParkingEndOfLifeVM::Environment{}));
+                       }});
     entries.push_back({QStringLiteral("ParkingPresenter"), [](App& app) { ParkingFeature::OpenReservation(app); }});
     entries.push_back({QStringLiteral("ParkingContactDetailsPage"), [](App&) {
                            auto reservation = std::make_shared<ParkingPresenterViewModel>();
