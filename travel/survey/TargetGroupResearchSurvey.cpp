@@ -2,6 +2,7 @@
 
 #include "platform/rx/Timer.h"
 #include "shell/util/EventBroker.h"
+#include "shell/util/WebPageAddress.h"
 #include "travel/common/TravelServices.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
@@ -121,9 +122,13 @@ std::shared_ptr<SplashPopupVM> TargetGroupResearchSurvey::BuildPopup() {
                ColorName::OffWhiteBackground, 100.0f,
                [this] {
                    DontShowItAgain();
-                   if (environment_.openExternal && environment_.translate) {
-                       environment_.openExternal(
-                           QUrl(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url"))));
+                   // The address is a text, which the backend's translations may replace.
+                   const auto survey =
+                       environment_.translate
+                           ? WebPageAddress(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url")))
+                           : std::nullopt;
+                   if (environment_.openExternal && survey) {
+                       environment_.openExternal(*survey);
                    }
                    Close();
                }),
