@@ -1,8 +1,11 @@
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/chrome/TitleBar.h"
 #include "shell/navigation/ShellController.h"
+#include "shell/navigation/ViewManager.h"
+#include "tests/journeys/support/JourneyHomePresenter.h"
 #include "tests/support/AppDriver.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,33 @@ TEST(ShellDeviceJourney, TheWholeAppAppliesEachScreensRotationRulesAndAsksForIts
     ASSERT_TRUE(app.TapText("Flights"));
     app.Advance(5ms);
     EXPECT_EQ(desktop.ScreenOrientation().RulesApplied(), applied + 1);
+}
+
+TEST(ShellDeviceJourney, TheShellScalesANarrowScreenByWidthAndATabletByHeight) {
+    struct Case {
+        QSize window;
+        double scale;
+        QSizeF canvas;
+    };
+    for (const Case& c :
+         {Case{{360, 780}, 360 / 375.0, {375, 812.5}}, Case{{768, 1024}, 1024 / 667.0, {500.25, 667}}}) {
+        SCOPED_TRACE(c.window.width());
+        device::DesktopDeviceServices desktop{device::DeviceOptions{.useTheSystem = false}};
+        App::Options options;
+        options.language = "en";
+        options.windowSize = c.window;
+        options.services.device = &desktop;
+        options.services.isFirstRun = [] { return false; };
+        testing::RegisterJourneyHome(options);
+        AppDriver app(options);
+        ASSERT_TRUE(app.Shows("Home stand-in"));
+        const scene::Scene& canvas = app.GetApp().GetScene();
+        EXPECT_DOUBLE_EQ(canvas.ScaleFactor(), c.scale);
+        EXPECT_NEAR(canvas.CanvasSize().width(), c.canvas.width(), 0.01);
+        EXPECT_NEAR(canvas.CanvasSize().height(), c.canvas.height(), 0.01);
+        // The status strip, insets and keyboard lift measure with the scale the canvas really has.
+        EXPECT_DOUBLE_EQ(app.GetApp().Navigation().ScaleFactor(), c.scale);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ SceneObject {
     anchorMax: Qt.point(1, 1)
     sizeDelta: Qt.point(0, 0)
 
+    CanvasScalerSettings {}
     Picture { color: "#0C2645" }
 
     ShellController {
