@@ -160,17 +160,23 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
-/// The sandbox's directory categories, as the categories repository would give them.
+/// The sandbox's directory categories in the language shown, as the categories repository would give them.
 std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+    struct Names {
+        const char* id;
+        const char* english;
+        const char* finnish;
+    };
+    const auto& language = shopping::ShoppingEnvironment::Current().languageCode;
+    const bool finnish = language && language() == QLatin1String("fi");
     std::vector<std::shared_ptr<ServiceCategory>> categories;
-    for (const auto& [id, name] : std::vector<std::pair<QString, QString>>{{"eat-and-drink", "Eat and drink"},
-                                                                           {"shopping", "Shopping"},
-                                                                           {"lounges", "Lounges"},
-                                                                           {"travel-services", "Travel services"},
-                                                                           {"families", "Families"}}) {
+    for (const Names& names :
+         {Names{"eat-and-drink", "Eat and drink", "Syö ja juo"}, Names{"shopping", "Shopping", "Ostokset"},
+          Names{"lounges", "Lounges", "Lounget"}, Names{"travel-services", "Travel services", "Matkapalvelut"},
+          Names{"families", "Families", "Perheet"}}) {
         auto category = std::make_shared<ServiceCategory>();
-        category->Id = id;
-        category->Name = name;
+        category->Id = QString::fromLatin1(names.id);
+        category->Name = QString::fromUtf8(finnish ? names.finnish : names.english);
         categories.push_back(category);
     }
     return categories;
@@ -256,7 +262,7 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                                }
                                auto* list = ViewManager::Instance()->GetPresenter<shopping::ServiceListPresenter>();
                                if (list) {
-                                   list->Init(QStringLiteral("Shops and lounges"), rx::Return(shops), false);
+                                   list->Init(QStringLiteral("ServiceDirectory.Title"), rx::Return(shops), false);
                                    ViewManager::Instance()->AddContentPresenter(list, false);
                                }
                            });
