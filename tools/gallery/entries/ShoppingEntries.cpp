@@ -2,6 +2,7 @@
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -183,11 +184,18 @@ std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
 }
 
 /// The two strips that no screen of the app hosts: the services directory's category tiles, whose
-/// taps open the service list, and the banners of an offer and a receipt, on a plain page.
+/// taps open the service list, and the banners of an offer and a receipt.
 void ShowStrips(App& app, const Services& all) {
+    // On the screen shown, so that the list a tile opens covers it and Back shows it again.
+    scene::SceneObject* host = app.GetScene().Root();
+    IPresenter* home = ViewManager::Instance()->CurrentPresenter().Value().get();
+    if (auto* screen = home ? qobject_cast<scene::Component*>(home->PresenterObject()) : nullptr;
+        screen && screen->Object()) {
+        host = screen->Object();
+    }
     auto* page = new scene::SceneObject();
     page->SetName(QStringLiteral("ShoppingStrips"));
-    page->SetParent(app.GetScene().Root());
+    page->SetParent(host);
     page->FillParent();
     page->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
     scene::Templates& templates = app.GetScene().GetTemplates();
