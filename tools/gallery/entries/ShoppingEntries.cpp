@@ -2,6 +2,7 @@
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -160,28 +161,41 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
-/// The sandbox's directory categories, as the categories repository would give them.
+/// The sandbox's directory categories in the language shown, as the categories repository would give them.
 std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+    struct Names {
+        const char* id;
+        const char* english;
+        const char* finnish;
+    };
+    const auto& language = shopping::ShoppingEnvironment::Current().languageCode;
+    const bool finnish = language && language() == QLatin1String("fi");
     std::vector<std::shared_ptr<ServiceCategory>> categories;
-    for (const auto& [id, name] : std::vector<std::pair<QString, QString>>{{"eat-and-drink", "Eat and drink"},
-                                                                           {"shopping", "Shopping"},
-                                                                           {"lounges", "Lounges"},
-                                                                           {"travel-services", "Travel services"},
-                                                                           {"families", "Families"}}) {
+    for (const Names& names :
+         {Names{"eat-and-drink", "Eat and drink", "Syö ja juo"}, Names{"shopping", "Shopping", "Ostokset"},
+          Names{"lounges", "Lounges", "Lounget"}, Names{"travel-services", "Travel services", "Matkapalvelut"},
+          Names{"families", "Families", "Perheet"}}) {
         auto category = std::make_shared<ServiceCategory>();
-        category->Id = id;
-        category->Name = name;
+        category->Id = QString::fromLatin1(names.id);
+        category->Name = QString::fromUtf8(finnish ? names.finnish : names.english);
         categories.push_back(category);
     }
     return categories;
 }
 
 /// The two strips that no screen of the app hosts: the services directory's category tiles, whose
-/// taps open the service list, and the banners of an offer and a receipt, on a plain page.
+/// taps open the service list, and the banners of an offer and a receipt.
 void ShowStrips(App& app, const Services& all) {
+    // On the screen shown, so that the list a tile opens covers it and Back shows it again.
+    scene::SceneObject* host = app.GetScene().Root();
+    IPresenter* home = ViewManager::Instance()->CurrentPresenter().Value().get();
+    if (auto* screen = home ? qobject_cast<scene::Component*>(home->PresenterObject()) : nullptr;
+        screen && screen->Object()) {
+        host = screen->Object();
+    }
     auto* page = new scene::SceneObject();
     page->SetName(QStringLiteral("ShoppingStrips"));
-    page->SetParent(app.GetScene().Root());
+    page->SetParent(host);
     page->FillParent();
     page->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
     scene::Templates& templates = app.GetScene().GetTemplates();
@@ -256,7 +270,7 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                                }
                                auto* list = ViewManager::Instance()->GetPresenter<shopping::ServiceListPresenter>();
                                if (list) {
-                                   list->Init(QStringLiteral("Shops and lounges"), rx::Return(shops), false);
+                                   list->Init(QStringLiteral("ServiceDirectory.Title"), rx::Return(shops), false);
                                    ViewManager::Instance()->AddContentPresenter(list, false);
                                }
                            });
