@@ -23,6 +23,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -70,6 +71,7 @@ std::vector<std::shared_ptr<Flight>> FollowedFlights(App& app) {
         context->flightBoard.FetchArrivals().Subscribe([&arrivals](const ArrivalArray& list) { arrivals = list; },
                                                        [&arrivals](rx::Error) { arrivals = ArrivalArray(); });
     RunUntil(app, [&departures, &arrivals] { return departures && arrivals; });
+    const QDateTime now = app.GetClock().UtcNow();
     std::vector<std::shared_ptr<Flight>> flights;
     if (departures && *departures) {
         for (const auto& departure : **departures) {
@@ -80,11 +82,15 @@ std::vector<std::shared_ptr<Flight>> FollowedFlights(App& app) {
         }
     }
     if (arrivals && *arrivals) {
+        // The latest arrival whose bags have started to come, rather than one of yesterday's.
+        std::shared_ptr<Arrival> latest;
         for (const auto& arrival : **arrivals) {
-            if (arrival && arrival->Belt > 0 && arrival->FirstBagOnBelt) {
-                flights.push_back(std::make_shared<ArrivalFlight>(*arrival, true));
-                break;
+            if (arrival && arrival->Belt > 0 && arrival->FirstBagOnBelt && arrival->ScheduledTime <= now) {
+                latest = arrival;
             }
+        }
+        if (latest) {
+            flights.push_back(std::make_shared<ArrivalFlight>(*latest, true));
         }
     }
     return flights;
