@@ -22,7 +22,7 @@ SceneObject {
         anchorMax: Qt.point(1, 1)
         sizeDelta: Qt.point(0, 0)
         active: !filled
-        Rectangle { anchors.fill: parent; color: "transparent"; border.color: outlineColor; border.width: 2; radius: 24 }
+        Rectangle { anchors.fill: parent; anchors.margins: 1; color: "transparent"; border.color: outlineColor; border.width: 2; radius: 23 }
     }
     SceneObject {
         anchorMin: Qt.point(0, 0)
