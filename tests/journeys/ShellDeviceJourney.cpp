@@ -2,13 +2,17 @@
 #include "platform/device/desktop/DesktopDeviceServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "shell/chrome/TitleBar.h"
+#include "shell/device/TutorialCarouselController.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
 #include "tests/journeys/support/JourneyHomePresenter.h"
 #include "tests/support/AppDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonObject>
 
 namespace varnholm {
 namespace {
@@ -63,6 +67,57 @@ TEST(ShellDeviceJourney, TheShellScalesANarrowScreenByWidthAndATabletByHeight) {
         // The status strip, insets and keyboard lift measure with the scale the canvas really has.
         EXPECT_DOUBLE_EQ(app.GetApp().Navigation().ScaleFactor(), c.scale);
     }
+}
+
+/// The tutorial's template over the shell, remembering its completion in `data`.
+TutorialCarouselController* OpenTutorial(AppDriver& app, QJsonObject& data, int& completions,
+                                         rx::CompositeDisposable& life) {
+    App& running = app.GetApp();
+    scene::SceneObject* view = running.GetScene().GetTemplates().Instantiate(
+        QStringLiteral("controls/TutorialCarousel"), running.Shell().overlayHost);
+    auto* tutorial = view ? view->GetComponent<TutorialCarouselController>() : nullptr;
+    if (tutorial) {
+        tutorial->Init({.get = [&data](const QString& key) -> std::optional<QJsonValue> {
+                            return data.contains(key) ? std::optional(data.value(key)) : std::nullopt;
+                        },
+                        .set = [&data](const QString& key, const QJsonValue& value) { data.insert(key, value); }});
+        tutorial->onTutorialCarouselComplete().Subscribe(life, [&completions](const rx::Unit&) { ++completions; });
+    }
+    app.Settle();
+    return tutorial;
+}
+
+TEST(ShellDeviceJourney, TheTutorialStepsThroughItsPagesOnceAndAfterwardsGoesStraightOn) {
+    App::Options options;
+    options.language = "en";
+    options.services.isFirstRun = [] { return false; };
+    testing::RegisterJourneyHome(options);
+    AppDriver app(options);
+    QJsonObject data;
+    int completions = 0;
+    rx::CompositeDisposable life;
+    ASSERT_TRUE(OpenTutorial(app, data, completions, life));
+    EXPECT_TRUE(app.Shows("Follow your flight"));
+    ASSERT_TRUE(app.TapText("Next"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Know the queue"));
+    ASSERT_TRUE(app.TapText("Next"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Ready at the gate"));
+    ASSERT_TRUE(app.TapText("Let’s go"));
+    app.Settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(data.value("TutorialCompleted").toBool());
+
+    // Once completed, the first page already offers to go on, and a tap finishes at once.
+    life.Clear();
+    app.Restart();
+    completions = 0;
+    ASSERT_TRUE(OpenTutorial(app, data, completions, life));
+    EXPECT_TRUE(app.Shows("Follow your flight"));
+    ASSERT_TRUE(app.TapText("Let’s go"));
+    EXPECT_EQ(completions, 1);
+    life.Dispose();
 }
 
 }  // namespace
