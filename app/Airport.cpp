@@ -152,12 +152,7 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
     services.SetShowBanner([&parts](const QString& title, const QString& text, std::function<void()> onClick) {
         parts.banners->Show(title, text, std::move(onClick));
     });
-    services.SetOpenHome([&parts] {
-        ViewManager& navigation = parts.app->Navigation();
-        if (navigation.HomePresenterType()) {
-            navigation.AddContentPresenter(navigation.HomePresenterType(), true);
-        }
-    });
+    services.SetOpenHome([&parts] { parts.app->Navigation().ShowHomeAsRoot(); });
 }
 
 Airport::~Airport() {

@@ -16,7 +16,6 @@
 #include "platform/widgets/QmlTypes.h"
 #include "shell/chrome/ColorName.h"
 #include "shell/device/DeviceContext.h"
-#include "shell/device/DeviceMetrics.h"
 #include "shell/localisation/FormatManager.h"
 #include "shell/localisation/LanguageDatabasePackage.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -87,9 +86,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     p.window = std::make_unique<QQuickWindow>();
     p.window->setTitle(QStringLiteral("Varnholm Airport"));
     p.window->resize(options_.windowSize);
-    scene::Scene::Options sceneOptions;
-    sceneOptions.matchWidthOrHeight = DeviceMetrics::CanvasMatch(QSizeF(options_.windowSize));
-    p.scene = std::make_unique<scene::Scene>(*p.window, *p.engine, *p.clock, sceneOptions);
+    p.scene = std::make_unique<scene::Scene>(*p.window, *p.engine, *p.clock);
 
     QString language = options_.language.isEmpty() ? options_.settings.language : options_.language;
     p.texts = std::make_unique<text::LanguageDatabase>(QStringLiteral(":/texts"), QStringLiteral("en"),
@@ -103,14 +100,17 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     p.registry->Place(tweens);
     if (options_.services.device) {
         QQuickWindow* window = p.window.get();
+        scene::Scene* canvas = p.scene.get();
         p.registry->Place(std::make_shared<DeviceContext>(
             *options_.services.device,
             DeviceContext::Screen{
                 .pixels = [window] { return QSizeF(window->size()) * window->effectiveDevicePixelRatio(); },
                 .dpi = [window] { return window->screen() ? window->screen()->physicalDotsPerInch() : 0.0; },
+                .scale = [canvas] { return canvas->DevicePixelsPerUnit(); },
             }));
     }
     p.navigation = std::make_shared<ViewManager>(*p.clock);
+    p.navigation->SetCanvasScaler(p.scene.get());
     p.registry->Place(p.navigation);
     p.overlay = std::make_shared<OverlayManager>(p.navigation);
     p.registry->Place(p.overlay);

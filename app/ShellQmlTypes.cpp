@@ -7,6 +7,7 @@
 #include "shell/chrome/SideMenu.h"
 #include "shell/chrome/SideMenuSection.h"
 #include "shell/chrome/TitleBar.h"
+#include "shell/device/CanvasScalerSettings.h"
 #include "shell/device/EnvironmentIndicator.h"
 #include "shell/device/KeyboardVisibilityHandler.h"
 #include "shell/device/PhysicalSizeGuard.h"
@@ -15,6 +16,7 @@
 #include "shell/device/SafeAreaRectHeightAdjust.h"
 #include "shell/device/ScaleGuard.h"
 #include "shell/device/StatusBar.h"
+#include "shell/device/TutorialCarouselController.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/navigation/ConnectionErrorView.h"
 #include "shell/navigation/FirstRunSignupLoginPresenter.h"
@@ -42,6 +44,7 @@ void RegisterShellQmlTypes() {
     qmlRegisterType<LocalizedTextLabel>(uri, 1, 0, "LocalizedTextLabel");
     qmlRegisterType<ConnectionErrorView>(uri, 1, 0, "ConnectionErrorView");
     qmlRegisterType<FirstRunSignupLoginPresenter>(uri, 1, 0, "FirstRunSignupLoginPresenter");
+    qmlRegisterType<CanvasScalerSettings>(uri, 1, 0, "CanvasScalerSettings");
     qmlRegisterType<StatusBar>(uri, 1, 0, "StatusBar");
     qmlRegisterType<KeyboardVisibilityHandler>(uri, 1, 0, "KeyboardVisibilityHandler");
     qmlRegisterType<SafeAreaRectAdjust>(uri, 1, 0, "SafeAreaRectAdjust");
@@ -51,6 +54,7 @@ void RegisterShellQmlTypes() {
     qmlRegisterType<ScaleGuard>(uri, 1, 0, "ScaleGuard");
     qmlRegisterType<TransformGuard>(uri, 1, 0, "TransformGuard");
     qmlRegisterType<EnvironmentIndicator>(uri, 1, 0, "EnvironmentIndicator");
+    qmlRegisterType<TutorialCarouselController>(uri, 1, 0, "TutorialCarouselController");
 }
 
 }  // namespace varnholm

@@ -42,6 +42,7 @@ void RegisterShoppingQmlTypes() {
         qmlRegisterType<shopping::StorePresenter>(uri, 1, 0, "StorePresenter");
         qmlRegisterType<shopping::StoreTileView>(uri, 1, 0, "StoreTileView");
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");
+        qmlRegisterType<shopping::ServicePresenterTab>(uri, 1, 0, "ServicePresenterTab");
         qmlRegisterType<shopping::ProductListView>(uri, 1, 0, "ProductListView");
         qmlRegisterType<shopping::ProductListItemView>(uri, 1, 0, "ProductListItemView");
         qmlRegisterType<shopping::LoungeShoppingController>(uri, 1, 0, "LoungeShoppingController");

@@ -102,8 +102,8 @@ SuccessPresenter* MyAccountPresenterVM::GetLogOutSuccessPresenter() {
     screen->SetDescriptionTextKey(QStringLiteral("MyProfile.LogOut.SuccessPresenter.Description"));
     screen->SetAnalyticsName(QStringLiteral("Logout Success"));
     screen->Callback = [] {
-        if (const auto navigation = ViewManager::Instance(); navigation && navigation->HomePresenterType()) {
-            navigation->AddContentPresenter(navigation->HomePresenterType(), true);
+        if (const auto navigation = ViewManager::Instance()) {
+            navigation->ShowHomeAsRoot();
         }
     };
     return screen;

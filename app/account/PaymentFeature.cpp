@@ -99,9 +99,8 @@ PaymentEnvironment MakePaymentEnvironment(BackendServices& services, std::functi
     environment.addCard = [api](const QString& token) { return api->AddCard(token); };
     environment.analytics = services.Analytics();
     environment.showHomeAsRoot = [] {
-        const auto navigation = ViewManager::Instance();
-        if (navigation && navigation->HomePresenterType()) {
-            navigation->AddContentPresenter(navigation->HomePresenterType(), true);
+        if (const auto navigation = ViewManager::Instance()) {
+            navigation->ShowHomeAsRoot();
         }
     };
     environment.openUrl = std::move(openUrl);

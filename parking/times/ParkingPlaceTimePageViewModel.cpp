@@ -3,11 +3,11 @@
 #include "parking/common/ParkingEnvironment.h"
 #include "parking/common/ParkingLeadTime.h"
 #include "parking/common/ParkingPopups.h"
-#include "parking/times/ParkingTimePickerVM.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "services/time/TimeManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "ui/pickers/CalendarPickerViewModel.h"
+#include "ui/pickers/TimePickerControlViewModel.h"
 #include "ui/popups/OkCancelPopupControlViewModel.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/CalendarPickerStyle.h"
@@ -184,7 +184,8 @@ void ParkingPlaceTimePageViewModel::OnTimeTapped(const std::shared_ptr<DateTimeC
     }
     popupOpen_ = true;
     const QDateTime old = TimeManager::UTCToVarnholmTime(tapped->Date.Value());
-    auto picker = std::make_shared<ParkingTimePickerVM>(old.time());
+    // The kit's own picker, which the view factory knows how to draw: whole hours, quarters of an hour.
+    auto picker = std::make_shared<TimePickerControlViewModel>(old.time(), 0, 23, 15);
     auto popup = MakePopup(timeKey, picker, 260);
     const std::weak_ptr<bool> alive = alive_;
     overlay->Show<PopupResult>(popup)->AsClosing([this, alive, picker, tapped, old](const PopupResult& result) {

@@ -67,6 +67,20 @@ void Scene::Shutdown() {
     frameComponents_.clear();
 }
 
+QSizeF Scene::WindowSize() const {
+    // The window's own size: its content item follows only once the window is shown.
+    return QSizeF(window_.size());
+}
+
+double Scene::DevicePixelsPerUnit() const {
+    return scale_ * window_.effectiveDevicePixelRatio();
+}
+
+void Scene::SetMatchWidthOrHeight(double match) {
+    options_.matchWidthOrHeight = match;
+    UpdateCanvas();
+}
+
 void Scene::UpdateCanvas() {
     const QSizeF window = window_.contentItem()->size();
     if (window.isEmpty() || !root_) {

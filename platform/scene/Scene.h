@@ -46,6 +46,8 @@ public:
         QSizeF referenceSize{375, 667};
         /// 0 scales by width, 1 by height, values between blend the two.
         double matchWidthOrHeight = 0;
+        /// Picture pixels that make one canvas unit: pictures are drawn at their native size in units.
+        double referencePixelsPerUnit = 1;
     };
 
     Scene(QQuickWindow& window, QQmlEngine& engine, Clock& clock, Options options);
@@ -66,6 +68,16 @@ public:
 
     /// Window pixels per canvas unit.
     double ScaleFactor() const { return scale_; }
+    /// The window's size in its own pixels.
+    QSizeF WindowSize() const;
+    /// Device pixels per canvas unit: the scale above times the window's pixel ratio.
+    double DevicePixelsPerUnit() const;
+    /// The reference size in canvas units that the canvas is scaled from.
+    QSizeF ReferenceSize() const { return options_.referenceSize; }
+    double ReferencePixelsPerUnit() const { return options_.referencePixelsPerUnit; }
+    double MatchWidthOrHeight() const { return options_.matchWidthOrHeight; }
+    /// Changes the scaling rule and scales the canvas again.
+    void SetMatchWidthOrHeight(double match);
     /// The canvas size in canvas units (the reference size stretched to the window's shape).
     QSizeF CanvasSize() const;
 

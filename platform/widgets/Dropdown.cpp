@@ -32,6 +32,7 @@ void Dropdown::SetValue(int index) {
     }
     const bool changed = index != value_;
     value_ = index;
+    hasSelection_ = true;
     RefreshShownValue();
     if (changed) {
         valueChanged_.OnNext(index);
@@ -41,12 +42,13 @@ void Dropdown::SetValue(int index) {
 void Dropdown::SetValueWithoutNotify(int index) {
     if (index >= 0 && index < options_.size()) {
         value_ = index;
+        hasSelection_ = true;
         RefreshShownValue();
     }
 }
 
 void Dropdown::RefreshShownValue() {
-    if (TextElement* caption = caption_.get(); caption && value_ >= 0 && value_ < options_.size()) {
+    if (TextElement* caption = caption_.get(); caption && hasSelection_ && value_ >= 0 && value_ < options_.size()) {
         caption->SetText(options_[value_].text);
     }
 }
@@ -83,10 +85,11 @@ void Dropdown::Show() {
     const scene::CanvasRect world = list->WorldRect();
     placement_ = {list->Parent(), list->SiblingIndex(),     list->AnchorMin(), list->AnchorMax(),
                   list->Pivot(),  list->AnchoredPosition(), list->SizeDelta()};
+    // Keeping its pivot, a list that fits its rows grows away from the main button as it did in place.
     list->SetParent(scene->Root());
     list->SetAnchors({0, 0}, {0, 0});
-    list->SetPivot({0, 0});
-    list->SetAnchoredPosition({world.x, world.y});
+    const QPointF pivot = placement_.pivot;
+    list->SetAnchoredPosition({world.x + pivot.x() * world.width, world.y + pivot.y() * world.height});
     list->SetSizeDelta({world.width, world.height});
 
     SceneObject* parent = itemParent_ ? itemParent_.get() : list;

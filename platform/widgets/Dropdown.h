@@ -35,6 +35,11 @@ public:
     void SetValueWithoutNotify(int index);
     /// The chosen index on every change.
     rx::Observable<int> ValueChanged() const { return valueChanged_.AsObservable(); }
+    /// Whether an option is chosen: true from the start, false after ClearSelection until an option
+    /// is chosen again. The index stays as it was.
+    bool HasSelection() const { return hasSelection_; }
+    /// Leaves no option chosen and the main button's text alone, for the caller to write.
+    void ClearSelection() { hasSelection_ = false; }
     /// Shows the chosen option's text on the main button.
     void RefreshShownValue();
     void Show();
@@ -69,6 +74,7 @@ private:
 
     QList<Option> options_;
     int value_ = 0;
+    bool hasSelection_ = true;
     bool expanded_ = false;
     scene::ScenePtr<TextElement> caption_;
     scene::ScenePtr<scene::SceneObject> list_;

@@ -129,6 +129,9 @@ private:
     rx::ReactiveProperty<ProfilePtr> userProfileData_;
     // Counts logins and logouts: a result that arrives in a later session than it was asked in is dropped.
     std::uint64_t session_ = 0;
+    // Counts follows and unfollows: a followed-flights list asked for before the latest of them is
+    // older than what the traveller sees, and is dropped.
+    std::uint64_t favoriteChanges_ = 0;
     std::shared_ptr<Refresh> _loginRefreshObservable;
     bool restoring_ = false;  // the remembered login is being read from protected storage
     rx::Subject<rx::Unit> restored_;

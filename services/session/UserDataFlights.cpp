@@ -127,8 +127,9 @@ rx::Observable<rx::Unit> UserData::UpdateMyFlights() {
         const auto source = access ? self->deps_.backend.GetMyFlights(access->accessToken)
                                    : self->deps_.backend.GetMyFlightsAnonymous(self->record_.uniqueDeviceToken);
         return self->WithinSession(source).Subscribe(
-            [weak](const UserDataBackend::FlightList& flights) {
-                if (const auto alive = weak.lock()) {
+            [weak, asked = self->favoriteChanges_](const UserDataBackend::FlightList& flights) {
+                // A follow or unfollow since the request would be undone by this older list.
+                if (const auto alive = weak.lock(); alive && alive->favoriteChanges_ == asked) {
                     alive->StoreMyFlightsAsFavorites(flights);
                 }
             },
@@ -156,6 +157,7 @@ void UserData::AddToFavorites(const std::shared_ptr<Flight>& flight) {
         return;
     }
     record_.favoriteFlights.push_back(flight);
+    ++favoriteChanges_;
     flight->IsDeparture() ? deps_.analytics.AddDepartureFlight() : deps_.analytics.AddArrivalFlight();
 
     const QString tag = flight->Tag;
@@ -193,6 +195,7 @@ void UserData::RemoveFromFavorites(const std::shared_ptr<Flight>& flight) {
         (*found)->IsDeparture() ? deps_.analytics.RemoveDepartureFlight() : deps_.analytics.RemoveArrivalFlight();
         flights.erase(found);
     }
+    ++favoriteChanges_;
 
     const QString tag = flight->Tag;
     const auto failed = [weak = weak_from_this()](rx::Error error) {

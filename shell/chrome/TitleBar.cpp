@@ -192,8 +192,11 @@ void TitleBar::UpdateState(const TitleBarOptionsPtr& options, bool isRoot) {
 
 void TitleBar::SetScreensTop(double hiddenShare) {
     if (environment_.screens) {
+        // Only the top edge moves: the side menu may have the screens pushed aside at this moment,
+        // and a right edge put back to zero would narrow them for good once it closes.
         const QPointF min = environment_.screens->OffsetMin();
-        environment_.screens->SetOffsets(min, {0, -Height() * (1 - hiddenShare)});
+        const double right = environment_.screens->OffsetMax().x();
+        environment_.screens->SetOffsets(min, {right, -Height() * (1 - hiddenShare)});
     }
 }
 

@@ -20,6 +20,8 @@ public:
         std::function<QSizeF()> pixels;
         /// Dots per inch, 0 when the platform reports none.
         std::function<double()> dpi;
+        /// Pixels per canvas unit, as the canvas is really scaled.
+        std::function<double()> scale;
     };
 
     DeviceContext(device::DeviceServices& services, Screen screen) : services_(services), screen_(std::move(screen)) {}
@@ -30,8 +32,8 @@ public:
     device::DeviceServices& Services() const { return services_; }
     QSizeF ScreenPixels() const { return screen_.pixels ? screen_.pixels() : QSizeF(375, 667); }
     double Dpi() const { return screen_.dpi ? screen_.dpi() : 0; }
-    /// Pixels per canvas unit, by the canvas's own scaling rule.
-    double ScaleFactor() const { return DeviceMetrics::ScaleFactor(ScreenPixels()); }
+    /// Pixels per canvas unit, as the canvas is really scaled (1 when nobody says).
+    double ScaleFactor() const;
     /// The safe area's insets in canvas units, each at least 0: the top one is what the status
     /// strip and a notch cover, the bottom one what the navigation bar covers.
     DeviceMetrics::SafeAreaInsets Insets() const;

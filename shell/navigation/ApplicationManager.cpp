@@ -4,6 +4,7 @@
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shell/util/WebPageAddress.h"
 
 namespace varnholm {
 namespace {
@@ -103,8 +104,14 @@ void ApplicationManager::ShowApplicationUpdateDialog(const QString& title, const
         content.message = text("ApplicationManager.UpdateRequiredDialog.Text");
     }
     content.onConfirm = [openUrl = environment_.openUrl, url] {
+        // The store's address comes with the version record: a broken one opens nothing.
+        const auto store = WebPageAddress(url);
+        if (!store) {
+            Debug::LogError(QStringLiteral("ApplicationManager: the update record holds no web address to open"));
+            return;
+        }
         if (openUrl) {
-            openUrl(QUrl(url));
+            openUrl(*store);
         }
     };
     _isShowingUpdateDialog = true;

@@ -1,5 +1,6 @@
 #include "shell/navigation/ViewManager.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/binding/TypeName.h"
 #include "shell/device/DeviceContext.h"
@@ -76,6 +77,14 @@ void ViewManager::AddContentPresenter(IPresenter* presenter, bool asRoot) {
     AddPresenter(presenter, asRoot, false);
 }
 
+QSizeF ViewManager::ReferenceResolution() const {
+    return canvasScaler_ ? canvasScaler_->ReferenceSize() : QSizeF(375, 667);
+}
+
+double ViewManager::ReferencePixelDensity() const {
+    return canvasScaler_ ? canvasScaler_->ReferencePixelsPerUnit() : 1.0;
+}
+
 double ViewManager::ScaleFactor() const {
     const auto device = DeviceContext::Current();
     return device ? device->ScaleFactor() : 1.0;
@@ -130,6 +139,12 @@ IPresenter* ViewManager::AddContentPresenter(const ViewModelPtr& viewModel) {
     object->SetAsLastSibling();
     AddPresenter(presenter, false, false);
     return presenter;
+}
+
+void ViewManager::ShowHomeAsRoot() {
+    if (homeType_) {
+        AddContentPresenter(homeType_, true);
+    }
 }
 
 void ViewManager::AddTopPresenter(IPresenter* presenter, bool asRoot) {
@@ -268,7 +283,7 @@ void ViewManager::Back(bool force, bool skipAnalytics, const std::any& parameter
                 environment_.quit();
             }
         } else {
-            AddContentPresenter(homeType_, true);
+            ShowHomeAsRoot();
         }
         return;
     }

@@ -5,7 +5,6 @@
 #include "platform/scene/ScenePtr.h"
 #include "platform/time/Clock.h"
 #include "shell/binding/ViewFactory.h"
-#include "shell/device/DeviceMetrics.h"
 #include "shell/navigation/FrameRateGovernor.h"
 #include "shell/navigation/PresenterBookmark.h"
 #include "shell/screens/IPresenter.h"
@@ -18,6 +17,10 @@
 #include <vector>
 
 namespace varnholm {
+
+namespace scene {
+class Scene;
+}
 
 /// The one navigation manager: the back stack of screens, the current and top screen, bookmarks,
 /// Back with its overrides and the frame-rate governor. Main thread only; owned by the app object.
@@ -95,6 +98,11 @@ public:
     IPresenter* AddContentPresenter(const ViewModelPtr& viewModel);
     /// The rectangle under which screens are built.
     void SetContentArea(scene::SceneObject* contentArea) { contentArea_ = contentArea; }
+    /// The canvas whose scaling the screen measures below read; it outlives the navigation manager's use of it.
+    void SetCanvasScaler(const scene::Scene* canvasScaler) { canvasScaler_ = canvasScaler; }
+    /// Makes the home screen the only screen, as a new root: Back from a lone screen, a tapped
+    /// flight notification and a finished payment all end there.
+    void ShowHomeAsRoot();
     /// Pushes a screen above the current one without hiding it (result and progress screens).
     void AddTopPresenter(IPresenter* presenter, bool asRoot);
     void AddPresenter(IPresenter* newPresenter, bool asRoot, bool isTopPresenter);
@@ -151,8 +159,10 @@ public:
 
     // Frame rate, orientation and screen
     void AddTransition(double finishedTime) { governor_.AddTransition(finishedTime); }
-    /// The canvas's reference size, in canvas units.
-    QSizeF ReferenceResolution() const { return {DeviceMetrics::kReferenceWidth, DeviceMetrics::kReferenceHeight}; }
+    /// The canvas's reference size, in canvas units (375 x 667 without a canvas).
+    QSizeF ReferenceResolution() const;
+    /// The canvas's reference picture pixels per unit (1 without a canvas).
+    double ReferencePixelDensity() const;
     /// Pixels per canvas unit, as the canvas is really scaled on this device (1 without a device).
     double ScaleFactor() const;
     /// Applies the screen's rotation rules to the device; a null screen or a missing device is ignored.
@@ -190,6 +200,7 @@ private:
     FrameRateGovernor governor_;
     varnholm::ViewFactory viewFactory_;
     scene::ScenePtr<scene::SceneObject> contentArea_;
+    const scene::Scene* canvasScaler_ = nullptr;
 
     struct RunningTransition {
         std::uint64_t id = 0;

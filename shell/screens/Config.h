@@ -24,6 +24,8 @@ public:
     virtual void Init() {}
     /// The template's path: the folder and the name, worked out once.
     const QString& TemplatePath() const;
+    /// The name of the resource it was loaded from; empty for one made in code.
+    const QString& ResourceName() const { return _resourceName; }
 
     /// Loads the resource `configName` (T's own name when empty) as a T and initialises it; null,
     /// with an error line, when the resource is missing or is not a JSON object.
@@ -35,6 +37,7 @@ public:
             return nullptr;
         }
         auto config = std::make_shared<T>();
+        static_cast<Config&>(*config)._resourceName = name;
         static_cast<Config&>(*config).ReadValues(*values);  // through the base, where it is reachable
         config->Init();
         return config;
@@ -47,6 +50,7 @@ protected:
 private:
     static std::optional<QJsonObject> ReadResource(const QString& name);
 
+    QString _resourceName;
     mutable std::optional<QString> _templatePath;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/Clock.h"
+#include "shell/binding/TypeName.h"
 #include "shell/util/Debug.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ public:
         if (entry.instance) {
             Debug::LogErrorFormat(
                 QStringLiteral("[Singleton] Multiple instances of {0} detected. Something is really wrong."),
-                {QString::fromLatin1(typeid(T).name())});
+                {FullTypeName(typeid(T))});
             return;
         }
         entry.instance = std::move(manager);

@@ -1,6 +1,7 @@
 #include "shopping/product/ProductPresenter.h"
 
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/common/ShoppingTabBar.h"
 #include "shopping/products/ProductListItemView.h"
 
 #include "account/cart/ShoppingCart.h"
@@ -51,8 +52,6 @@ ProductPresenter::ProductPresenter() {
 
 void ProductPresenter::OnCreated() {
     boxHome_ = box_->AnchoredPosition();
-    itemTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(Tabs::TAB_ITEM); });
-    kindTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(kindTab_); });
     addButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) {
         // A flight in progress shows the added state; taps then add nothing more.
         if (normalContent_->IsSelfActive() && !addedContent_->IsSelfActive()) {
@@ -67,26 +66,7 @@ void ProductPresenter::Init(std::shared_ptr<IProductBase> product, Service::Stor
     if (!product_) {
         return;
     }
-    switch (storeKind) {
-    case Service::StoreType::ClicknCollect:
-        kindTab_ = Tabs::TAB_CLICK_N_COLLECT;
-        kindTabLabel_->SetLocalizedKey(QStringLiteral("Product.TabClickNCollectName"));
-        break;
-    case Service::StoreType::PreOrder:
-        kindTab_ = Tabs::TAB_PRE_ORDER;
-        kindTabLabel_->SetLocalizedKey(QStringLiteral("Product.TabToGoName"));
-        break;
-    case Service::StoreType::Lounge:
-        kindTab_ = Tabs::TAB_LOUNGE;
-        kindTabLabel_->SetLocalizedKey(QStringLiteral("Product.TabLoungeName"));
-        break;
-    case Service::StoreType::None:
-        kindTab_ = Tabs::TAB_ITEM;
-        Debug::LogWarningFormat(QStringLiteral("ProductPresenter Init: Unknown store type: {0}"),
-                                {QString::number(static_cast<int>(storeKind))});
-        break;
-    }
-    kindTabButton_->Object()->SetActive(kindTab_ != Tabs::TAB_ITEM);
+    BuildTabBar(storeKind);
 
     download_.Dispose();
     if (picture) {
@@ -118,8 +98,42 @@ void ProductPresenter::Init(std::shared_ptr<IProductBase> product, Service::Stor
     quantity_.Dispose();
     quantitySelector_->Init(1, product_->MaxQuantity());
     quantity_ = quantitySelector_->CurrentNumber().Subscribe([this](int value) { UpdatePrice(value); });
+    if (tabBar_) {
+        tabBar_->Select(0);
+    }
     shownTab_.reset();
     ToggleTab(Tabs::TAB_ITEM);
+}
+
+void ProductPresenter::BuildTabBar(Service::StoreType storeKind) {
+    if (!tabBar_) {
+        tabBar_ = AddShoppingTabBar(tabBarParent_);
+    }
+    tabTaps_.Clear();
+    if (!tabBar_) {
+        return;
+    }
+    tabBar_->Clear();
+    const auto add = [this](const QString& id, const QString& labelKey, Tabs tab) {
+        tabBar_->AddActionBarItemAsObservable(id, labelKey, true, QString())
+            .Subscribe(tabTaps_, [this, tab](const rx::Unit&) { ToggleTab(tab); });
+    };
+    add(QStringLiteral("item"), QStringLiteral("Product.TabItemName"), Tabs::TAB_ITEM);
+    switch (storeKind) {
+    case Service::StoreType::ClicknCollect:
+        add(QStringLiteral("cnc"), QStringLiteral("Product.TabClickNCollectName"), Tabs::TAB_CLICK_N_COLLECT);
+        break;
+    case Service::StoreType::PreOrder:
+        add(QStringLiteral("togo"), QStringLiteral("Product.TabToGoName"), Tabs::TAB_PRE_ORDER);
+        break;
+    case Service::StoreType::Lounge:
+        add(QStringLiteral("lounge"), QStringLiteral("Product.TabLoungeName"), Tabs::TAB_LOUNGE);
+        break;
+    case Service::StoreType::None:
+        Debug::LogWarningFormat(QStringLiteral("ProductPresenter Init: Unknown store type: {0}"),
+                                {QString::number(static_cast<int>(storeKind))});
+        break;
+    }
 }
 
 void ProductPresenter::UpdatePrice(int quantity) {
@@ -135,10 +149,10 @@ void ProductPresenter::UpdatePrice(int quantity) {
 
 scene::SceneObject* ProductPresenter::TabContent(Tabs tab) const {
     switch (tab) {
-    case Tabs::TAB_ITEM: return itemTab_;
-    case Tabs::TAB_CLICK_N_COLLECT: return cncTab_;
-    case Tabs::TAB_PRE_ORDER: return toGoTab_;
-    case Tabs::TAB_LOUNGE: return loungeTab_;
+    case Tabs::TAB_ITEM: return itemTab;
+    case Tabs::TAB_CLICK_N_COLLECT: return CnCTab;
+    case Tabs::TAB_PRE_ORDER: return toGoTab;
+    case Tabs::TAB_LOUNGE: return loungeTab;
     }
     return nullptr;
 }
@@ -150,8 +164,6 @@ void ProductPresenter::ToggleTab(Tabs tab) {
     for (const Tabs each : {Tabs::TAB_ITEM, Tabs::TAB_CLICK_N_COLLECT, Tabs::TAB_PRE_ORDER, Tabs::TAB_LOUNGE}) {
         TabContent(each)->SetActive(each == tab);
     }
-    itemTabMarker_->SetActive(tab == Tabs::TAB_ITEM);
-    kindTabMarker_->SetActive(tab != Tabs::TAB_ITEM);
     shownTab_ = tab;
 }
 
@@ -258,6 +270,7 @@ void ProductPresenter::OnDestroying() {
     download_.Dispose();
     quantity_.Dispose();
     buttons_.Dispose();
+    tabTaps_.Dispose();
 }
 
 void OpenProductPage(std::shared_ptr<IProductBase> product, Service::StoreType storeKind,

@@ -3,11 +3,13 @@
 #include "ui/behaviours/NumberSelector.h"
 
 #include "platform/rx/Disposable.h"
+#include "platform/scene/ScenePtr.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 #include "services/models/ProductModels.h"
 #include "services/storage/Service.h"
+#include "shell/chrome/ActionBar.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/screens/Presenter.h"
 
@@ -23,15 +25,11 @@ namespace varnholm::shopping {
 /// product that fits in the bag flies as a box to the title bar's bag and enters it as it lands.
 class ProductPresenter : public Presenter {
     Q_OBJECT
-    Q_PROPERTY(varnholm::widgets::Button* itemTabButton MEMBER itemTabButton_ REQUIRED)
-    Q_PROPERTY(varnholm::widgets::Button* kindTabButton MEMBER kindTabButton_ REQUIRED)
-    Q_PROPERTY(varnholm::LocalizedTextLabel* kindTabLabel MEMBER kindTabLabel_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* itemTabMarker MEMBER itemTabMarker_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* kindTabMarker MEMBER kindTabMarker_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* itemTab MEMBER itemTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* cncTab MEMBER cncTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* toGoTab MEMBER toGoTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* loungeTab MEMBER loungeTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* tabBarParent MEMBER tabBarParent_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* itemTab MEMBER itemTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* cncTab MEMBER CnCTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* toGoTab MEMBER toGoTab REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* loungeTab MEMBER loungeTab REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* nameText MEMBER nameText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* detailsText MEMBER detailsText_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* descriptionText MEMBER descriptionText_ REQUIRED)
@@ -75,18 +73,16 @@ protected:
 
 private:
     scene::SceneObject* TabContent(Tabs tab) const;
+    /// Rebuilds the tab bar: the item tab, then the tab of the store's kind when it has one.
+    void BuildTabBar(Service::StoreType storeKind);
     void Fly(const std::shared_ptr<IProductBase>& product, int quantity);
     void Land();
 
-    widgets::Button* itemTabButton_ = nullptr;
-    widgets::Button* kindTabButton_ = nullptr;
-    LocalizedTextLabel* kindTabLabel_ = nullptr;
-    scene::SceneObject* itemTabMarker_ = nullptr;
-    scene::SceneObject* kindTabMarker_ = nullptr;
-    scene::SceneObject* itemTab_ = nullptr;
-    scene::SceneObject* cncTab_ = nullptr;
-    scene::SceneObject* toGoTab_ = nullptr;
-    scene::SceneObject* loungeTab_ = nullptr;
+    scene::SceneObject* tabBarParent_ = nullptr;
+    scene::SceneObject* itemTab = nullptr;
+    scene::SceneObject* CnCTab = nullptr;
+    scene::SceneObject* toGoTab = nullptr;
+    scene::SceneObject* loungeTab = nullptr;
     widgets::TextElement* nameText_ = nullptr;
     widgets::TextElement* detailsText_ = nullptr;
     widgets::TextElement* descriptionText_ = nullptr;
@@ -105,7 +101,9 @@ private:
 
     std::shared_ptr<IProductBase> product_;
     std::optional<Tabs> shownTab_;
-    Tabs kindTab_ = Tabs::TAB_ITEM;
+    /// The page's tab bar, made the first time a product is shown.
+    scene::ScenePtr<ActionBar> tabBar_;
+    rx::CompositeDisposable tabTaps_;
     QPointF boxHome_;
     std::shared_ptr<void> flight_;
     rx::Disposable flightHandle_;

@@ -1,6 +1,7 @@
 #include "shopping/services/ServicePresenter.h"
 
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/common/ShoppingTabBar.h"
 
 #include "account/cart/ShoppingCart.h"
 #include "platform/rx/Do.h"
@@ -45,12 +46,25 @@ void ServicePresenter::OnCreated() {
     if (mapButton_) {
         mapButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { OpenOnMap(); });
     }
-    if (aboutTabButton_) {
-        aboutTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(TabType::ABOUT); });
+}
+
+void ServicePresenter::BuildTabBar(ServicePresenterTab* shopping, const QString& shoppingId) {
+    tabBarParent_->SetActive(true);
+    if (!tabBar_) {
+        tabBar_ = AddShoppingTabBar(tabBarParent_);
     }
-    if (shoppingTabButton_) {
-        shoppingTabButton_->Clicked().Subscribe(buttons_, [this](const rx::Unit&) { ToggleTab(shoppingTabType_); });
+    tabTaps_.Clear();
+    if (!tabBar_) {
+        return;
     }
+    tabBar_->Clear();
+    const auto add = [this](const QString& id, ServicePresenterTab* tab) {
+        const auto type = static_cast<TabType>(tab->tabType);
+        tabBar_->AddActionBarItemAsObservable(id, tab->actionBarLabelKey, true, QString())
+            .Subscribe(tabTaps_, [this, type](const rx::Unit&) { ToggleTab(type); });
+    };
+    add(QStringLiteral("about"), aboutTab_);
+    add(shoppingId, shopping);
 }
 
 void ServicePresenter::Init(std::shared_ptr<Service> service, bool openOnShopping, bool navigatedFromMap) {
@@ -80,19 +94,15 @@ void ServicePresenter::Init(std::shared_ptr<Service> service, bool openOnShoppin
     TabType first = TabType::ABOUT;
     switch (service_->Type()) {
     case Service::StoreType::Lounge:
-        tabBar_->SetActive(true);
-        shoppingTabType_ = TabType::SHOPPING_LOUNGES;
-        shoppingTabLabel_->SetLocalizedKey(QStringLiteral("Service.Tab.Lounge"));
+        BuildTabBar(shoppingLoungesTab_, QStringLiteral("shopping_lounges"));
         first = openOnShopping ? TabType::SHOPPING_LOUNGES : TabType::ABOUT;
         break;
     case Service::StoreType::PreOrder:
-        tabBar_->SetActive(true);
-        shoppingTabType_ = TabType::SHOPPING;
-        shoppingTabLabel_->SetLocalizedKey(QStringLiteral("Service.Tab.Shopping"));
+        BuildTabBar(shoppingTab_, QStringLiteral("shopping"));
         first = openOnShopping ? TabType::SHOPPING : TabType::ABOUT;
         break;
     case Service::StoreType::ClicknCollect:
-    case Service::StoreType::None: tabBar_->SetActive(false); break;
+    case Service::StoreType::None: tabBarParent_->SetActive(false); break;
     }
     ToggleTab(first);
     StartRefresh();
@@ -138,11 +148,12 @@ void ServicePresenter::ToggleTab(TabType tab) {
     if (shownTab_ == tab || !service_) {
         return;
     }
-    aboutTab_->SetActive(tab == TabType::ABOUT);
-    shoppingTab_->SetActive(tab == TabType::SHOPPING);
-    shoppingLoungesTab_->SetActive(tab == TabType::SHOPPING_LOUNGES);
-    aboutTabMarker_->SetActive(tab == TabType::ABOUT);
-    shoppingTabMarker_->SetActive(tab != TabType::ABOUT);
+    for (ServicePresenterTab* candidate : {aboutTab_, shoppingTab_, shoppingLoungesTab_}) {
+        candidate->content->SetActive(static_cast<TabType>(candidate->tabType) == tab);
+    }
+    if (tabBar_) {
+        tabBar_->Select(tab == TabType::ABOUT ? 0 : 1);
+    }
     footer_->SetActive(tab == TabType::SHOPPING_LOUNGES);
     if (const auto& screenView = ShoppingEnvironment::Current().screenView) {
         screenView(
@@ -246,6 +257,7 @@ void ServicePresenter::OnDestroying() {
     refresh_.Dispose();
     download_.Dispose();
     buttons_.Dispose();
+    tabTaps_.Dispose();
 }
 
 }  // namespace varnholm::shopping

@@ -2,12 +2,15 @@
 
 #include "shopping/lounge/LoungeShoppingController.h"
 #include "shopping/products/ProductListView.h"
+#include "shopping/services/ServicePresenterTab.h"
 
 #include "platform/rx/Disposable.h"
+#include "platform/scene/ScenePtr.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 #include "services/storage/Service.h"
+#include "shell/chrome/ActionBar.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/screens/Presenter.h"
 
@@ -36,15 +39,10 @@ class ServicePresenter : public Presenter {
     Q_PROPERTY(varnholm::widgets::TextElement* openingHoursText MEMBER openingHoursText_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* callRow MEMBER callRow_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* phoneNumberText MEMBER phoneNumberText_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* tabBar MEMBER tabBar_ REQUIRED)
-    Q_PROPERTY(varnholm::widgets::Button* aboutTabButton MEMBER aboutTabButton_ REQUIRED)
-    Q_PROPERTY(varnholm::widgets::Button* shoppingTabButton MEMBER shoppingTabButton_ REQUIRED)
-    Q_PROPERTY(varnholm::LocalizedTextLabel* shoppingTabLabel MEMBER shoppingTabLabel_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* aboutTabMarker MEMBER aboutTabMarker_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* shoppingTabMarker MEMBER shoppingTabMarker_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* aboutTab MEMBER aboutTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* shoppingTab MEMBER shoppingTab_ REQUIRED)
-    Q_PROPERTY(varnholm::scene::SceneObject* shoppingLoungesTab MEMBER shoppingLoungesTab_ REQUIRED)
+    Q_PROPERTY(varnholm::scene::SceneObject* tabBarParent MEMBER tabBarParent_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::ServicePresenterTab* aboutTab MEMBER aboutTab_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::ServicePresenterTab* shoppingTab MEMBER shoppingTab_ REQUIRED)
+    Q_PROPERTY(varnholm::shopping::ServicePresenterTab* shoppingLoungesTab MEMBER shoppingLoungesTab_ REQUIRED)
     Q_PROPERTY(varnholm::shopping::LoungeShoppingController* loungePanel MEMBER loungePanel_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* eightHoursNotice MEMBER eightHoursNotice_ REQUIRED)
     Q_PROPERTY(varnholm::shopping::ProductListView* productList MEMBER productList_ REQUIRED)
@@ -78,6 +76,8 @@ protected:
 
 private:
     void FillTexts();
+    /// Shows the tab bar with the about tab and the given shopping tab.
+    void BuildTabBar(ServicePresenterTab* shopping, const QString& shoppingId);
     void StartRefresh();
 
     scene::SceneObject* zeroAlphaMarker_ = nullptr;
@@ -95,15 +95,10 @@ private:
     widgets::TextElement* openingHoursText_ = nullptr;
     scene::SceneObject* callRow_ = nullptr;
     widgets::TextElement* phoneNumberText_ = nullptr;
-    scene::SceneObject* tabBar_ = nullptr;
-    widgets::Button* aboutTabButton_ = nullptr;
-    widgets::Button* shoppingTabButton_ = nullptr;
-    LocalizedTextLabel* shoppingTabLabel_ = nullptr;
-    scene::SceneObject* aboutTabMarker_ = nullptr;
-    scene::SceneObject* shoppingTabMarker_ = nullptr;
-    scene::SceneObject* aboutTab_ = nullptr;
-    scene::SceneObject* shoppingTab_ = nullptr;
-    scene::SceneObject* shoppingLoungesTab_ = nullptr;
+    scene::SceneObject* tabBarParent_ = nullptr;
+    ServicePresenterTab* aboutTab_ = nullptr;
+    ServicePresenterTab* shoppingTab_ = nullptr;
+    ServicePresenterTab* shoppingLoungesTab_ = nullptr;
     LoungeShoppingController* loungePanel_ = nullptr;
     scene::SceneObject* eightHoursNotice_ = nullptr;
     ProductListView* productList_ = nullptr;
@@ -111,8 +106,9 @@ private:
 
     std::shared_ptr<Service> service_;
     std::optional<TabType> shownTab_;
-    /// The shopping tab the bar's second item selects for the service shown.
-    TabType shoppingTabType_ = TabType::SHOPPING;
+    /// The page's tab bar, made the first time a store with tabs is shown.
+    scene::ScenePtr<ActionBar> tabBar_;
+    rx::CompositeDisposable tabTaps_;
     rx::Disposable refresh_;
     rx::Disposable download_;
     rx::CompositeDisposable buttons_;

@@ -110,9 +110,8 @@ void StorePresenter::ApplyProgressTexts() {
     const QString id = configuration_->LocalizationId();
     const QColor shade = ColorDefinitions::Instance().GetColor(ColorName::QuendraDarkBlue);
     progressView_->Init(
-        ProgressView::ProgressViewSize::BIG, ColorDefinitions::Instance().GetColor(ColorName::BrightBlue), shade,
-        id + QStringLiteral(".ProgressView.ProgressText"), id + QStringLiteral(".ProgressView.ErrorText"),
-        id + QStringLiteral(".ProgressView.RetryButton.Text"));
+        ProgressView::ProgressViewSize::BIG, shade, shade, id + QStringLiteral(".ProgressView.ProgressText"),
+        id + QStringLiteral(".ProgressView.ErrorText"), id + QStringLiteral(".ProgressView.RetryButton.Text"));
 }
 
 void StorePresenter::RefreshStoreList(bool forceRefreshDataStores) {

@@ -7,8 +7,10 @@
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
 #include "ui/controls/CardVM.h"
+#include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InputFieldControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
+#include "ui/layout/StackLayoutViewModel.h"
 #include "ui/popups/PopupVM.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/LabelStyle.h"
@@ -51,6 +53,25 @@ std::shared_ptr<LabelControlViewModel> CardLabel(const QString& text, bool right
     style.HorizontalAlignment = right ? HorizontalAlignment::Right : HorizontalAlignment::Left;
     style.TextAlignment = right ? TextAlignmentOptions::MidlineRight : TextAlignmentOptions::MidlineLeft;
     return std::make_shared<LabelControlViewModel>(style);
+}
+
+/// The clock beside the note on when to activate; the note wraps in the width the clock leaves.
+std::shared_ptr<StackLayoutViewModel> ActivationRow() {
+    auto clock = std::make_shared<ImageControlViewModel>(QStringLiteral("shopping/clock"), ImageType::Simple);
+    clock->MinimumWidth.SetValue(60);
+    clock->PreferredWidth.SetValue(60);
+    clock->PreferredHeight.SetValue(60);
+    clock->PreserveAspectRatio.SetValue(true);
+    clock->VerticalAlignment().SetValue(VerticalAlignment::Top);
+    clock->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+    auto note = Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium);
+    auto row = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{clock, note},
+                                                      StackLayoutOrientation::Horizontal);
+    row->ForceControlChildWidth.SetValue(true);
+    row->ForceExpandChildWidth.SetValue(ForceExpandBehavior::Disabled);
+    row->ForceExpandChildHeight.SetValue(ForceExpandBehavior::Disabled);
+    row->Spacing.SetValue(10);
+    return row;
 }
 
 void GoHome() {
@@ -109,13 +130,11 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
         card->Spacing.SetValue(12);
         card->ForceControlChildHeight.SetValue(true);
         // The rows sit straight on the page: the kit's card, sized by its content inside a page that
-        // is sized by its children, would grow without end.
+        // is sized by its children, would grow without end, and a card of fixed height squeezes its
+        // two-label rows together.
         page.push_back(card);
     }
-    // The activation note closes the page. It wraps across the page's width: the kit's label keeps
-    // its own width beside a picture in a row and ran off the screen there.
-    page.push_back(
-        Label(QStringLiteral("PremiumLaneVoucher.ActivationDescription"), std::nullopt, 16, 22, Fonts::Medium));
+    page.push_back(ActivationRow());
     auto stack = std::make_shared<StackLayoutViewModel>(std::move(page));
     stack->ForceControlChildHeight.SetValue(true);
     stack->Padding.SetValue(RectOffset{24, 24, 24, 0});

@@ -1,5 +1,7 @@
 #include "account/cart/ShoppingCart.h"
 #include "app/parking/ParkingFeature.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "tests/journeys/support/AccountSteps.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,16 @@ void LogInOnTheForm(AppDriver& app) {
     ASSERT_TRUE(Answered(app));
     app.Advance(3s);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+}
+
+/// Taps the plus button of the first ticket row, the adult ticket.
+void AddAdult(AppDriver& app) {
+    scene::SceneObject* rows =
+        app.GetApp().GetScene().Root()->findChild<scene::SceneObject*>(QStringLiteral("TicketRows"));
+    ASSERT_NE(rows, nullptr);
+    auto* plus = rows->findChild<scene::SceneObject*>(QStringLiteral("Plus"));
+    ASSERT_NE(plus, nullptr);
+    app.TapAt(plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2)));
 }
 
 /// Accepts the terms on the shown checkout and pays with the default card.
@@ -62,8 +74,8 @@ TEST(PaidVisitJourney, ALoggedOutTravellerBooksALoungeVisitThroughLoginAndPaysFo
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     Shot(app, QStringLiteral("Chosen"));
     // Two adults: the adult ticket's plus button, the first row under the chooser.
-    app.TapAt(QPointF(325, 545));
-    app.TapAt(QPointF(325, 545));
+    AddAdult(app);
+    AddAdult(app);
     app.Settle();
     Shot(app, QStringLiteral("Guests"));
     ASSERT_TRUE(app.TapNamed("FooterButton"));

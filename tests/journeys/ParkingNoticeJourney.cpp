@@ -85,6 +85,28 @@ TEST(ParkingNoticeJourney, TheMenuEntryShowsTheNoticeWhoseButtonHandsOverToThePa
     }
 }
 
+TEST(ParkingNoticeJourney, APageAddressThatIsNoWebAddressHandsNothingOverAndTheNoticeStays) {
+    for (const char* address : {"", "parking.example.test/en", "<b>bold</b>https://parking.example.test/en"}) {
+        SCOPED_TRACE(address);
+        ParkingApp parking("en");
+        parking.reply.Value()->ParkingWebUrlEn = QString::fromLatin1(address);
+        AppDriver app(parking.options);
+        ASSERT_TRUE(app.TapNamed("MenuButton"));
+        ASSERT_TRUE(app.TapText("Parking"));
+        app.Settle();
+        ASSERT_TRUE(app.TapText("Book parking online"));
+        EXPECT_TRUE(parking.opened.empty());
+        EXPECT_TRUE(app.Shows("Book parking online"));
+        // Settings that arrive mended open the page on the next tap.
+        auto mended = std::make_shared<AppWebsiteSettings>(*parking.reply.Value());
+        mended->ParkingWebUrlEn = QStringLiteral("https://parking.example.test/en");
+        parking.reply.OnNext(mended);
+        ASSERT_TRUE(app.TapText("Book parking online"));
+        ASSERT_EQ(parking.opened.size(), 1u);
+        EXPECT_EQ(parking.opened[0].url, QStringLiteral("https://parking.example.test/en"));
+    }
+}
+
 TEST(ParkingNoticeJourney, TheParkingMapShowsItsTitleAndLegendAndGoesBack) {
     ParkingApp parking("fi");
     AppDriver app(parking.options);

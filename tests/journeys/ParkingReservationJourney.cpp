@@ -73,6 +73,22 @@ TEST(ParkingReservationJourney, TheCarWashPageShowsTheParkedHallsPricesAndTheOrd
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 
+TEST(ParkingReservationJourney, TheTimePopupShowsItsWheelsClosesOnDoneAndTheAppClosesCleanlyAfter) {
+    AppDriver app(WholeApp{});
+    OpenParkingReservationSignedIn(app);
+    // Both times start at 12:15; the departure's is the one found last.
+    ASSERT_TRUE(app.TapText("12:15"));
+    ASSERT_TRUE(app.Shows("Done")) << "the time popup did not open";
+    EXPECT_TRUE(app.Shows("13")) << "the hour wheel is not shown";
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Done"));
+    EXPECT_TRUE(app.Shows("12:15"));
+    // It opens again; the app then closes with it open.
+    ASSERT_TRUE(app.TapText("12:15"));
+    EXPECT_TRUE(app.Shows("Done"));
+}
+
 TEST(ParkingReservationJourney, MaintenanceWithTheSheetOpenLeavesForTheNoticeOverHome) {
     AppDriver app(WholeApp{});
     OpenParkingReservationSignedIn(app);

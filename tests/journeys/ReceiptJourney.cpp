@@ -74,7 +74,6 @@ TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfter
     for (const char* text : {"Voucher", "Premium lane", "Not activated"}) {
         EXPECT_TRUE(app.Shows(QString::fromUtf8(text))) << text;
     }
-
     ASSERT_TRUE(app.TapText("Valid for"));  // the to-go voucher that can still be redeemed
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Redeem at the counter"); }));
     EXPECT_TRUE(app.Shows("To go receipt"));
@@ -108,6 +107,13 @@ TEST(ReceiptJourney, TheReceiptsListShowsEveryKindAndAToGoVoucherIsRedeemedAfter
         << app.VisibleTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(app.Backend().Count("GET", "order/GetOrders"), before + 1) << "the redeemed order left the cache";
     EXPECT_FALSE(app.Shows("Valid for"));
+
+    // Below the current ones, the past receipts: an earlier parking stay and a voucher redeemed days ago.
+    app.Swipe("ReceiptsViewport", QPointF(0, 900));
+    app.Settle();
+    for (const char* text : {"Past", "Harbour Bakery", "P2"}) {
+        EXPECT_TRUE(app.Shows(QString::fromUtf8(text))) << text;
+    }
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 

@@ -45,7 +45,7 @@ TEST(ShellFaultsJourney, TheFirstRunScreensBackOverrideEndsWhenItLeavesTheStackS
     EXPECT_TRUE(navigation.HasBackNavigationOverrides());
 
     // Home becomes the root while the welcome still waits for the backend: its hold on Back ends.
-    navigation.AddContentPresenter(navigation.HomePresenterType(), true);
+    navigation.ShowHomeAsRoot();
     app.Settle();
     EXPECT_FALSE(navigation.HasBackNavigationOverrides());
     navigation.AddContentPresenter(std::make_shared<testing::JourneyDetailsVM>());

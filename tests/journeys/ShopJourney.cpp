@@ -22,6 +22,42 @@ int Requests(const AppDriver& app, const std::string& method, const std::string&
     }));
 }
 
+/// Whether some visible text contains `part`.
+bool ShowsPart(const AppDriver& app, const QString& part) {
+    const QStringList shown = app.VisibleTexts();
+    return std::any_of(shown.begin(), shown.end(), [&part](const QString& text) { return text.contains(part); });
+}
+
+/// Picks a day of this month in the visit chooser's calendar.
+void ChooseDay(AppDriver& app, int day) {
+    ASSERT_TRUE(app.TapNamed("DateButton"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText(QString::number(day)));
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+}
+
+/// Keeps the time the chooser's wheel opens on.
+void ChooseTime(AppDriver& app) {
+    ASSERT_TRUE(app.TapNamed("TimeButton"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+}
+
+/// Opens a lounge from the lounges landing page on its booking tab.
+void OpenLounge(AppDriver& app, const QString& name) {
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows(name); }));
+    ASSERT_TRUE(app.TapText(name));
+    app.Settle();
+    if (app.Shows("Behind passport control")) {
+        ASSERT_TRUE(app.TapText("Continue"));
+    }
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Choose a date"); }));
+    app.Swipe("LoungeViewport", QPointF(0, 40));
+    app.Settle();
+}
+
 TEST(ShopJourney, FromTheLandingPageThroughAStoreToTheBagWithTheQuantityLimit) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
@@ -124,6 +160,66 @@ TEST(ShopJourney, TheVisitChooserPicksADayAndATimeByTapsAndTheGuestsFollowThePla
     ASSERT_TRUE(app.TapNamed("FooterButton"));
     app.Settle();
     EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 1);
+    EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+}
+
+TEST(ShopJourney, ChangingTheDayAndTheLoungeStartsTheGuestsFromThatDaysPlaces) {
+    // The journey's clock starts on Monday 15 June; the sandbox's Varnholm Lounge has 20 places on
+    // Fridays and 40 otherwise, the Northern Lights Lounge 24, and none on Sundays.
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_EQ(app.Clock().UtcNow().date(), QDate(2026, 6, 15));
+    ASSERT_TRUE(app.TapNamed("Lounges"));
+    OpenLounge(app, QStringLiteral("Varnholm Lounge"));
+    ChooseDay(app, 19);
+    ChooseTime(app);
+    EXPECT_TRUE(app.Shows("20 places left on this day"));
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("guests"));
+    EXPECT_FALSE(app.Shows("0.00 €"));
+    const QDateTime varnholmVisit = ShoppingCart::Instance()->StartTime.Value();
+
+    // Another lounge starts from nothing: no places, no guests, no visit of the first lounge.
+    app.Back();
+    OpenLounge(app, QStringLiteral("Northern Lights Lounge"));
+    EXPECT_FALSE(ShowsPart(app, "places left"));
+    EXPECT_TRUE(app.Shows("0.00 €"));
+    EXPECT_NE(ShoppingCart::Instance()->StartTime.Value(), varnholmVisit);
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("0.00 €")) << "no guest before a day of this lounge is chosen";
+
+    app.Swipe("LoungeViewport", QPointF(0, -60));
+    app.Settle();
+    ChooseDay(app, 16);
+    ChooseTime(app);
+    EXPECT_TRUE(app.Shows("24 places left on this day"));
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("guest"));
+
+    // A Sunday is booked out: the guest goes, and none can be added back.
+    app.Swipe("LoungeViewport", QPointF(0, -60));
+    app.Settle();
+    ChooseDay(app, 21);
+    EXPECT_TRUE(app.Shows("0 places left on this day"));
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("guests"));
+    EXPECT_TRUE(app.Shows("0.00 €"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
+    app.Settle();
+    EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 0) << "Next stays disabled";
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 

@@ -1,3 +1,5 @@
+#include "platform/scene/SceneObject.h"
+#include "shell/navigation/ShellController.h"
 #include "tests/support/AppDriver.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,10 @@ TEST(WholeAppJourney, AReturningTravellerOpensTheDeparturesFromTheMenuAgainstThe
     ASSERT_TRUE(app.TapText("Flights"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("DEPARTURES"); }));
     EXPECT_TRUE(Reached(app, "GET", "airports/qev/departures")) << "the flights screen reads the sandbox's board";
+    // The title bar changed while the menu slid away: the screens still use the whole width.
+    const scene::SceneObject* screens = app.GetApp().Shell().contentArea->Parent();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_DOUBLE_EQ(screens->Size().x(), screens->Parent()->Size().x());
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 

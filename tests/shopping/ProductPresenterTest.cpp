@@ -80,7 +80,8 @@ TEST_F(ProductPresenterTest, ShowsTheProductWithItsPricesForTheQuantity) {
     EXPECT_TRUE(texts.contains("Large, with oat milk"));
     EXPECT_TRUE(texts.contains("Smooth espresso.\n\nSteamed oat milk.\nServed hot."));
     EXPECT_TRUE(texts.contains("-20 %"));
-    EXPECT_TRUE(page_->Object()->FindDescendant(u"KindTab")->IsActiveInHierarchy());
+    EXPECT_TRUE(texts.contains("PRODUCT"));
+    EXPECT_TRUE(texts.contains("TO GO")) << "the tab of the store's kind";
     EXPECT_EQ(Text(u"ProductPrice"), "5.20 €");
     EXPECT_EQ(Text(u"ProductOriginalPrice"), "6.50 €");
     EXPECT_FALSE(page_->Object()->FindDescendant(u"EightHours")->IsActiveInHierarchy());
@@ -92,7 +93,7 @@ TEST_F(ProductPresenterTest, ShowsTheProductWithItsPricesForTheQuantity) {
     EXPECT_EQ(Text(u"ProductOriginalPrice"), "19.50 €");
     Grab("ProductPresenter-ToGo");
 
-    harness_.Tap(*page_->Object()->FindDescendant(u"KindTab"));
+    ASSERT_TRUE(harness_.TapText("TO GO"));
     harness_.Settle();
     EXPECT_EQ(page_->ShownTab(), ProductPresenter::Tabs::TAB_PRE_ORDER);
     EXPECT_FALSE(page_->Object()->FindDescendant(u"ItemContent")->IsActiveInHierarchy());
@@ -102,7 +103,8 @@ TEST_F(ProductPresenterTest, ShowsTheProductWithItsPricesForTheQuantity) {
     plain->description.clear();
     page_->Init(plain, Service::StoreType::None, std::nullopt);
     harness_.Settle();
-    EXPECT_FALSE(page_->Object()->FindDescendant(u"KindTab")->IsActiveInHierarchy());
+    EXPECT_TRUE(TextsUnder(page_->Object()->FindDescendant(u"TabBar")) == QStringList({"PRODUCT"}))
+        << TextsUnder(page_->Object()->FindDescendant(u"TabBar")).join(u'|').toStdString();
     EXPECT_FALSE(page_->Object()->FindDescendant(u"DiscountBadge")->IsActiveInHierarchy());
     EXPECT_FALSE(page_->Object()->FindDescendant(u"ProductOriginalPrice")->IsActiveInHierarchy());
     EXPECT_EQ(page_->ShownTab(), ProductPresenter::Tabs::TAB_ITEM);

@@ -57,7 +57,7 @@ TEST_F(ServicePresenterTest, ToGoStoreOnItsShoppingTabListsItsProducts) {
 
     page->ToggleTab(Tab::SHOPPING);  // the tab already shown: no second screen view
     EXPECT_EQ(screenViews_.size(), 1);
-    harness_.Tap(*page->Object()->FindDescendant(u"AboutTab"));
+    ASSERT_TRUE(harness_.TapText("ABOUT"));
     harness_.Settle();
     EXPECT_EQ(page->ShownTab(), Tab::ABOUT);
     EXPECT_EQ(screenViews_.last(), QStringLiteral("Service: Cafe Pilot - ABOUT"));
@@ -130,13 +130,23 @@ TEST_F(ServicePresenterTest, LoungeBehindPassportControlNamesTheArea) {
     EXPECT_EQ(page->ShownTab(), Tab::ABOUT);
     EXPECT_TRUE(page->Object()->FindDescendant(u"TabBar")->IsSelfActive());
     EXPECT_TRUE(TextsUnder(page->Object()).contains("Terminal 2, gate 30, non-Schengen area"));
-    harness_.Tap(*page->Object()->FindDescendant(u"ShoppingTab"));
+    EXPECT_EQ(TextsUnder(page->Object()->FindDescendant(u"TabBar")), QStringList({"ABOUT", "BOOK A VISIT"}));
+    ASSERT_TRUE(harness_.TapText("BOOK A VISIT"));
     harness_.Settle();
     EXPECT_EQ(page->ShownTab(), Tab::SHOPPING_LOUNGES);
     EXPECT_TRUE(TextsUnder(page->Object()).contains("Quiet seats, hot meals and showers."));
     // The lounge's tickets are asked once, by its booking panel.
     ASSERT_EQ(productRequests_.size(), 1u);
     EXPECT_EQ(productRequests_.front().first, Service::StoreType::Lounge);
+
+    // The same bar serves the next store with that store's own tabs.
+    page->Init(MakeService("cafe", "Cafe Pilot", ToGo()), false, false);
+    harness_.Settle();
+    EXPECT_EQ(TextsUnder(page->Object()->FindDescendant(u"TabBar")), QStringList({"ABOUT", "ORDER AHEAD"}));
+    ASSERT_TRUE(harness_.TapText("ORDER AHEAD"));
+    harness_.Settle();
+    EXPECT_EQ(page->ShownTab(), Tab::SHOPPING);
+    EXPECT_FALSE(page->Object()->FindDescendant(u"Footer")->IsSelfActive()) << "the footer belongs to lounges";
 }
 
 TEST_F(ServicePresenterTest, RefreshKeepsTheOpenStatusCurrentAndStopsMatteringOnceLeft) {

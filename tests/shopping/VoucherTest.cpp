@@ -4,6 +4,7 @@
 
 #include "platform/rx/Subject.h"
 #include "services/time/TimeManager.h"
+#include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InputFieldControlViewModel.h"
 #include "ui/popups/PopupVM.h"
 
@@ -80,6 +81,15 @@ TEST_F(VoucherTest, CardRowsShowTheHolderInCapitalsAndTheButtonOnlyWhileActivata
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(model->FooterButtonVM.Value()->IsVisible().Value());
     EXPECT_EQ(model->StackLayoutVM.Value()->Children.Count(), 5u);
+    // The page ends with the clock beside the note on when to activate.
+    const auto activation =
+        std::dynamic_pointer_cast<StackLayoutViewModel>(model->StackLayoutVM.Value()->Children.Items().back());
+    ASSERT_NE(activation, nullptr);
+    EXPECT_EQ(activation->Orientation.Value(), StackLayoutOrientation::Horizontal);
+    ASSERT_EQ(activation->Children.Count(), 2u);
+    const auto clock = std::dynamic_pointer_cast<ImageControlViewModel>(activation->Children.Items().front());
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->ImagePath.Value(), QStringLiteral("shopping/clock"));
 
     auto expired = std::make_shared<ReceiptPresenterVM>(Lane(Order::StatusCode::VOUCHER, Now().addDays(-2), Now()));
     EXPECT_FALSE(expired->FooterButtonVM.Value()->IsVisible().Value());

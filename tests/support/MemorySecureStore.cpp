@@ -6,13 +6,15 @@ MemorySecureStore::MemorySecureStore(std::shared_ptr<Records> records) : records
 
 void MemorySecureStore::Read(const QString& key, ReadDone done) {
     const auto found = records_->find(key);
-    done(found == records_->end() ? std::nullopt : std::optional(found->second));
+    done(available_ && found != records_->end() ? std::optional(found->second) : std::nullopt);
 }
 
 void MemorySecureStore::Write(const QString& key, const QByteArray& record, WriteDone done) {
-    (*records_)[key] = record;
+    if (available_) {
+        (*records_)[key] = record;
+    }
     if (done) {
-        done(true);
+        done(available_);
     }
 }
 

@@ -3,9 +3,12 @@
 namespace varnholm::testing {
 
 bool IsWebEngineNoise(const QString& warning) {
+    // The last: the engine's note that it could not turn a picture a page was sent (a damaged
+    // reply's bytes in place of the site's icon) into an image; the page itself shows on.
     return (warning.startsWith(QStringLiteral("QWebEngine")) &&
             warning.contains(QStringLiteral("You should not use it as a QML type"))) ||
-           warning.contains(QStringLiteral("No suitable graphics backend found"));
+           warning.contains(QStringLiteral("No suitable graphics backend found")) ||
+           warning == QStringLiteral("Unknown or unsupported skia image format");
 }
 
 }  // namespace varnholm::testing

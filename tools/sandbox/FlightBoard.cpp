@@ -244,7 +244,9 @@ nlohmann::json FlightBoard::Build(bool departures, const QDateTime& now, bool fi
             {"publicRemarkText", text == RemarkTexts().end()
                                      ? nlohmann::json(nullptr)
                                      : nlohmann::json(finnish ? text->second.finnish : text->second.english)},
-            {"codeShareFlights", slot.codeShare.empty() ? nlohmann::json(nullptr) : nlohmann::json(slot.codeShare)},
+            // The operating flight's own number comes first, as on the airport's boards.
+            {"codeShareFlights",
+             slot.codeShare.empty() ? slot.flightNumber : slot.flightNumber + ", " + slot.codeShare},
             {"scheduledTime", IsoTime(slot.scheduled)},
             {"estimatedTime", IsoOrNull(estimated)},
             {"touchdownTime", IsoOrNull(touchdown)},

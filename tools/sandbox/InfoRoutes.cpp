@@ -103,12 +103,14 @@ void AddInfoRoutes(Router& router, Backend& backend) {
                    });
                });
 
-    router.Add(Port::Secure, "GET", "news/newsroom", HeaderRule::Standard, BodyRule::Empty, [&backend](Call&) {
+    // The pages are in the language that the app asks its configuration in.
+    router.Add(Port::Secure, "GET", "news/newsroom", HeaderRule::Standard, BodyRule::Empty, [&backend](Call& call) {
         const std::string web = backend.plainBase + "web/";
+        const std::string language = call.Finnish() ? "?lang=fi" : "";
         return Reply::Json({
-            {"NewsroomUrl", web + "newsroom/"},
+            {"NewsroomUrl", web + "newsroom/" + language},
             {"ArticleIdentifier", "/article/"},
-            {"TrafficNewsUrl", web + "traffic/"},
+            {"TrafficNewsUrl", web + "traffic/" + language},
             {"WebViewModeQueryParam", "inapp"},
         });
     });
@@ -116,6 +118,7 @@ void AddInfoRoutes(Router& router, Backend& backend) {
     router.Add(Port::Secure, "GET", "news/crisisnews", HeaderRule::Standard, BodyRule::Empty, [&backend](Call& call) {
         const bool fi = call.Finnish();
         const std::string articles = backend.plainBase + "web/traffic/article/";
+        const std::string language = fi ? "?lang=fi" : "";
         nlohmann::json posts = nlohmann::json::array();
         if (backend.crisisNews) {
             posts.push_back({
@@ -125,7 +128,7 @@ void AddInfoRoutes(Router& router, Backend& backend) {
                  Pick(fi, "Check your flight before you leave home.", "Tarkista lentosi ennen kuin lähdet kotoa.")},
                 {"Text", Pick(fi, "Strong winds may delay departures after 18:00.",
                               "Kova tuuli voi viivästyttää lähtöjä klo 18 jälkeen.")},
-                {"Slug", articles + "storm-warning"},
+                {"Slug", articles + "storm-warning" + language},
                 {"Image", backend.secureBase + "pictures/news-storm.png"},
                 {"start_date", IsoTime(call.now.addSecs(-3600))},
                 {"attention_type", "crisis"},
@@ -141,7 +144,7 @@ void AddInfoRoutes(Router& router, Backend& backend) {
                               "until the end of the month. Buses run as usual.",
                               "Lentoasemantien vasen kaista on suljettu liikenneympyrän ja terminaalin 2 välillä kuun "
                               "loppuun asti. Bussit kulkevat normaalisti.")},
-                {"Slug", articles + "road-works-airport-road"},
+                {"Slug", articles + "road-works-airport-road" + language},
                 {"Image", backend.secureBase + "pictures/news-road-works.png"},
                 {"start_date", IsoTime(call.now.addDays(-2))},
                 {"attention_type", "traffic"},

@@ -15,8 +15,7 @@ main { padding: 16px; max-width: 720px; margin: 0 auto; }
 .card h2 { margin: 0 0 8px; font-size: 18px; }
 a, button { color: #0074f2; }
 button, .button { background: #0074f2; color: #fff; border: 0; border-radius: 8px; padding: 12px 20px;
-                  font-family: inherit; font-weight: 600; font-size: 16px; min-height: 44px;
-                  text-decoration: none; display: inline-block; }
+                  font: 600 16px Inter, sans-serif; min-height: 44px; text-decoration: none; display: inline-block; }
 button.secondary { background: #fff; color: #0074f2; border: 1px solid #0074f2; }
 label { display: block; margin: 12px 0 4px; font-size: 14px; }
 input { width: 100%; box-sizing: border-box; padding: 10px; font-size: 16px; border: 1px solid #9aa7b5;
@@ -24,6 +23,11 @@ input { width: 100%; box-sizing: border-box; padding: 10px; font-size: 16px; bor
 .error { background: #fdecea; color: #8a1c12; padding: 12px; border-radius: 8px; }
 .muted { color: #4d5f73; font-size: 14px; }
 )";
+
+/// The query that keeps a linked page in Finnish; English pages need none.
+std::string LanguageQuery(bool fi) {
+    return fi ? "?lang=fi" : "";
+}
 
 }  // namespace
 
@@ -143,13 +147,14 @@ window.addEventListener('load', function () { send('map-loaded'); });
 
 std::string WebPages::Newsroom(bool fi, const std::string& base) {
     return Page(Pick(fi, "Newsroom", "Uutishuone"),
-                "<div class=\"card\"><h2><a href=\"" + Escape(base) + "article/winter-schedule\">" +
+                "<div class=\"card\"><h2><a href=\"" + Escape(base) + "article/winter-schedule" + LanguageQuery(fi) +
+                    "\">" +
                     Pick(fi, "Winter schedule brings three new routes", "Talviaikatauluun kolme uutta reittiä") +
                     "</a></h2><p class=\"muted\">" +
                     Pick(fi, "Direct flights to Tromsø, Salzburg and Tenerife from November.",
                          "Suorat lennot Tromssaan, Salzburgiin ja Teneriffalle marraskuusta alkaen.") +
-                    "</p></div><div class=\"card\"><h2><a href=\"" + Escape(base) +
-                    "article/road-works-airport-road\">" +
+                    "</p></div><div class=\"card\"><h2><a href=\"" + Escape(base) + "article/road-works-airport-road" +
+                    LanguageQuery(fi) + "\">" +
                     Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä") + "</a></h2></div>",
                 fi);
 }
@@ -166,11 +171,12 @@ std::string WebPages::Article(bool fi, const std::string& slug) {
 std::string WebPages::Traffic(bool fi, const std::string& base) {
     return Page(
         Pick(fi, "Traffic news", "Liikennetiedotteet"),
-        "<div class=\"card\"><h2><a href=\"" + Escape(base) + "article/road-works-airport-road\">" +
-            Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä") + "</a></h2><p>" +
+        "<div class=\"card\"><h2><a href=\"" + Escape(base) + "article/road-works-airport-road" + LanguageQuery(fi) +
+            "\">" + Pick(fi, "Road works on the airport road", "Tietöitä lentoasemantiellä") + "</a></h2><p>" +
             Pick(fi, "Allow ten extra minutes when driving to Terminal 2.",
                  "Varaa kymmenen minuuttia lisäaikaa ajaessasi terminaaliin 2.") +
-            "</p></div><div class=\"card\"><h2><a href=\"" + Escape(base) + "article/storm-warning\">" +
+            "</p></div><div class=\"card\"><h2><a href=\"" + Escape(base) + "article/storm-warning" +
+            LanguageQuery(fi) + "\">" +
             Pick(fi, "Storm warning: expect delays this evening", "Myrskyvaroitus: iltaan odotettavissa viivästyksiä") +
             "</a></h2></div>",
         fi);

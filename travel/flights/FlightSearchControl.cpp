@@ -90,9 +90,11 @@ void FlightSearchControl::ApplyEditing(bool editing) {
         _searchField->ActivateInputField();
     }
     // The search field spans the header between its margins; the day filter slides out by as much.
+    // The field may stretch with the header, so its size is what it adds to its anchors' span.
     const double rootWidth = _rootContainer->Size().x();
     const double margin = _searchContainer->AnchoredPosition().x();
-    const QPointF size = editing ? QPointF(rootWidth - 2 * margin, baseSize_.y()) : baseSize_;
+    const double span = rootWidth * (_searchContainer->AnchorMax().x() - _searchContainer->AnchorMin().x());
+    const QPointF size = editing ? QPointF(rootWidth - 2 * margin - span, baseSize_.y()) : baseSize_;
     const QPointF anchor = editing ? QPointF(baseAnchor_.x() + rootWidth, baseAnchor_.y()) : baseAnchor_;
     motion_.Clear();
     const auto tweens = RunningTweens();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "ui/behaviours/ElementsHost.h"
 
 #include <QStringList>
 
 namespace varnholm {
 
-/// Builds the home screen's service tiles under its object, one per configuration resource named,
-/// in order; each tile's object takes its resource's name.
-class ServiceButtonsHost : public scene::Component {
+/// The home screen's element host for its service tiles: the template names their configuration
+/// resources, in order.
+class ServiceButtonsHost : public ElementsHost {
     Q_OBJECT
     Q_PROPERTY(QStringList configurations MEMBER configurations_ REQUIRED)
 

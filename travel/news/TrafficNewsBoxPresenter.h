@@ -24,8 +24,8 @@ class TrafficNewsBoxPresenter : public scene::Component {
 
 public:
     static constexpr float Spacing = 20;
-    /// Room for a two-line title at the label's 24-unit line spacing, inside the card's margins.
-    static constexpr double CardHeight = 88;
+    /// The kit's info card is this tall (its template's layout height), with room for a two-line title.
+    static constexpr double CardHeight = 112;
 
     void LoadNews();
     /// Shows the cards that the posts make. An answer that makes none empties and hides the box, so

@@ -9,7 +9,7 @@ namespace varnholm {
 
 void TimeViewBase::OnShown() {
     polling_.Clear();
-    latest_.clear();
+    latest_.reset();
     const auto context = RunningTravelContext();
     if (!context) {
         return;
@@ -18,12 +18,29 @@ void TimeViewBase::OnShown() {
     (rx::Timer(context->clock, std::chrono::milliseconds(0), QueueRefreshTime) |
      rx::SwitchMap([&security](std::int64_t) {
          return security.GetQueues() | rx::Catch([](rx::Error) { return rx::Return(SecurityQueueList()); });
-     })).Subscribe(polling_, [this](const SecurityQueueList& queues) { latest_ = queues; });
+     })).Subscribe(polling_, [this](const SecurityQueueList& queues) {
+        const bool first = !latest_;
+        latest_ = queues;
+        // The first answer of a showing is shown at once: waiting for the next tick would leave
+        // "not available" up for as long as 5 s while the time is known.
+        if (first) {
+            ShowWaitingTime(queues);
+        }
+    });
     rx::Timer(context->clock, std::chrono::milliseconds(0), _refreshTime)
         .Subscribe(polling_, [this](const std::int64_t&) {
-            UpdateWaitingTimeDisplay(latest_);
+            // Shown again before its first answer, the view keeps the time it showed last until
+            // that answer comes, rather than flashing "not available" on every return.
+            if (latest_ || !answered_) {
+                ShowWaitingTime(latest_.value_or(SecurityQueueList()));
+            }
             UpdateLocalTimeDisplay();
         });
+}
+
+void TimeViewBase::ShowWaitingTime(const SecurityQueueList& queues) {
+    answered_ = answered_ || latest_.has_value();
+    UpdateWaitingTimeDisplay(queues);
 }
 
 void TimeViewBase::OnHidden() {

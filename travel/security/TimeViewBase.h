@@ -6,12 +6,14 @@
 #include "travel/common/TravelContext.h"
 
 #include <chrono>
+#include <optional>
 
 namespace varnholm {
 
 /// Shows the airport's local time and a security waiting time while it is visible: the queues are
-/// fetched at once and every minute, and the display follows the latest answer every 5 s. A
-/// failed fetch counts as an empty answer, so the clock keeps going and no stale time stays.
+/// fetched at once and every minute, and the display follows the latest answer every 5 s, the
+/// first answer of each showing at once. A failed fetch counts as an empty answer, so the clock
+/// keeps going and no stale time stays.
 class TimeViewBase : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(varnholm::widgets::TextElement* localTimeText MEMBER _localTimeText REQUIRED)
@@ -35,8 +37,13 @@ protected:
     widgets::TextElement* _waitingTimeText = nullptr;
 
 private:
+    void ShowWaitingTime(const SecurityQueueList& queues);
+
     rx::CompositeDisposable polling_;
-    SecurityQueueList latest_;
+    /// The latest answer of the current showing; none before its first.
+    std::optional<SecurityQueueList> latest_;
+    /// Whether any answer has been shown since the component was created.
+    bool answered_ = false;
 };
 
 }  // namespace varnholm

@@ -2,6 +2,7 @@
 
 #include "platform/rx/Timer.h"
 #include "shell/util/EventBroker.h"
+#include "shell/util/WebPageAddress.h"
 #include "travel/common/TravelServices.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
@@ -109,20 +110,25 @@ void TargetGroupResearchSurvey::Close() {
 }
 
 std::shared_ptr<SplashPopupVM> TargetGroupResearchSurvey::BuildPopup() {
-    // The labels and buttons size themselves to their texts: a stack that also forced their sizes
-    // would fight their own fitters.
+    // The row sets its buttons' widths (their texts, at least 100), so that it is exactly as wide
+    // as the buttons it centres.
     StackLayoutStyle rowStyle;
     rowStyle.Orientation = StackLayoutOrientation::Horizontal;
     rowStyle.Spacing = 24;
+    rowStyle.ForceControlChildWidth = true;
     rowStyle.ChildAlignment = Anchor::MiddleCenter;
     rowStyle.Children = {
         Button(QStringLiteral("Survey.TargetGroupResearch.Yes"), ColorName::BrightBlue, ColorName::OffWhiteBackground,
                ColorName::OffWhiteBackground, 100.0f,
                [this] {
                    DontShowItAgain();
-                   if (environment_.openExternal && environment_.translate) {
-                       environment_.openExternal(
-                           QUrl(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url"))));
+                   // The address is a text, which the backend's translations may replace.
+                   const auto survey =
+                       environment_.translate
+                           ? WebPageAddress(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url")))
+                           : std::nullopt;
+                   if (environment_.openExternal && survey) {
+                       environment_.openExternal(*survey);
                    }
                    Close();
                }),
@@ -139,6 +145,7 @@ std::shared_ptr<SplashPopupVM> TargetGroupResearchSurvey::BuildPopup() {
     style.ChildAlignment = Anchor::UpperCenter;
     style.VerticalAlignment = VerticalAlignment::Bottom;
     style.Padding = {24, 24, 32, 16};
+    style.ForceControlChildHeight = true;
     style.Children = {
         Label(QStringLiteral("Survey.TargetGroupResearch.Title"), 22, 24, Fonts::Medium),
         Label(QStringLiteral("Survey.TargetGroupResearch.Message"), 16, 20, Fonts::Regular),

@@ -1,5 +1,7 @@
 #include "ui/behaviours/DropdownSelection.h"
 
+#include "ui/controls/ControlTexts.h"
+
 #include "platform/widgets/TextElement.h"
 
 namespace varnholm {
@@ -8,6 +10,10 @@ void DropdownSelection::OnCreated() {
     if (widgets::TextElement* caption = dropdown_->Caption()) {
         initialText_ = caption->Text();
     }
+}
+
+QString DropdownSelection::InitialText() const {
+    return initialTextKey_.isEmpty() ? initialText_ : ControlTexts::Translate(initialTextKey_);
 }
 
 void DropdownSelection::Select(const QString& itemId) {
@@ -21,14 +27,14 @@ void DropdownSelection::Select(const QString& itemId) {
         } else {
             dropdown_->SetValueWithoutNotify(index);
         }
-        dropdown_->RefreshShownValue();
         return;
     }
 }
 
 void DropdownSelection::Reset() {
+    dropdown_->ClearSelection();
     if (widgets::TextElement* caption = dropdown_->Caption()) {
-        caption->SetText(initialText_);
+        caption->SetText(InitialText());
     }
 }
 

@@ -10,7 +10,9 @@
 namespace varnholm {
 
 /// Builds a list of configured elements under its own object, in list order, the first time the
-/// object becomes active. The elements share one template look-up while they are built.
+/// object becomes active. The elements share one template look-up while they are built, and each
+/// element's object takes the name of its configuration resource (its template's, for a
+/// configuration made in code).
 class ElementsHost : public scene::Component {
     Q_OBJECT
 

@@ -7,11 +7,12 @@
 namespace varnholm {
 
 std::optional<QString> FormDropDownInputController::SelectedId() const {
-    const int index = dropDown_->Value();
-    if (index < 0 || index >= dropDown_->Options().size()) {
+    const widgets::Dropdown* dropDown = DropDown();
+    const int index = dropDown->Value();
+    if (!dropDown->HasSelection() || index < 0 || index >= dropDown->Options().size()) {
         return std::nullopt;
     }
-    return dropDown_->Options()[index].id;
+    return dropDown->Options()[index].id;
 }
 
 QVariant FormDropDownInputController::GetContent() const {
@@ -20,14 +21,7 @@ QVariant FormDropDownInputController::GetContent() const {
 }
 
 void FormDropDownInputController::SetContent(const QVariant& value) {
-    const QString id = value.toString();
-    const auto& options = dropDown_->Options();
-    for (int i = 0; i < options.size(); ++i) {
-        if (options[i].id == id) {
-            dropDown_->SetValue(i);
-            return;
-        }
-    }
+    selection_->Select(value.toString());
 }
 
 FormFieldValidationResult::Ptr FormDropDownInputController::ValidateInternal() {
@@ -35,9 +29,8 @@ FormFieldValidationResult::Ptr FormDropDownInputController::ValidateInternal() {
 }
 
 void FormDropDownInputController::Reset() {
-    // The list always has a chosen row: back to the first, by custom a prompt with an empty id.
-    dropDown_->Hide();
-    dropDown_->SetValueWithoutNotify(0);
+    DropDown()->Hide();
+    selection_->Reset();
 }
 
 void FormDropDownInputController::OnCreated() {
@@ -49,9 +42,11 @@ void FormDropDownInputController::OnCreated() {
 }
 
 void FormDropDownInputController::OnFrame(const scene::FrameInfo&) {
-    if (dropDown_->IsExpanded() != wasExpanded_) {
-        wasExpanded_ = dropDown_->IsExpanded();
+    const widgets::Dropdown* dropDown = DropDown();
+    if (dropDown->IsExpanded() != wasExpanded_) {
+        wasExpanded_ = dropDown->IsExpanded();
         ClearErrorView();
+        ShowFrame(wasExpanded_, dropDown->IsInteractable());
     }
 }
 

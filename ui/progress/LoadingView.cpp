@@ -9,9 +9,7 @@ namespace varnholm {
 
 ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
                               std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who) {
-    if (!parent || !parent->GetScene()) {
-        return nullptr;
-    }
+    // A parent outside the scene has no templates to build from: ProgressComponent says so.
     QString error;
     scene::SceneObject* object = ProgressComponent(parent, &error);
     auto* view = object ? object->GetComponent<ProgressView>() : nullptr;

@@ -19,8 +19,8 @@ struct LoadingTexts {
 };
 
 /// Puts the kit's loading view in `parent`, spinner and texts in one palette colour, in
-/// the big size. Its retry button runs `retry` for as long as `owner` holds it. Null (and an error
-/// line naming `who`) when the template cannot be built.
+/// the big size. Its retry button runs `retry` for as long as `owner` holds it. Null, with an error
+/// line naming `who` and the reason, when `parent` is not in the scene yet or the template fails.
 ProgressView* MakeLoadingView(scene::SceneObject* parent, ColorName color, const LoadingTexts& texts,
                               std::function<void()> retry, rx::CompositeDisposable& owner, const QString& who);
 

@@ -101,18 +101,18 @@ SceneObject {
         SceneObject {
             objectName: "Terminal"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(84, -86); sizeDelta: Qt.point(96, 20)
+            anchoredPosition: Qt.point(84, -86); sizeDelta: Qt.point(104, 20)
             SceneObject {
                 objectName: "Label"
                 anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5)
-                sizeDelta: Qt.point(62, 0)
+                sizeDelta: Qt.point(66, 0)
                 TextElement { id: terminalLabel; fontSize: 12; color: "#4d5d70" }
                 LocalizedTextLabel { localizedKey: "Flights.Card.Terminal"; textObject: terminalLabel }
             }
             SceneObject {
                 objectName: "Value"
                 anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                anchoredPosition: Qt.point(64, 0); sizeDelta: Qt.point(-64, 0)
+                anchoredPosition: Qt.point(72, 0); sizeDelta: Qt.point(-72, 0)
                 TextElement { id: terminal; fontSize: 13; fontWeight: 700; color: "#0c2645" }
             }
         }
@@ -120,7 +120,7 @@ SceneObject {
             id: gateContainer
             objectName: "Gate"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(190, -86); sizeDelta: Qt.point(110, 20)
+            anchoredPosition: Qt.point(196, -86); sizeDelta: Qt.point(104, 20)
             SceneObject {
                 objectName: "Label"
                 anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5)

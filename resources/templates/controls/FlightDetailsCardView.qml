@@ -113,10 +113,10 @@ SceneObject {
         }
         SceneObject {
             objectName: "First"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.3333, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
+            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.27, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 16)
-                TextElement { id: firstLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; raycastTarget: false }
+                TextElement { id: firstLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; wordWrap: false; overflow: TextElement.Ellipsis; raycastTarget: false }
             }
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -18); sizeDelta: Qt.point(0, 26)
@@ -125,10 +125,10 @@ SceneObject {
         }
         SceneObject {
             objectName: "Second"
-            anchorMin: Qt.point(0.3333, 0); anchorMax: Qt.point(0.6667, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
+            anchorMin: Qt.point(0.27, 0); anchorMax: Qt.point(0.6, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 16)
-                TextElement { id: secondLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; raycastTarget: false }
+                TextElement { id: secondLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; wordWrap: false; overflow: TextElement.Ellipsis; raycastTarget: false }
             }
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -18); sizeDelta: Qt.point(0, 26)
@@ -138,10 +138,10 @@ SceneObject {
         SceneObject {
             id: third
             objectName: "Third"
-            anchorMin: Qt.point(0.6667, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
+            anchorMin: Qt.point(0.6, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, -16); pivot: Qt.point(0.5, 1)
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 16)
-                TextElement { id: thirdLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; raycastTarget: false }
+                TextElement { id: thirdLabel; fontSize: 11; color: "#4d5d70"; fontStyles: TextElement.UpperCase; wordWrap: false; overflow: TextElement.Ellipsis; raycastTarget: false }
             }
             SceneObject {
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -18); sizeDelta: Qt.point(0, 26)
@@ -157,7 +157,7 @@ SceneObject {
     SceneObject {
         objectName: "GraphContent"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        anchoredPosition: Qt.point(0, -240); sizeDelta: Qt.point(-16, 230)
+        anchoredPosition: Qt.point(0, -240); sizeDelta: Qt.point(-16, 208)
         active: false
         CanvasGroup { id: graphGroup }
         SceneObject {
@@ -179,7 +179,7 @@ SceneObject {
         }
         SceneObject {
             objectName: "Graph"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 186)
+            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 166)
             CatmullRomGraph {
                 id: curve
                 indicatorTemplate: "controls/GraphIndicator"; pointTemplate: "controls/GraphPoint"

@@ -61,6 +61,12 @@ SceneObject {
             objectName: "Buttons"
             sizeDelta: Qt.point(279, 44)
             LayoutElement { minHeight: 44; preferredHeight: 44 }
+            // The button row sizes itself to its buttons; this keeps it at the right edge.
+            HorizontalLayoutGroup {
+                childAlignment: LayoutGroup.UpperRight
+                childControlWidth: false; childControlHeight: false
+                childForceExpandWidth: false; childForceExpandHeight: false
+            }
             ContentHostControl { id: buttons }
         }
     }

@@ -31,12 +31,13 @@ SceneObject {
         SceneObject {
             objectName: "Content"
             sizeDelta: Qt.point(279, 112)
-            // As high as the hosted layout, so that the panel follows its content.
+            // As high as the hosted layout, so that the panel follows its content; never wider than
+            // the panel, so that a wide child cannot push the content off centre.
             VerticalLayoutGroup {
                 childControlWidth: true; childControlHeight: false
                 childForceExpandWidth: true; childForceExpandHeight: false
             }
-            LayoutElement { minHeight: 44 }
+            LayoutElement { minHeight: 44; minWidth: 0 }
             ContentHostControl { id: content }
         }
     }

@@ -44,8 +44,8 @@ SceneObject {
         SceneObject {
             id: searchBox
             objectName: "SearchBox"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(16, -10); sizeDelta: Qt.point(184, 44)
+            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0, 1)
+            anchoredPosition: Qt.point(16, -10); sizeDelta: Qt.point(-20, 44)
             Picture {
                 source: "travel/rounded"; drawMode: Picture.Sliced; color: "#eef2f7"
                 borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
@@ -67,7 +67,7 @@ SceneObject {
                 SceneObject {
                     objectName: "Placeholder"
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                    TextElement { id: placeholderText; fontSize: 15; fontWeight: 500; color: "#0074f2"; overflow: TextElement.Ellipsis }
+                    TextElement { id: placeholderText; fontSize: 15; fontWeight: 500; color: "#0074f2"; wordWrap: false; overflow: TextElement.Ellipsis }
                     LocalizedTextLabel { id: placeholderLabel; localizedKey: "Flights.Filter.SearchPlaceholderShort"; textObject: placeholderText }
                 }
             }
@@ -93,8 +93,8 @@ SceneObject {
         SceneObject {
             id: dateBox
             objectName: "DateBox"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(208, -10); sizeDelta: Qt.point(151, 44)
+            anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
+            anchoredPosition: Qt.point(4, -10); sizeDelta: Qt.point(-20, 44)
             Picture {
                 source: "travel/rounded"; drawMode: Picture.Sliced; color: "#eef2f7"
                 borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
@@ -116,8 +116,8 @@ SceneObject {
                 SceneObject {
                     objectName: "Label"
                     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                    anchoredPosition: Qt.point(38, 0); sizeDelta: Qt.point(-38 - 34, 0)
-                    TextElement { id: dateText; fontSize: 15; fontWeight: 500; color: "#0c2645"; overflow: TextElement.Ellipsis }
+                    anchoredPosition: Qt.point(36, 0); sizeDelta: Qt.point(-36 - 32, 0)
+                    TextElement { id: dateText; fontSize: 15; fontWeight: 500; color: "#0c2645"; wordWrap: false; overflow: TextElement.Ellipsis }
                     LocalizedTextLabel { id: dateLabel; localizedKey: "Flights.Filter.DatePlaceholder"; textObject: dateText }
                 }
             }

@@ -13,8 +13,7 @@ SceneObject {
     CanvasGroup {}
     ProductPresenter {
         analyticsName: "Product"
-        itemTabButton: itemTap; kindTabButton: kindTap; kindTabLabel: kindLabel
-        itemTabMarker: itemUnderline; kindTabMarker: kindUnderline
+        tabBarParent: tabs
         itemTab: itemContent; cncTab: cncContent; toGoTab: toGoContent; loungeTab: loungeContent
         nameText: name; detailsText: details; descriptionText: description
         picture: productPicture; defaultPicture: "shopping/store-default"
@@ -41,32 +40,12 @@ SceneObject {
         }
     }
 
+    // The shell's top action bar is made under here the first time a product is shown.
     SceneObject {
+        id: tabs
         objectName: "TabBar"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         anchoredPosition: Qt.point(0, -240); sizeDelta: Qt.point(0, 48)
-        Picture { color: "white" }
-        SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 1); Picture { color: "#DDE3EA" } }
-        SceneObject {
-            objectName: "ItemTab"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
-            Picture { id: itemFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: itemTap; targetGraphic: itemFace; pressedColor: "#1A0074F2" }
-            SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                TextElement { id: itemText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { textObject: itemText; localizedKey: "Product.TabItemName"; capitalize: true } }
-            SceneObject { id: itemUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
-        SceneObject {
-            objectName: "KindTab"
-            anchorMin: Qt.point(0.5, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-            Picture { id: kindFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: kindTap; targetGraphic: kindFace; pressedColor: "#1A0074F2" }
-            SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-                TextElement { id: kindText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { id: kindLabel; textObject: kindText; capitalize: true } }
-            SceneObject { id: kindUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
     }
 
     SceneObject {

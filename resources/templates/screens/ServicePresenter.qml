@@ -28,15 +28,10 @@ SceneObject {
         openingHoursText: hours
         callRow: phoneRow
         phoneNumberText: phone
-        tabBar: tabs
-        aboutTabButton: aboutTap
-        shoppingTabButton: shoppingTap
-        shoppingTabLabel: shoppingLabel
-        aboutTabMarker: aboutUnderline
-        shoppingTabMarker: shoppingUnderline
-        aboutTab: aboutContent
-        shoppingTab: shoppingContent
-        shoppingLoungesTab: loungeContent
+        tabBarParent: tabs
+        aboutTab: aboutTabSetup
+        shoppingTab: shoppingTabSetup
+        shoppingLoungesTab: loungeTabSetup
         loungePanel: loungePanel
         eightHoursNotice: notice
         productList: products
@@ -58,8 +53,9 @@ SceneObject {
             sizeDelta: Qt.point(0, 0)
             Picture { id: picture; preserveAspect: true }
         }
-        SceneObject { id: zeroMarker; objectName: "ZeroAlpha"; anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0) }
-        SceneObject { id: fullMarker; objectName: "FullAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
+        // The title bar stays clear over the picture and turns solid only once the name card
+        // would pass under it.
+        SceneObject { id: zeroMarker; objectName: "ZeroAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
     }
 
     SceneObject {
@@ -70,6 +66,7 @@ SceneObject {
         anchoredPosition: Qt.point(0, -200)
         sizeDelta: Qt.point(0, 96)
         Picture { color: "white" }
+        SceneObject { id: fullMarker; objectName: "FullAlpha"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); sizeDelta: Qt.point(0, 0) }
         SceneObject {
             objectName: "Name"
             anchorMin: Qt.point(0, 1)
@@ -117,6 +114,7 @@ SceneObject {
         }
     }
 
+    // The shell's top action bar is made under here the first time a store with tabs is shown.
     SceneObject {
         id: tabs
         objectName: "TabBar"
@@ -125,39 +123,6 @@ SceneObject {
         pivot: Qt.point(0.5, 1)
         anchoredPosition: Qt.point(0, -296)
         sizeDelta: Qt.point(0, 48)
-        Picture { color: "white" }
-        SceneObject {
-            objectName: "AboutTab"
-            anchorMin: Qt.point(0, 0)
-            anchorMax: Qt.point(0.5, 1)
-            sizeDelta: Qt.point(0, 0)
-            Picture { id: aboutFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: aboutTap; targetGraphic: aboutFace; pressedColor: "#1A0074F2" }
-            SceneObject {
-                anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(0, 0)
-                TextElement { id: aboutText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { textObject: aboutText; localizedKey: "Service.Tab.About"; capitalize: true }
-            }
-            SceneObject { id: aboutUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
-        SceneObject {
-            objectName: "ShoppingTab"
-            anchorMin: Qt.point(0.5, 0)
-            anchorMax: Qt.point(1, 1)
-            sizeDelta: Qt.point(0, 0)
-            Picture { id: shoppingFace; color: "#00FFFFFF"; raycastTarget: true }
-            Button { id: shoppingTap; targetGraphic: shoppingFace; pressedColor: "#1A0074F2" }
-            SceneObject {
-                anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(0, 0)
-                TextElement { id: shoppingText; fontSize: 14; fontWeight: 600; color: "#0C2645"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
-                LocalizedTextLabel { id: shoppingLabel; textObject: shoppingText; capitalize: true }
-            }
-            SceneObject { id: shoppingUnderline; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); sizeDelta: Qt.point(0, 3); Picture { color: "#0074F2" } }
-        }
     }
 
     SceneObject {
@@ -172,6 +137,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: aboutTabSetup; tabType: 0; content: aboutContent; actionBarLabelKey: "Service.Tab.About" }
             VerticalLayoutGroup { spacing: 16; paddingLeft: 16; paddingRight: 16; paddingTop: 8; childControlWidth: true; childControlHeight: false; childForceExpandWidth: true; childForceExpandHeight: false; childAlignment: LayoutGroup.UpperLeft }
             SceneObject {
                 id: descriptionBox
@@ -212,6 +178,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: shoppingTabSetup; tabType: 1; content: shoppingContent; actionBarLabelKey: "Service.Tab.Shopping" }
             ProductListView { id: products; noProducts: empty; noProductsText: emptyLabel; rowPool: rowPool; progressParent: productProgress }
             SceneObject {
                 id: productViewport
@@ -254,6 +221,7 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
+            ServicePresenterTab { id: loungeTabSetup; tabType: 2; content: loungeContent; actionBarLabelKey: "Service.Tab.Lounge" }
             LoungeShoppingController {
                 id: loungePanel
                 descriptionText: loungeText
@@ -288,8 +256,8 @@ SceneObject {
                     ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
                     SceneObject {
                         objectName: "LoungeDescription"
-                        LayoutElement { preferredHeight: 84 }
-                        TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+                        // As tall as its lines, so the visit chooser follows right below it.
+                        TextElement { id: loungeText; fontSize: 15; lineSpacing: 21; color: "#0C2645"; wordWrap: true; verticalAlignment: TextElement.Top }
                     }
                     SceneObject {
                         id: offeringsBox

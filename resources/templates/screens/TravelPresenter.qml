@@ -103,8 +103,8 @@ SceneObject {
                 id: newsBox
                 objectName: "NewsBox"
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-                sizeDelta: Qt.point(-32, 88)
-                LayoutElement { id: newsBoxLayout; preferredHeight: 88 }
+                sizeDelta: Qt.point(-32, 112)
+                LayoutElement { id: newsBoxLayout; preferredHeight: 112 }
                 TrafficNewsBoxPresenter { content: newsHost; layoutElement: newsBoxLayout; displayTrafficNews: true }
                 ContentHostControl { id: newsHost }
             }

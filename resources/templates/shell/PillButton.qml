@@ -6,6 +6,7 @@ import Varnholm.Shell
 SceneObject {
     property alias button: tap
     property alias key: localizer.localizedKey
+    property alias label: localizer
     property bool filled: true
     property string textColor: filled ? "white" : "#0074F2"
     property string faceColor: filled ? "#0074F2" : "#00FFFFFF"
@@ -13,7 +14,7 @@ SceneObject {
     anchorMin: Qt.point(0, 0.5)
     anchorMax: Qt.point(1, 0.5)
     sizeDelta: Qt.point(-48, 48)
-    Picture { id: face; color: faceColor; raycastTarget: true }
+    Picture { id: face; source: "travel/pill"; drawMode: Picture.Sliced; borderLeft: 22; borderRight: 22; borderTop: 22; borderBottom: 22; color: faceColor; raycastTarget: true }
     Button { id: tap; targetGraphic: face; pressedColor: "#CCCCCC" }
     SceneObject {
         objectName: "Outline"
@@ -21,7 +22,7 @@ SceneObject {
         anchorMax: Qt.point(1, 1)
         sizeDelta: Qt.point(0, 0)
         active: !filled
-        Rectangle { anchors.fill: parent; color: "transparent"; border.color: outlineColor; border.width: 2; radius: 24 }
+        Rectangle { anchors.fill: parent; anchors.margins: 1; color: "transparent"; border.color: outlineColor; border.width: 2; radius: 23 }
     }
     SceneObject {
         anchorMin: Qt.point(0, 0)

@@ -9,6 +9,7 @@ SceneObject {
     anchorMax: Qt.point(1, 1)
     sizeDelta: Qt.point(0, 0)
 
+    CanvasScalerSettings {}
     Picture { color: "#0C2645" }
 
     ShellController {
@@ -156,7 +157,7 @@ SceneObject {
                     pivot: Qt.point(1, 1)
                     anchoredPosition: Qt.point(-4, -4)
                     sizeDelta: Qt.point(18, 18)
-                    Picture { color: "#0074F2" }
+                    Picture { source: "controls/circle"; color: "#0074F2" }
                     TextElement { id: newsBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                 }
             }
@@ -223,7 +224,7 @@ SceneObject {
                     pivot: Qt.point(1, 1)
                     anchoredPosition: Qt.point(-4, -4)
                     sizeDelta: Qt.point(18, 18)
-                    Picture { color: "#0074F2" }
+                    Picture { source: "controls/circle"; color: "#0074F2" }
                     TextElement { id: cartBadgeNumber; fontSize: 11; fontWeight: 700; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                 }
             }

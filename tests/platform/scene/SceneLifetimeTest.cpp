@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <stdexcept>
 
 namespace varnholm::scene {
 namespace {
@@ -122,6 +123,25 @@ TEST(SceneLifetime, TapThatDestroysItsOwnObjectIsSafe) {
 
     harness.RunFrames(1);
     EXPECT_FALSE(guard);
+}
+
+TEST(SceneLifetime, ATapHandlerThatThrowsIsLoggedAndTheWindowTakesTapsAndClosesAfter) {
+    SceneHarness harness;
+    harness.ExpectWarning(QStringLiteral("SceneObject release failed: no view for this model"));
+    SceneObject* button = harness.NewObject(QStringLiteral("Button"));
+    auto* tap = button->AddComponent<TapAction>();
+    tap->action = [] { throw std::runtime_error("no view for this model"); };
+    harness.RunFrames(1);
+
+    EXPECT_NO_THROW(harness.Tap(*button));
+    EXPECT_EQ(tap->taps, 0);
+    EXPECT_EQ(harness.Warnings().size(), 1);
+    tap->action = {};
+    harness.Tap(*button);
+    EXPECT_EQ(tap->taps, 1);
+    // Hiding an object asks the window's pointer delivery to let go of it: that must still work.
+    button->Destroy();
+    harness.RunFrames(1);
 }
 
 TEST(SceneLifetime, DestroyDuringFrameFreesAtTheEndOfThatFrame) {

@@ -4,6 +4,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/storage/DataStoreManagerJson.h"
 #include "shell/util/Debug.h"
+#include "tests/support/MemorySecureStore.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +14,11 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include <map>
-
 namespace varnholm {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Protected storage in memory; `available` false stands for a desktop without a keyring.
-class MemorySecureStore final : public device::SecureStore {
-public:
-    bool available = true;
-    std::map<QString, QByteArray> records;
-
-    void Read(const QString& key, ReadDone done) override {
-        const auto found = records.find(key);
-        done(available && found != records.end() ? std::optional(found->second) : std::nullopt);
-    }
-    void Write(const QString& key, const QByteArray& record, WriteDone done) override {
-        if (available) {
-            records[key] = record;
-        }
-        if (done) {
-            done(available);
-        }
-    }
-    void Remove(const QString& key, std::function<void()> done) override {
-        records.erase(key);
-        if (done) {
-            done();
-        }
-    }
-};
+using testing::MemorySecureStore;
 
 /// A backend whose replies wait until the test gives them.
 class PendingBackend final : public UserDataBackend {
@@ -103,7 +77,7 @@ std::shared_ptr<LoginRefreshResponse> Tokens(const QString& access, int expiresI
     return reply;
 }
 
-class UserDataTest : public testing::Test {
+class UserDataTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     ManualClock clock;
@@ -180,7 +154,7 @@ TEST_F(UserDataTest, ARememberedLoginComesBackFromProtectedStorageOnly) {
 }
 
 TEST_F(UserDataTest, WithoutAKeyringNothingIsRememberedAndTheStaleProfileIsDropped) {
-    secrets.available = false;
+    secrets.SetAvailable(false);
     Start();
     user->Login(Access("a1"), true);
     backend.account.Answer(0, Account("aino@example.com"));
@@ -293,6 +267,29 @@ TEST_F(UserDataTest, FollowedFlightsFromTheListsStayUntilTheBackendListsThem) {
     EXPECT_EQ(user->Favorites().Value().size(), 1u) << "an absent list cleared the followed flights";
 }
 
+TEST_F(UserDataTest, AListAskedForBeforeAnUnfollowDoesNotBringTheFlightBack) {
+    Start();
+    auto listed = std::make_shared<Flights::Flight>();
+    listed->Tag = "AY1";
+    listed->IsDeparture = true;
+    const auto withFlight = std::make_shared<std::vector<std::shared_ptr<Flights::Flight>>>(1, listed);
+    rx::Disposable first = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    backend.flights.Answer(backend.flights.pending.size() - 1, withFlight);
+    ASSERT_EQ(user->Favorites().Value().size(), 1u);
+
+    // The poll goes out, the traveller unfollows, and then the poll's older list arrives.
+    rx::Disposable overtaken = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    const std::size_t asked = backend.flights.pending.size() - 1;
+    user->RemoveFromFavorites(user->Favorites().Value().front());
+    backend.flights.Answer(asked, withFlight);
+    EXPECT_TRUE(user->Favorites().Value().empty());
+
+    // The next list is newer than the change and is taken as it stands.
+    rx::Disposable next = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    backend.flights.Answer(backend.flights.pending.size() - 1, withFlight);
+    EXPECT_EQ(user->Favorites().Value().size(), 1u);
+}
+
 TEST_F(UserDataTest, AnOldFileMovesItsLoginToProtectedStorageAndItsFlightsToUtc) {
     QFile file(QDir(folder.path()).filePath("Assets.Scripts.Models.UserData"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -308,7 +305,7 @@ TEST_F(UserDataTest, AnOldFileMovesItsLoginToProtectedStorageAndItsFlightsToUtc)
     Start();
     ASSERT_TRUE(user->IsLoggedIn().Value());
     EXPECT_EQ(user->UserAccessData().Value()->accessToken, "legacy-access-token");
-    EXPECT_TRUE(secrets.records.at(UserData::RememberedLoginKey).contains("legacy-access-token"));
+    EXPECT_TRUE(secrets.Contents().at(UserData::RememberedLoginKey).contains("legacy-access-token"));
     store->Flush();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();

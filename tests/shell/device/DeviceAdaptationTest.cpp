@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Selection.h"
 #include "platform/widgets/InputField.h"
+#include "shell/device/CanvasScalerSettings.h"
 #include "shell/device/DeviceContext.h"
 #include "shell/device/EnvironmentIndicator.h"
 #include "shell/device/KeyboardVisibilityHandler.h"
@@ -13,6 +14,7 @@
 #include "shell/device/SafeAreaRectHeightAdjust.h"
 #include "shell/device/ScaleGuard.h"
 #include "shell/device/StatusBar.h"
+#include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
 #include "tests/support/SceneHarness.h"
 
@@ -32,8 +34,10 @@ class DeviceAdaptationTest : public ::testing::Test {
 protected:
     DeviceAdaptationTest() {
         desktop.SafeArea().SetInsets(QMarginsF(20, 88, 10, 68));
-        registry.Place(std::make_shared<DeviceContext>(
-            desktop, DeviceContext::Screen{.pixels = [] { return QSizeF(750, 1334); }, .dpi = [this] { return dpi; }}));
+        registry.Place(
+            std::make_shared<DeviceContext>(desktop, DeviceContext::Screen{.pixels = [] { return QSizeF(750, 1334); },
+                                                                           .dpi = [this] { return dpi; },
+                                                                           .scale = [] { return 2.0; }}));
     }
 
     scene::SceneObject* Object(const QString& name) { return harness.NewObject(name); }
@@ -132,6 +136,40 @@ TEST_F(DeviceAdaptationTest, GuardsKeepScaleDepthAndPhysicalSize) {
     icon->SetSizeDelta({100, 100});  // 200 pixels: one inch at 200 dpi
     harness.RunFrames(1);
     EXPECT_LT(iconElement->PreferredHeight(), 0);
+}
+
+TEST(CanvasScalerSettingsTest, NarrowScreensScaleByWidthAndTheShellMeasuresTheCanvasAsItIs) {
+    EXPECT_EQ(CanvasScalerSettings::MatchFor({1080, 2340}), 0.0);
+    EXPECT_EQ(CanvasScalerSettings::MatchFor({1536, 2048}), 1.0);
+    EXPECT_EQ(CanvasScalerSettings::MatchFor({750, 1334}), 1.0);  // the reference shape itself
+
+    struct Case {
+        QSize window;
+        double scale;
+        QSizeF canvas;
+    };
+    for (const Case& c : {Case{{360, 780}, 360 / 375.0, {375, 780 / (360 / 375.0)}},
+                          Case{{768, 1024}, 1024 / 667.0, {768 / (1024 / 667.0), 667}}}) {
+        SCOPED_TRACE(c.window.width());
+        testing::SceneHarness harness(c.window);
+        scene::Scene& canvas = harness.GetScene();
+        harness.NewObject("Shell")->AddComponent<CanvasScalerSettings>();
+        EXPECT_DOUBLE_EQ(canvas.ScaleFactor(), c.scale);
+        EXPECT_NEAR(canvas.CanvasSize().width(), c.canvas.width(), 1e-9);
+        EXPECT_NEAR(canvas.CanvasSize().height(), c.canvas.height(), 1e-9);
+
+        // Insets, the status strip and the keyboard convert pixels by that same scale.
+        ManagerRegistry registry(harness.Clock());
+        device::DesktopDeviceServices desktop{device::DeviceOptions{.useTheSystem = false}};
+        registry.Place(std::make_shared<DeviceContext>(
+            desktop, DeviceContext::Screen{.pixels = [&] { return canvas.WindowSize(); },
+                                           .scale = [&] { return canvas.DevicePixelsPerUnit(); }}));
+        ViewManager navigation(harness.Clock());
+        navigation.SetCanvasScaler(&canvas);
+        EXPECT_DOUBLE_EQ(navigation.ScaleFactor(), c.scale);
+        EXPECT_EQ(navigation.ReferenceResolution(), QSizeF(375, 667));
+        EXPECT_DOUBLE_EQ(navigation.ReferencePixelDensity(), 1);
+    }
 }
 
 TEST_F(DeviceAdaptationTest, TheEnvironmentLabelHidesItself) {

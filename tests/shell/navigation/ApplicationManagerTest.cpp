@@ -149,6 +149,27 @@ TEST_F(ApplicationManagerTest, ForcedUpdateCannotBeLeft) {
     EXPECT_EQ(manager->PresenterStack().size(), 1u);
 }
 
+TEST_F(ApplicationManagerTest, AStoreAddressThatIsNoWebAddressOpensNothingAndIsLogged) {
+    for (const QString& address : {QString(), QString("store.example/app"), QString("<b>x</b>https://store.example"),
+                                   QString("file:///etc/passwd"), QString("https://")}) {
+        SCOPED_TRACE(address.toStdString());
+        dialogs.clear();
+        errors.clear();
+        opened.clear();
+        auto record = Record("3.0", true);
+        record->UpdateUrl = address;
+        ApplicationManager gate(clock, "2.4.1", overlay, Environment());
+        gate.Start();
+        Answer(record);
+        ASSERT_EQ(dialogs.size(), 1u);
+        dialogs[0].onConfirm();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_TRUE(gate.IsShowingUpdateDialog());
+        shownDialog->CloseWith(PopupResult::Cancel);
+    }
+}
+
 TEST_F(ApplicationManagerTest, ClosingAnOptionalDialogAfterAForcedRecordArrivedShowsTheForcedOne) {
     stored = Record("2.5.0", false);
     ApplicationManager gate(clock, "2.4.1", overlay, Environment());

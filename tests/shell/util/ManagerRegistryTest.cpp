@@ -63,7 +63,8 @@ TEST(ManagerRegistryTest, SecondPlacedInstanceIsReportedAndTheFirstKept) {
     Debug::SetErrorSink({});
     EXPECT_EQ(Counted::Instance(), first);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("[Singleton] Multiple instances of"));
+    EXPECT_TRUE(errors[0].startsWith("[Singleton] Multiple instances of varnholm::"));
+    EXPECT_TRUE(errors[0].endsWith("::Counted detected. Something is really wrong.")) << errors[0].toStdString();
 }
 
 TEST(ReactiveToggleGroupTest, ActsAsARadioGroup) {

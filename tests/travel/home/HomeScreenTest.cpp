@@ -46,8 +46,8 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     EXPECT_EQ(security.queueRequests, 1);
     EXPECT_NE(harness.FindText("Waiting time not available", screen), nullptr);
     EXPECT_NE(harness.FindText("08:20", screen), nullptr);
+    // The first answer shows at once; the ticker then moves on every 5 s.
     security.AnswerQueues({{"Security Point 1", 430, true}, {"Security Point 2 Down", 0, false}});
-    clock.Advance(5s);
     harness.RunFrames(30);
     EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
     harness.Grab("home");
@@ -55,8 +55,20 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     harness.RunFrames(30);
     EXPECT_NE(harness.FindText("Terminal 2: closed", screen), nullptr);
 
+    // Shown again, the ticker keeps its last time until the new answer, which shows at once.
+    screen->SetActive(false);
+    screen->SetActive(true);
+    clock.Advance(0ms);
+    harness.RunFrames(30);
+    EXPECT_EQ(security.queueRequests, 2);
+    EXPECT_NE(harness.FindText("Terminal 2: closed", screen), nullptr);
+    security.AnswerQueues({{"Security Point 1", 430, true}, {"Security Point 2 Down", 0, false}});
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
+    clock.Advance(5s);
+
     // A failed request counts as no answer: the clock goes on and the stale time goes.
-    clock.Advance(50s);
+    clock.Advance(55s);
     security.queues.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
     now = now.addSecs(60);
     clock.Advance(5s);
@@ -64,7 +76,7 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     EXPECT_NE(harness.FindText("Waiting time not available", screen), nullptr);
     EXPECT_NE(harness.FindText("08:21", screen), nullptr);
     clock.Advance(60s);
-    EXPECT_EQ(security.queueRequests, 3);
+    EXPECT_EQ(security.queueRequests, 4);
 
     harness.Tap(*harness.FindText("Pre-order to go", screen));
     harness.Tap(*harness.FindText("Lounges", screen));

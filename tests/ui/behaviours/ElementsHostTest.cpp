@@ -15,6 +15,14 @@ private:
     QString name_;
 };
 
+/// A label element set up by one of the app's configuration resources.
+class ConfiguredLabel : public ElementConfig {
+public:
+    static constexpr const char* ConfigName = "PreOrder";
+    QString TemplatesFolder() const override { return QStringLiteral("controls/"); }
+    QString TemplateName() const override { return QStringLiteral("LabelControl"); }
+};
+
 class ElementsHostTest : public testing::ControlKitFixture {};
 
 TEST_F(ElementsHostTest, BuildsEachElementInOrderOnceWhenFirstActive) {
@@ -42,6 +50,19 @@ TEST_F(ElementsHostTest, BuildsEachElementInOrderOnceWhenFirstActive) {
     host->SetActive(true);
     harness_.Settle();
     EXPECT_EQ(host->ChildCount(), 3);
+}
+
+TEST_F(ElementsHostTest, AnElementFromAResourceTakesTheResourcesName) {
+    scene::SceneObject* host = harness_.NewObject(QStringLiteral("Host"));
+    host->SetActive(false);
+    auto* elements = host->AddComponent<ElementsHost>();
+    elements->Elements = {Config::Load<ConfiguredLabel>(QStringLiteral("Lounges")),
+                          std::make_shared<TemplateElement>(QStringLiteral("ButtonControl"))};
+    host->SetActive(true);
+    harness_.Settle();
+    ASSERT_EQ(host->ChildCount(), 2);
+    EXPECT_EQ(host->Child(0)->Name(), QStringLiteral("Lounges"));
+    EXPECT_EQ(host->Child(1)->Name(), QStringLiteral("ButtonControl"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/popups/TextPopupControl.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/ColorDefinitions.h"
+#include "ui/styles/StackLayoutStyle.h"
 
 #include "platform/widgets/Button.h"
 
@@ -117,6 +118,47 @@ TEST_F(PopupControlsTest, ContentPopupsHostTheirStackAndTheTextPopupClosesByItsB
     EXPECT_DOUBLE_EQ(textView->GetComponent<TextPopupControl>()->BlurSize(), 350);
     harness_.Tap(*textView->Find(QStringLiteral("Close")));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupControlsTest, ASplashPanelCentresItsPaddedColumnAndTheButtonRowStaysInside) {
+    auto button = [](const QString& key) {
+        auto vm = std::make_shared<ButtonControlViewModel>(key, [] {});
+        vm->MinimumWidth.SetValue(100.0f);
+        vm->FontSize().SetValue(12);
+        vm->Margins().SetValue(QVector4D(36, 12, 36, 12));
+        return vm;
+    };
+    StackLayoutStyle row;
+    row.Orientation = StackLayoutOrientation::Horizontal;
+    row.Spacing = 24;
+    row.ForceControlChildWidth = true;
+    row.ChildAlignment = Anchor::MiddleCenter;
+    row.Children = {button(QStringLiteral("Survey.TargetGroupResearch.Yes")),
+                    button(QStringLiteral("Survey.TargetGroupResearch.Later"))};
+    auto title = std::make_shared<LabelControlViewModel>(QStringLiteral("Survey.TargetGroupResearch.Title"));
+    title->FontSize().SetValue(22);
+    StackLayoutStyle column;
+    column.Spacing = 25;
+    column.ChildAlignment = Anchor::UpperCenter;
+    column.Padding = {24, 24, 32, 16};
+    column.ForceControlChildHeight = true;
+    column.Children = {title, std::make_shared<StackLayoutViewModel>(row),
+                       button(QStringLiteral("Survey.TargetGroupResearch.NotReally"))};
+    scene::SceneObject* view =
+        Show<SplashPopup>(std::make_shared<SplashPopupVM>(std::make_shared<StackLayoutViewModel>(column)));
+
+    const scene::CanvasRect panel = view->Find(QStringLiteral("Panel"))->WorldRect();
+    const scene::SceneObject* titleText = harness_.FindVisibleText(QStringLiteral("Help us make the app better"));
+    ASSERT_NE(titleText, nullptr);
+    const scene::CanvasRect label = titleText->WorldRect();
+    EXPECT_NEAR(label.Center().x(), panel.Center().x(), 0.5);
+    for (const QString& text : {QStringLiteral("Yes"), QStringLiteral("Later"), QStringLiteral("Not really")}) {
+        const scene::SceneObject* element = harness_.FindVisibleText(text);
+        ASSERT_NE(element, nullptr) << text.toStdString();
+        const scene::CanvasRect rect = element->Parent()->WorldRect();  // the whole button
+        EXPECT_GE(rect.x, panel.x + 24) << text.toStdString();
+        EXPECT_LE(rect.Right(), panel.Right() - 24) << text.toStdString();
+    }
 }
 
 TEST_F(PopupControlsTest, APageStackPopupShowsOnePageAtATimeAndBackWalksBack) {

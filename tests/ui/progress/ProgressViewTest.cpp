@@ -1,4 +1,5 @@
 #include "tests/ui/support/ControlKitFixture.h"
+#include "ui/progress/LoadingView.h"
 #include "ui/progress/ProgressView.h"
 
 #include "platform/widgets/TextElement.h"
@@ -70,6 +71,28 @@ TEST_F(ProgressViewTest, InitWithoutAPresetStopsAtTheFirstSizeAndLogs) {
     // The steps after the failing one kept what they had.
     EXPECT_EQ(view->Object()->FindDescendant(u"Graphic")->Size(), QPointF(48, 48));
     EXPECT_FALSE(errorLabel->IsEnabled());
+}
+
+TEST_F(ProgressViewTest, ALoadingViewIsBuiltHiddenInTheSceneAndRefusedWithAReasonOutsideIt) {
+    rx::CompositeDisposable owner;
+    int retries = 0;
+    const LoadingTexts texts{QStringLiteral("ProgressControl.Loading"), QStringLiteral("ProgressControl.ErrorMessage"),
+                             QStringLiteral("Generic.Button.Retry")};
+    ProgressView* view = MakeLoadingView(
+        harness_.Root(), ColorName::BrightBlue, texts, [&retries] { ++retries; }, owner, QStringLiteral("Stores"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Object()->IsSelfActive());
+    view->ShowErrorView();
+    harness_.Settle();
+    ASSERT_TRUE(harness_.TapText(QStringLiteral("Try again")));
+    EXPECT_EQ(retries, 1);
+
+    // Not yet in the scene: nothing to build from, and the log says which caller and why.
+    auto outside = std::make_unique<scene::SceneObject>();
+    harness_.ExpectWarning(QStringLiteral("Stores: the loading view failed to load: the loading view has no scene"));
+    EXPECT_EQ(MakeLoadingView(outside.get(), ColorName::BrightBlue, texts, {}, owner, QStringLiteral("Stores")),
+              nullptr);
+    EXPECT_EQ(MakeLoadingView(nullptr, ColorName::BrightBlue, texts, {}, owner, QStringLiteral("Stores")), nullptr);
 }
 
 }  // namespace

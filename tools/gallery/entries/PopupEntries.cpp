@@ -5,6 +5,7 @@
 #include "ui/controls/ControlTexts.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/forms/FormDateTimeInputController.h"
+#include "ui/forms/FormDropDownInputController.h"
 #include "ui/forms/FormPresenter.h"
 #include "ui/forms/FormTextInputController.h"
 #include "ui/forms/FormToggleInputController.h"
@@ -21,6 +22,7 @@
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/LabelStyle.h"
 
+#include "platform/layout/LayoutRebuilder.h"
 #include "platform/layout/StackLayoutGroup.h"
 #include "platform/rx/Return.h"
 #include "platform/scene/Scene.h"
@@ -144,7 +146,21 @@ std::function<void()> FieldStates(App& app, scene::SceneObject* page) {
     };
 }
 
+/// A required choice of terminal, its three choices in the loaded language.
+FormDropDownInputController* AddTerminalChoice(App& app, scene::SceneObject* page) {
+    auto* terminal = AddField<FormDropDownInputController>(app, page, QStringLiteral("controls/FormDropDownField"),
+                                                           QStringLiteral("Form.Caption.Terminal"), true);
+    QList<widgets::Dropdown::Option> options;
+    for (const char* id : {"T1", "T2", "T2LeftSide"}) {
+        const QString key = QStringLiteral("Travel.TimeView.Security.Label.") + QLatin1String(id);
+        options.append({ControlTexts::Translate(key), QLatin1String(id)});
+    }
+    terminal->DropDown()->SetOptions(options);
+    return terminal;
+}
+
 std::function<void()> MoreFieldKinds(App& app, scene::SceneObject* page) {
+    auto* terminal = AddTerminalChoice(app, page);
     auto* when = AddField<FormDateTimeInputController>(app, page, QStringLiteral("controls/FormDateTimeField"),
                                                        QStringLiteral("Form.Caption.VisitTime"), true);
     const QDateTime now = app.GetClock().UtcNow().toLocalTime();
@@ -153,9 +169,23 @@ std::function<void()> MoreFieldKinds(App& app, scene::SceneObject* page) {
                                                       QStringLiteral("Form.Caption.AcceptTerms"), true);
     auto* disabled = AddField<FormToggleInputController>(app, page, QStringLiteral("controls/FormToggleField"),
                                                          QStringLiteral("Form.Caption.AcceptTerms"), false);
-    return [terms, disabled] {
+    return [terminal, terms, disabled] {
+        terminal->SetContent(QStringLiteral("T2"));
         terms->SetContent(true);
         disabled->Object()->GetComponentInChildren<widgets::Toggle>()->SetInteractable(false);
+    };
+}
+
+/// The choice of terminal open over the fields below it, after Next found it empty.
+std::function<void()> OpenDropDown(App& app, scene::SceneObject* page) {
+    auto* terminal = AddTerminalChoice(app, page);
+    AddField<FormTextInputController>(app, page, QStringLiteral("controls/FormTextField"),
+                                      QStringLiteral("Form.Caption.Name"), false);
+    return [terminal] {
+        terminal->OnEdit();
+        // The list opens where the field stands, so the page is laid out first, as before a tap.
+        layout::LayoutRebuilder::ForceRebuildLayoutImmediate(*terminal->Object()->Parent()->Parent());
+        terminal->DropDown()->Show();
     };
 }
 
@@ -228,6 +258,7 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back({"FormPresenter.FieldStates", [](App& app) { OpenForm(app, 3, FieldStates); }});
     entries.push_back({"FormPresenter.MoreFieldKinds", [](App& app) { OpenForm(app, 2, MoreFieldKinds); }});
+    entries.push_back({"FormPresenter.DropDownOpen", [](App& app) { OpenForm(app, 2, OpenDropDown); }});
 }
 
 }  // namespace varnholm::gallery

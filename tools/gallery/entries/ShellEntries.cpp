@@ -1,6 +1,10 @@
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "shell/chrome/SearchBar.h"
 #include "shell/chrome/SideMenu.h"
 #include "shell/chrome/TitleBar.h"
+#include "shell/device/TutorialCarouselController.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ApplicationManager.h"
 #include "shell/navigation/ConnectionErrorView.h"
@@ -9,6 +13,8 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
+
+#include <QJsonObject>
 
 namespace varnholm::gallery {
 namespace {
@@ -31,6 +37,21 @@ void ShowUpdateDialog(App& app, bool forced) {
         QStringLiteral("https://store.example/varnholm"), forced);
 }
 
+/// The first-run tutorial over the screens, remembering its completion in memory only.
+void ShowTutorial(App& app) {
+    scene::SceneObject* view =
+        app.GetScene().GetTemplates().Instantiate(QStringLiteral("controls/TutorialCarousel"), app.Shell().overlayHost);
+    auto* tutorial = view ? view->GetComponent<TutorialCarouselController>() : nullptr;
+    if (!tutorial) {
+        return;
+    }
+    auto data = std::make_shared<QJsonObject>();
+    tutorial->Init({.get = [data](const QString& key) -> std::optional<QJsonValue> {
+                        return data->contains(key) ? std::optional(data->value(key)) : std::nullopt;
+                    },
+                    .set = [data](const QString& key, const QJsonValue& value) { data->insert(key, value); }});
+}
+
 }  // namespace
 
 void AddShellEntries(std::vector<Entry>& entries) {
@@ -48,6 +69,7 @@ void AddShellEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back({"UpdateDialog.Optional", [](App& app) { ShowUpdateDialog(app, false); }});
     entries.push_back({"UpdateDialog.Forced", [](App& app) { ShowUpdateDialog(app, true); }});
+    entries.push_back({"TutorialCarouselController", ShowTutorial});
 
     entries.push_back({"TitleBar.Back", TitleBarWith([] { return std::make_shared<TitleBarOptions>(); })});
     entries.push_back({"TitleBar.Buttons", TitleBarWith([] {

@@ -2,13 +2,20 @@
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/time/Clock.h"
+#include "platform/widgets/Picture.h"
 #include "services/storage/ModelRepository.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
 #include "shopping/common/ShoppingEnvironment.h"
+#include "shopping/directory/ServiceCategoryScrollerView.h"
 #include "shopping/directory/ServiceListPresenter.h"
 #include "shopping/handoff/LoungesEndOfLifeVM.h"
+#include "shopping/offers/ItemBannersControl.h"
 #include "shopping/offers/OfferDetailsPresenter.h"
 #include "shopping/product/ProductPresenter.h"
 #include "shopping/receipts/MyReceiptsPresenter.h"
@@ -154,6 +161,71 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
+/// The sandbox's directory categories in the language shown, as the categories repository would give them.
+std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+    struct Names {
+        const char* id;
+        const char* english;
+        const char* finnish;
+    };
+    const auto& language = shopping::ShoppingEnvironment::Current().languageCode;
+    const bool finnish = language && language() == QLatin1String("fi");
+    std::vector<std::shared_ptr<ServiceCategory>> categories;
+    for (const Names& names :
+         {Names{"eat-and-drink", "Eat and drink", "Syö ja juo"}, Names{"shopping", "Shopping", "Ostokset"},
+          Names{"lounges", "Lounges", "Lounget"}, Names{"travel-services", "Travel services", "Matkapalvelut"},
+          Names{"families", "Families", "Perheet"}}) {
+        auto category = std::make_shared<ServiceCategory>();
+        category->Id = QString::fromLatin1(names.id);
+        category->Name = QString::fromUtf8(finnish ? names.finnish : names.english);
+        categories.push_back(category);
+    }
+    return categories;
+}
+
+/// The two strips that no screen of the app hosts: the services directory's category tiles, whose
+/// taps open the service list, and the banners of an offer and a receipt.
+void ShowStrips(App& app, const Services& all) {
+    // On the screen shown, so that the list a tile opens covers it and Back shows it again.
+    scene::SceneObject* host = app.GetScene().Root();
+    IPresenter* home = ViewManager::Instance()->CurrentPresenter().Value().get();
+    if (auto* screen = home ? qobject_cast<scene::Component*>(home->PresenterObject()) : nullptr;
+        screen && screen->Object()) {
+        host = screen->Object();
+    }
+    auto* page = new scene::SceneObject();
+    page->SetName(QStringLiteral("ShoppingStrips"));
+    page->SetParent(host);
+    page->FillParent();
+    page->AddComponent<widgets::Picture>()->SetColor(QColor(0xF2, 0xF4, 0xF7));
+    scene::Templates& templates = app.GetScene().GetTemplates();
+    if (scene::SceneObject* strip = templates.Instantiate(QStringLiteral("shopping/ServiceCategoryScroller"), page)) {
+        strip->SetAnchoredPosition({0, -64});
+        if (auto* view = strip->GetComponent<shopping::ServiceCategoryScrollerView>()) {
+            view->Init(DirectoryCategories(), QStringLiteral("ServiceDirectory.Title"));
+        }
+    }
+    if (scene::SceneObject* banners = templates.Instantiate(QStringLiteral("shopping/ItemBanners"), page)) {
+        banners->SetAnchoredPosition({0, -284});
+        if (auto* control = banners->GetComponent<shopping::ItemBannersControl>()) {
+            auto offer = std::make_shared<shopping::TimeOffer>();
+            offer->ReceivedAt = shopping::DeviceNow();
+            offer->Offer = std::make_shared<Offer>();
+            offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
+            offer->Offer->ExpiryTimeSeconds = 2 * 3600;
+            offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
+            offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+            std::vector<shopping::ItemBannersControl::Item> items{offer};
+            for (const auto& receipt : PreviewOrders(all).front()->Receipts()) {
+                items.emplace_back(receipt);
+            }
+            control->Init([items](bool) { return rx::Return(items); });
+            control->LoadData(false);
+        }
+    }
+    Pump(2000);
+}
+
 }  // namespace
 
 void AddShoppingEntries(std::vector<Entry>& entries) {
@@ -198,11 +270,13 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                                }
                                auto* list = ViewManager::Instance()->GetPresenter<shopping::ServiceListPresenter>();
                                if (list) {
-                                   list->Init(QStringLiteral("Shops and lounges"), rx::Return(shops), false);
+                                   list->Init(QStringLiteral("ServiceDirectory.Title"), rx::Return(shops), false);
                                    ViewManager::Instance()->AddContentPresenter(list, false);
                                }
                            });
                        }});
+    entries.push_back({QStringLiteral("ShoppingStrips"),
+                       [](App& app) { WithServices([&app](const Services& all) { ShowStrips(app, all); }); }});
     entries.push_back({QStringLiteral("MyReceiptsPresenter"), [](App&) {
                            WithServices([](const Services& all) {
                                ShowPreviewOrders(all);
