@@ -45,7 +45,9 @@ SceneObject {
         SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.36, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(0, 0)
             TextElement { id: thirdHeader; fontSize: 13; color: "#B8C7DA"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle }
             LocalizedTextLabel { id: thirdHeaderLabel; textObject: thirdHeader } }
-        SceneObject { anchorMin: Qt.point(0.36, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(0, 0)
+        SceneObject { anchorMin: Qt.point(0.36, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5)
+            // The lower rows make way for the map button where it shows.
+            anchoredPosition: Qt.point(mapButton.active ? -40 : 0, 0); sizeDelta: Qt.point(mapButton.active ? -40 : 0, 0)
             TextElement { id: thirdValue; fontSize: 13; fontWeight: 600; color: "white"; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle } }
     }
     SceneObject {
@@ -57,10 +59,13 @@ SceneObject {
         SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.36, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(0, 0)
             TextElement { id: fourthHeader; fontSize: 13; color: "#B8C7DA"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle }
             LocalizedTextLabel { id: fourthHeaderLabel; textObject: fourthHeader } }
-        SceneObject { anchorMin: Qt.point(0.36, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5); sizeDelta: Qt.point(0, 0)
+        SceneObject { anchorMin: Qt.point(0.36, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 0.5)
+            // The lower rows make way for the map button where it shows.
+            anchoredPosition: Qt.point(mapButton.active ? -40 : 0, 0); sizeDelta: Qt.point(mapButton.active ? -40 : 0, 0)
             TextElement { id: fourthValue; fontSize: 13; fontWeight: 600; color: "white"; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Right; verticalAlignment: TextElement.Middle } }
     }
     SceneObject {
+        id: mapButton
         objectName: "MapButton"
         active: false
         anchorMin: Qt.point(1, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(1, 0)
