@@ -91,7 +91,9 @@ SceneObject {
             }
             SceneObject {
                 objectName: "FooterButton"
-                anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
+                // Inside the footer's 16-unit margin, and 56 high, as the footer button's text expects.
+                anchorMin: Qt.point(0.45, 0); anchorMax: Qt.point(1, 1)
+                anchoredPosition: Qt.point(-4, 0); sizeDelta: Qt.point(-24, -16)
                 ContentHostControl { id: footerHost }
             }
         }
