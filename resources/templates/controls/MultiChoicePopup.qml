@@ -61,6 +61,12 @@ SceneObject {
             objectName: "Buttons"
             sizeDelta: Qt.point(279, 44)
             LayoutElement { minHeight: 44; preferredHeight: 44 }
+            // The row is as wide as its buttons; this puts it at the panel's right edge.
+            HorizontalLayoutGroup {
+                childAlignment: LayoutGroup.UpperRight
+                childControlWidth: false; childControlHeight: false
+                childForceExpandWidth: false; childForceExpandHeight: false
+            }
             ContentHostControl { id: buttons }
         }
     }
