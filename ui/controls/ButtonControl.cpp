@@ -13,6 +13,8 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 
+#include <algorithm>
+
 namespace varnholm {
 namespace {
 
@@ -41,6 +43,8 @@ void ButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         }
     });
     BindText(vm, bindings);
+    vm.Margins().Subscribe(bindings, [this](const QVector4D&) { PlaceText(); });
+    vm.TextAlignment().Subscribe(bindings, [this](const TextAlignmentOptions&) { PlaceText(); });
     vm.IsEnabled.Subscribe(bindings, [this](const bool& enabled) { button_->SetInteractable(enabled); });
     vm.BackgroundImagePath.Subscribe(bindings, [this](const QString& path) {
         if (path.trimmed().isEmpty() || !background_) {
@@ -112,8 +116,33 @@ void ButtonControl::BindText(ButtonControlViewModel& vm, rx::CompositeDisposable
 }
 
 void ButtonControl::UpdatePreferredSize() {
-    layoutElement_->SetPreferredHeight(text_->PreferredHeight());
+    // Measured with the margins the view model asks for, so that raising the text never resizes the button.
+    layoutElement_->SetPreferredHeight(text_->PreferredHeight() + raisedBy_);
     layoutElement_->SetPreferredWidth(text_->PreferredWidth() + 1);
+    PlaceText();
+}
+
+void ButtonControl::PlaceText() {
+    const auto vm = ViewModel();
+    if (!vm || !text_ || !text_->Object()) {
+        return;
+    }
+    const QVector4D asked = vm->Margins().Value();
+    const TextAlignmentOptions alignment = vm->TextAlignment().Value();
+    const bool topAligned = alignment == TextAlignmentOptions::TopLeft || alignment == TextAlignmentOptions::Top ||
+                            alignment == TextAlignmentOptions::TopRight;
+    double top = asked.y();
+    if (topAligned) {
+        const QMarginsF shown = text_->Margins();
+        const double lines = text_->PreferredHeight() - shown.top() - shown.bottom();
+        const double middle = (text_->Object()->Size().y() - lines) / 2;
+        top = std::clamp(middle, 0.0, top);
+    }
+    raisedBy_ = asked.y() - top;
+    const QMarginsF wanted(asked.x(), top, asked.z(), asked.w());
+    if (text_->Margins() != wanted) {
+        text_->SetMargins(wanted);
+    }
 }
 
 void ButtonControl::OnShown() {

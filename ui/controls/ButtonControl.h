@@ -26,10 +26,14 @@ protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
     void OnShown() override;
     void OnHidden() override;
+    void OnResized() override { PlaceText(); }
 
 private:
     void BindText(ButtonControlViewModel& vm, rx::CompositeDisposable& bindings);
     void UpdatePreferredSize();
+    /// A top-aligned text stands its top margin below the top edge, but never below the middle:
+    /// a footer's margins suit a tall button, and a short one would show its text low.
+    void PlaceText();
 
     scene::SceneObject* controlRect_ = nullptr;
     MultiHighlightButton* button_ = nullptr;
@@ -39,6 +43,8 @@ private:
     layout::ContentSizeFitter* sizeFitter_ = nullptr;
     rx::CompositeDisposable taps_;
     QMetaObject::Connection textWatch_;
+    /// How much less top margin the text has than its view model asks for.
+    double raisedBy_ = 0;
 };
 
 }  // namespace varnholm

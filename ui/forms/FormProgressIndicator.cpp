@@ -62,7 +62,22 @@ void FormProgressIndicator::Init(int steps) {
     if (!labelHome_) {
         labelHome_ = stepLabel_->Object()->AnchoredPosition();
     }
+    FitTrackToMarks();
     Reset();
+}
+
+void FormProgressIndicator::FitTrackToMarks() {
+    // The marks share the row in equal cells, each at its cell's left; the track runs from the
+    // first mark's middle to the last one's, so that a full fill ends on the last mark.
+    scene::SceneObject* track = fill_ ? fill_->Object() : nullptr;
+    if (!track || marks_.size() < 2) {
+        return;
+    }
+    const double count = double(marks_.size());
+    const double half = startStep_->Object()->Size().x() / 2;
+    track->SetAnchors({0, track->AnchorMin().y()}, {(count - 1) / count, track->AnchorMax().y()});
+    track->SetSizeDelta({0, track->SizeDelta().y()});
+    track->SetAnchoredPosition({half, track->AnchoredPosition().y()});
 }
 
 void FormProgressIndicator::Reset() {

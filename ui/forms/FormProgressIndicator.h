@@ -41,6 +41,7 @@ protected:
     void OnDestroying() override { running_.Dispose(); }
 
 private:
+    void FitTrackToMarks();
     FormProgressIndicatorStepController* TakeMiddleMark(std::size_t poolIndex);
     void ShowLabel(int step);
 

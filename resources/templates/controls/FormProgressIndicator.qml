@@ -70,13 +70,14 @@ SceneObject {
         }
     }
     SceneObject {
+        // Starts at its step's dot, so that the first step's name keeps to the form's margin.
         objectName: "StepLabel"
-        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(8, 4); sizeDelta: Qt.point(120, 20)
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
+        anchoredPosition: Qt.point(0, 4); sizeDelta: Qt.point(120, 20)
         TextElement {
             id: label
             fontFamily: "Inter"; fontWeight: 600; fontSize: 12; color: "#0c2645"
-            horizontalAlignment: TextElement.Center; raycastTarget: false
+            horizontalAlignment: TextElement.Left; raycastTarget: false
         }
     }
 }

@@ -39,6 +39,32 @@ TEST_F(ButtonControlTest, TapsRunTheActionAndADisabledTapRunsTheDisabledAction) 
     EXPECT_EQ(disabledClicks, 1);
 }
 
+TEST_F(ButtonControlTest, AFootersTextStandsItsTopMarginDownButNeverBelowTheMiddle) {
+    auto vm = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next")));
+    vm->HorizontalAlignment().SetValue(HorizontalAlignment::Left);
+    vm->VerticalAlignment().SetValue(VerticalAlignment::Top);
+    scene::SceneObject* button = Build(vm);
+    widgets::TextElement* text = Label(button);
+    const double lines = text->PreferredHeight() - text->Margins().top() - text->Margins().bottom();
+    const double preferred = button->GetComponent<layout::LayoutElement>()->PreferredHeight();
+    for (const double height : {44.0, 52.0, 56.0, 72.0, 96.0}) {
+        button->SetSizeDelta({200, height});
+        harness_.Settle();
+        const double top = text->Margins().top();
+        EXPECT_NEAR(top, std::min(18.0, (height - lines) / 2), 0.01) << height;
+        EXPECT_EQ(text->Margins().bottom(), 6) << height;
+        // Raising the text does not change the size that the button asks of its layout.
+        EXPECT_DOUBLE_EQ(button->GetComponent<layout::LayoutElement>()->PreferredHeight(), preferred) << height;
+    }
+    EXPECT_NEAR(preferred, 18 + lines + 6, 0.01);
+
+    // A centred text keeps its margins as they are.
+    vm->TextAlignment().SetValue(TextAlignmentOptions::Midline);
+    button->SetSizeDelta({200, 44});
+    harness_.Settle();
+    EXPECT_EQ(text->Margins().top(), 18);
+}
+
 TEST_F(ButtonControlTest, StateColoursFollowTheStyle) {
     HollowBlueButtonStyle style(QStringLiteral("Generic.Button.Retry"));
     style.IsEnabled = false;

@@ -117,6 +117,11 @@ TEST_F(FormPresenterTest, PagesMoveOnlyWhenValidAndBackWalksBackThroughThem) {
     TripDetailsForm* form = MakeForm(3);
     ASSERT_NE(form->Indicator(), nullptr);
     EXPECT_EQ(form->Indicator()->StepMarks().size(), 3u);
+    // The track runs from the first mark's middle to the last one's.
+    scene::SceneObject* indicator = form->Indicator()->Object();
+    const scene::CanvasRect track = indicator->FindDescendant(u"Track")->WorldRect();
+    EXPECT_NEAR(track.x, indicator->FindDescendant(u"StartStep")->WorldRect().Center().x(), 0.5);
+    EXPECT_NEAR(track.Right(), indicator->FindDescendant(u"EndStep")->WorldRect().Center().x(), 0.5);
     EXPECT_TRUE(Shown(0));
     EXPECT_TRUE(views.empty());  // the form and its first page report nothing on opening
 

@@ -35,6 +35,13 @@ TEST_F(MultiChoicePopupViewTest, TappingTheButtonsClosesWithTheirResults) {
     scene::SceneObject* view = Show(popup);
     EXPECT_EQ(Text(view, u"Panel/Message")->Text(), QStringLiteral("Delete this card?"));
     EXPECT_FALSE(view->Find(u"Panel/Title")->IsSelfActive());
+    // The buttons keep to the right, inside the panel's padding, "Yes" last.
+    const scene::CanvasRect panel = view->Find(u"Panel")->WorldRect();
+    const scene::CanvasRect no = harness_.FindVisibleText(QStringLiteral("No"))->Parent()->WorldRect();
+    const scene::CanvasRect yes = harness_.FindVisibleText(QStringLiteral("Yes"))->Parent()->WorldRect();
+    EXPECT_NEAR(yes.Right(), panel.Right() - 24, 0.5);
+    EXPECT_LT(no.Right(), yes.x);
+    EXPECT_GT(no.x, panel.x + 24);
 
     ASSERT_TRUE(harness_.TapText(QStringLiteral("No")));
     ASSERT_TRUE(harness_.TapText(QStringLiteral("Yes")));

@@ -6,6 +6,7 @@
 #include "ui/controls/ButtonListItemVM.h"
 #include "ui/controls/CardVM.h"
 #include "ui/controls/CheckboxControlViewModel.h"
+#include "ui/controls/ControlTexts.h"
 #include "ui/controls/IconButtonControlViewModel.h"
 #include "ui/controls/ImageControlViewModel.h"
 #include "ui/controls/InfoCardVM.h"
@@ -51,6 +52,11 @@ namespace varnholm::gallery {
 namespace {
 
 using Items = std::vector<ViewModelPtr>;
+
+/// A sample text of the sheets in the loaded language.
+QString Sample(const char* name) {
+    return ControlTexts::Translate(QStringLiteral("Controls.Gallery.") + QLatin1String(name));
+}
 
 /// A small grey caption that names the state shown below it.
 ViewModelPtr Caption(const QString& text) {
@@ -323,15 +329,12 @@ void AddContainerSheets(std::vector<Entry>& entries) {
                                style.ExpandWidth = false;
                                return std::make_shared<CardVM>(style);
                            };
-                           OpenSheet(app, QStringLiteral("CardControl"),
-                                     {Caption(QStringLiteral("Normal")),
-                                      card(QString::fromUtf8("Gate 32 · boarding 10:45"), false, false, true),
-                                      Caption(QStringLiteral("Selectable")),
-                                      card(QString::fromUtf8("Economy parking P3 · 12 € / day"), true, false, true),
-                                      Caption(QStringLiteral("Selected")),
-                                      card(QString::fromUtf8("Premium parking P1 · 24 € / day"), true, true, true),
-                                      Caption(QStringLiteral("Disabled")),
-                                      card(QString::fromUtf8("Terminal 2 car park · full"), true, false, false)});
+                           OpenSheet(
+                               app, QStringLiteral("CardControl"),
+                               {Caption(QStringLiteral("Normal")), card(Sample("CardGate"), false, false, true),
+                                Caption(QStringLiteral("Selectable")), card(Sample("CardEconomy"), true, false, true),
+                                Caption(QStringLiteral("Selected")), card(Sample("CardPremium"), true, true, true),
+                                Caption(QStringLiteral("Disabled")), card(Sample("CardFull"), true, false, false)});
                        }});
     entries.push_back({"ButtonListItem", [](App& app) {
                            OpenSheet(app, QStringLiteral("ButtonListItem"),
@@ -356,7 +359,7 @@ void AddContainerSheets(std::vector<Entry>& entries) {
     entries.push_back(
         {"TupleControl", [](App& app) {
              LabelStyle left;
-             left.Text = QString::fromUtf8("Subtotal");
+             left.Text = Sample("Subtotal");
              left.FontSize = 15;
              LabelStyle right;
              right.Text = QString::fromUtf8("24,90 €");
@@ -364,14 +367,14 @@ void AddContainerSheets(std::vector<Entry>& entries) {
              right.HorizontalFitMode = FitMode::PreferredSize;
              auto footer = std::make_shared<ShoppingLeftRightFooterVM>(true, true);
              footer->LeftAmountText.SetValue(QStringLiteral("3"));
-             footer->LeftTypeText.SetValue(QStringLiteral("items"));
+             footer->LeftTypeText.SetValue(Sample("Items"));
              footer->PriceText.SetValue(QString::fromUtf8("24,90 €"));
              auto bar = std::make_shared<TitleBarVM>(
                  std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {}),
-                 Text(QStringLiteral("Lounge booking"), 17), nullptr);
+                 Text(Sample("LoungeBooking"), 17), nullptr);
              auto side = std::make_shared<SideContentButtonVM>(
                  std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next"))),
-                 Text(QString::fromUtf8("2 guests"), 15));
+                 Text(Sample("Guests"), 15));
              OpenSheet(app, QStringLiteral("TupleControl"),
                        {Caption(QStringLiteral("Tuple")), std::make_shared<TupleVM>(left, right),
                         Caption(QStringLiteral("Title bar")), bar, Caption(QStringLiteral("Shopping footer")), footer,
@@ -417,16 +420,15 @@ void AddPagedSheets(std::vector<Entry>& entries) {
                        }});
     entries.push_back({"InfoCardControl", [](App& app) {
                            auto card = std::make_shared<InfoCardVM>();
-                           for (const char* line : {"Security control in Terminal 2 is busy: allow 30 minutes extra.",
-                                                    "Road works at the departures drive until Friday."}) {
-                               auto message = Text(QString::fromUtf8(line), 14);
+                           for (const char* line : {"InfoBusy", "InfoRoadWorks"}) {
+                               auto message = Text(Sample(line), 14);
                                message->VerticalAlignment().SetValue(VerticalAlignment::Center);
                                card->Children.Add(message);
                            }
                            auto single = std::make_shared<InfoCardVM>();
                            single->AccentColor.SetValue(ColorName::BrightBlue);
                            single->DisplayDismissButton.SetValue(false);
-                           auto message = Text(QStringLiteral("Parking P3 is open again."), 14);
+                           auto message = Text(Sample("InfoParkingOpen"), 14);
                            message->VerticalAlignment().SetValue(VerticalAlignment::Center);
                            single->Children.Add(message);
                            OpenSheet(app, QStringLiteral("InfoCardControl"),
