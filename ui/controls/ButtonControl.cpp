@@ -18,6 +18,8 @@
 namespace varnholm {
 namespace {
 
+constexpr double kDefaultSideMargin = 12;
+
 QColor Palette(ColorName name) {
     return ColorDefinitions::Instance().GetColor(name);
 }
@@ -139,7 +141,11 @@ void ButtonControl::PlaceText() {
         top = std::clamp(middle, 0.0, top);
     }
     raisedBy_ = asked.y() - top;
-    const QMarginsF wanted(asked.x(), top, asked.z(), asked.w());
+    // A button whose view model sets no side margins keeps its text off the rounded ends.
+    const bool noSides = asked.x() == 0 && asked.z() == 0;
+    const double left = noSides ? kDefaultSideMargin : asked.x();
+    const double right = noSides ? kDefaultSideMargin : asked.z();
+    const QMarginsF wanted(left, top, right, asked.w());
     if (text_->Margins() != wanted) {
         text_->SetMargins(wanted);
     }

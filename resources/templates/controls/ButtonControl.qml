@@ -42,8 +42,9 @@ SceneObject {
         }
     }
     SceneObject {
+        // The text's margins come from the view model (12 at the sides when it asks for none).
         objectName: "Text"
-        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
+        anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
         TextElement {
             id: label
             fontFamily: "Inter"; fontWeight: 500; fontSize: 16
