@@ -19,7 +19,15 @@ QString RelativeDateLabel::GetDateTitle(const QDateTime& date, const QDate& serv
     default: break;
     }
     if (useDateOnExtremes) {
-        return QLocale::system().toString(date.date(), dateFormat == "d" ? QLocale::ShortFormat : QLocale::LongFormat);
+        // "d" and "D" name the culture's short and long dates; anything else is a pattern of its own.
+        const QLocale culture = QLocale::system();
+        if (dateFormat == QLatin1String("d")) {
+            return culture.toString(date.date(), QLocale::ShortFormat);
+        }
+        if (dateFormat == QLatin1String("D")) {
+            return culture.toString(date.date(), QLocale::LongFormat);
+        }
+        return culture.toString(date.date(), dateFormat);
     }
     return text(days < 0 ? "DateLabel.Earlier" : "DateLabel.Later");
 }

@@ -8,6 +8,7 @@
 #include "travel/common/TravelContext.h"
 #include "travel/news/NewsPresenterBaseVM.h"
 #include "ui/styles/ButtonStylePresets.h"
+#include "ui/styles/TextValues.h"
 
 #include "shell/util/Debug.h"
 
@@ -84,19 +85,25 @@ QString TrafficNewsBoxPresenter::LabelText(const QString& icon, const QString& t
 }
 
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateNewsLabel(const NewsPost& newsPost) {
-    auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    label->TextIsMarkup.SetValue(true);
-    label->Text().SetValue(LabelText(QStringLiteral("travel/news-info"), newsPost.Title));
-    label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
-    return label;
+    return CreateLabel(QStringLiteral("travel/news-info"), newsPost);
 }
 
 std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateCrisisNewsLabel(const NewsPost& newsPost) {
-    auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
-    label->TextIsMarkup.SetValue(true);
-    label->Text().SetValue(LabelText(QStringLiteral("travel/news-warning"), newsPost.Title));
+    auto label = CreateLabel(QStringLiteral("travel/news-warning"), newsPost);
     label->ForegroundColor.SetValue(ColorName::MainText);
     label->ForegroundPressedColor.SetValue(ColorName::Gray);
+    return label;
+}
+
+std::shared_ptr<ButtonControlViewModel> TrafficNewsBoxPresenter::CreateLabel(const QString& icon,
+                                                                             const NewsPost& newsPost) {
+    auto label = std::make_shared<ButtonControlViewModel>(ClickableInfoLabelStyle());
+    // A notice reads as a card title beside its icon, as on the kit's other cards, not as a headline.
+    label->FontSize().SetValue(TitleFontSize);
+    label->FontFamilyPath().SetValue(Fonts::SemiBold);
+    label->LineSpacing().SetValue(0);
+    label->TextIsMarkup.SetValue(true);
+    label->Text().SetValue(LabelText(icon, newsPost.Title));
     label->OnClickAction = [this, slug = newsPost.Slug] { OpenArticle(slug); };
     return label;
 }

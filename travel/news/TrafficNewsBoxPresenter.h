@@ -26,6 +26,8 @@ public:
     static constexpr float Spacing = 20;
     /// The kit's info card is this tall (its template's layout height), with room for a two-line title.
     static constexpr double CardHeight = 112;
+    /// The size of a post's title on its card.
+    static constexpr float TitleFontSize = 15;
 
     void LoadNews();
     /// Shows the cards that the posts make. An answer that makes none empties and hides the box, so
@@ -51,6 +53,9 @@ protected:
     void OnDestroying() override { life_.Dispose(); }
 
 private:
+    /// A post's title with its icon before it, opening the post when tapped.
+    std::shared_ptr<ButtonControlViewModel> CreateLabel(const QString& icon, const NewsPost& newsPost);
+
     rx::CompositeDisposable life_;
     rx::SerialDisposable loading_;
 };

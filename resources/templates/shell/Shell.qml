@@ -93,10 +93,10 @@ SceneObject {
                 objectName: "Title"
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
-                sizeDelta: Qt.point(-192, 0)
+                sizeDelta: Qt.point(-184, 0)
                 TextElement {
                     id: titleText
-                    fontSize: 17
+                    fontSize: 16
                     fontWeight: 600
                     color: "white"
                     horizontalAlignment: TextElement.Center

@@ -114,6 +114,10 @@ TEST(RelativeDateLabelTest, NamesTheDaysAroundTodayAndTheRestByDirection) {
     EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(16), today, package), "DateLabel.Tomorrow");
     EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(17), today, package), "Later");
     EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(10), today, package), "DateLabel.Earlier");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(10), today, package, true, "dd.MM."), "10.06.");
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(20), today, package, true),
+              QLocale::system().toString(QDate(2026, 6, 20), QLocale::ShortFormat));
+    EXPECT_EQ(RelativeDateLabel::GetDateTitle(at(16), today, package, true, "dd.MM."), "DateLabel.Tomorrow");
     EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, std::nullopt), std::nullopt);
     EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, QString("Missing")), std::nullopt);
     EXPECT_EQ(LanguageManagerExtensions::GetTextValueSafe(package, QString("DateLabel.Today")), "Today");

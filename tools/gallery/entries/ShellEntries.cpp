@@ -1,3 +1,5 @@
+#include "account/common/AccountContext.h"
+#include "account/login/ResetPasswordPresenterVM.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -19,11 +21,19 @@
 namespace varnholm::gallery {
 namespace {
 
-/// The title bar over the home screen as a pushed screen with these options would have it.
-std::function<void(App&)> TitleBarWith(std::function<std::shared_ptr<TitleBarOptions>()> makeOptions) {
-    return [makeOptions = std::move(makeOptions)](App& app) {
+/// What lies under the title bar in its entry. The presets without a background of their own sit
+/// over a light form, as they do in the app; the hidden bar keeps the empty title that its screens give it.
+enum class Backdrop { Home, LightForm, LightFormUntitled };
+
+/// The title bar as a pushed screen with these options would have it.
+std::function<void(App&)> TitleBarWith(std::function<std::shared_ptr<TitleBarOptions>()> makeOptions,
+                                       Backdrop backdrop = Backdrop::Home) {
+    return [makeOptions = std::move(makeOptions), backdrop](App& app) {
+        if (backdrop != Backdrop::Home) {
+            app.Navigation().AddContentPresenter(std::make_shared<ResetPasswordPresenterVM>(RunningAccountContext()));
+        }
         std::shared_ptr<TitleBarOptions> options = makeOptions();
-        if (options->TitleKey.isEmpty()) {
+        if (options->TitleKey.isEmpty() && backdrop != Backdrop::LightFormUntitled) {
             options->TitleKey = QStringLiteral("Flights.Title");
         }
         app.Shell().titleBar->UpdateState(options, false);
@@ -86,11 +96,13 @@ void AddShellEntries(std::vector<Entry>& entries) {
                            options->ShowNews = true;
                            return options;
                        })});
-    entries.push_back({"TitleBar.FormTitleBar", TitleBarWith([] { return std::make_shared<FormTitleBar>(); })});
+    entries.push_back(
+        {"TitleBar.FormTitleBar", TitleBarWith([] { return std::make_shared<FormTitleBar>(); }, Backdrop::LightForm)});
     entries.push_back(
         {"TitleBar.WhiteTitleBarStyle", TitleBarWith([] { return std::make_shared<WhiteTitleBarStyle>(); })});
     entries.push_back({"TitleBar.HiddenTitleBarWithDarkStatusBar",
-                       TitleBarWith([] { return std::make_shared<HiddenTitleBarWithDarkStatusBar>(); })});
+                       TitleBarWith([] { return std::make_shared<HiddenTitleBarWithDarkStatusBar>(); },
+                                    Backdrop::LightFormUntitled)});
     entries.push_back({"SearchBar", [](App& app) {
                            auto options = std::make_shared<TitleBarOptions>();
                            options->TitleKey = QStringLiteral("Flights.Title");
