@@ -1,6 +1,5 @@
 #include "platform/web/WebEngineWebView.h"
 
-#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -43,7 +42,6 @@ std::unique_ptr<WebView> CreateWebView(QQuickItem* container) {
 }
 
 WebEngineWebView::WebEngineWebView(QQuickItem* container) : container_(container) {
-    OpenExternally = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     QQmlEngine* engine = container ? qmlEngine(container) : nullptr;
     if (!engine) {
         qCritical("WebEngineWebView: the container has no QML engine, so no page can be shown");

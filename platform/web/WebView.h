@@ -51,7 +51,8 @@ public:
 
     /// Asked when the page wants to close; true lets it close (it is then hidden).
     std::function<bool()> ShouldClose;
-    /// Opens an address outside the app; set by the app to its device service.
+    /// Opens an address outside the app; set by the app to its device service. Unset, a link meant
+    /// for the external browser opens nothing.
     std::function<void(const QUrl&)> OpenExternally;
 };
 

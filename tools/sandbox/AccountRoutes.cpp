@@ -167,8 +167,10 @@ void AddAccountRoutes(Router& router, Backend& backend) {
         if (auto refused = Check(call, schemas::ForgotPasswordRequest, "ForgotPasswordRequest")) {
             return *refused;
         }
+        // The reset form sends whatever the traveller typed, nothing at all included: a backend
+        // turns an empty address down, but that is the traveller's slip, not the app's.
         if (TextOf(call.json, "username").value_or("").empty()) {
-            return call.Reject(400, "ForgotPasswordRequest: username is empty");
+            return Reply::Json({{"Message", "The e-mail address is missing."}}, 400);
         }
         return Reply::Empty();
     });

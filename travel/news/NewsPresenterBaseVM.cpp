@@ -34,6 +34,10 @@ NewsPresenterBaseVM::NewsPresenterBaseVM(const QString& titleKey)
     };
     WebView->OnPageStarted = [this](web::WebView& view, const QUrl& url) { PageLoadStarted(view, url); };
     WebView->OnClose = [this](web::WebView& view) { OnClose(view); };
+    // An article's links leave for the browser through the app's own address opener.
+    if (const auto context = RunningTravelContext()) {
+        WebView->OpenExternally = context->openExternal;
+    }
     WebView->DisplayLoadingIndicator.SetValue(true);
 
     NewsroomTitleBar->TitleKey = titleKey;

@@ -86,6 +86,11 @@ void WebViewControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         }
     });
     vm.NavigateBack.Subscribe(bindings, [this](const rx::Unit&) { webView_->GoBack(); });
+    webView_->OpenExternally = [this](const QUrl& url) {
+        if (const auto open = ViewModel() ? ViewModel()->OpenExternally : nullptr) {
+            open(url);
+        }
+    };
     vm.OpenLinksInExternalBrowser.Subscribe(
         bindings, [this](const bool& external) { webView_->SetOpenLinksExternally(external); });
     vm.DisplayLoadingIndicator.Subscribe(

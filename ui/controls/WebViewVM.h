@@ -22,6 +22,8 @@ public:
     /// The address to load; publishing a value loads it, and a new control loads the latest.
     rx::ReactiveProperty<QString> LoadUrl;
     rx::ReactiveProperty<bool> OpenLinksInExternalBrowser{false};
+    /// Where those links go: the app's address opener.
+    std::function<void(const QUrl&)> OpenExternally;
     /// Go back one page.
     rx::Subject<rx::Unit> NavigateBack;
     std::function<void(web::WebView&, int statusCode, const QUrl& url)> OnPageFinished;

@@ -67,6 +67,8 @@ TEST(SandboxStrictness, ARequestThatKeepsTheContractLeavesNoFault) {
     EXPECT_EQ(client.Get("securityForecasts/Security%20Point%202%20Down").status, 200);
     const auto forgot = client.Post("account/ForgotPassword", {{"username", "nobody@varnholm.example"}});
     EXPECT_EQ(forgot.status, 200);
+    // A reset for an empty address is turned down as a backend would, not counted against the app.
+    EXPECT_EQ(client.Post("account/ForgotPassword", {{"username", ""}}).status, 400);
     EXPECT_TRUE(sandbox.Faults().empty());
     EXPECT_EQ(sandbox.Count("GET", "preorder"), 1);
 }

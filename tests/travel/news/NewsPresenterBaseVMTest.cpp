@@ -1,4 +1,6 @@
+#include "shell/util/ManagerRegistry.h"
 #include "tests/travel/fixtures/FakeWebView.h"
+#include "tests/travel/fixtures/TravelFakes.h"
 #include "travel/news/NewsPresenterBaseVM.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,16 @@ TEST(NewsPresenterBaseVMTest, ArticlePagesGetTheBackBarAndOpenTheirLinksOutside)
     news.WebView->OnPageFinished(view, 200, QUrl("http://news.example/list"));
     EXPECT_EQ(news.TitleBarOptions.Value(), news.NewsroomTitleBar);
     EXPECT_FALSE(news.WebView->OpenLinksInExternalBrowser.Value());
+}
+
+TEST(NewsPresenterBaseVMTest, LinksSentOutsideGoToTheAppsAddressOpener) {
+    testing::TravelFixture fixture;
+    ManagerRegistry registry{fixture.clock};
+    registry.Place(std::make_shared<TravelContext>(fixture.context));
+    NewsPresenterBaseVM news("TrafficNews.Title");
+    ASSERT_TRUE(news.WebView->OpenExternally);
+    news.WebView->OpenExternally(QUrl("https://www.varnholm.example/en/traffic"));
+    EXPECT_EQ(fixture.opened, QList<QUrl>{QUrl("https://www.varnholm.example/en/traffic")});
 }
 
 TEST(NewsPresenterBaseVMTest, TheArticleBackGoesOnePageBackOrToTheList) {
