@@ -42,6 +42,8 @@ std::shared_ptr<ButtonControlViewModel> Button(const QString& key, ColorName tex
     button->FontSize().SetValue(12);
     button->FontFamilyPath().SetValue(Fonts::Medium);
     button->Margins().SetValue(QVector4D(36, 12, 36, 12));
+    // Centred like the kit's styled buttons: Not really keeps its template's width.
+    button->TextAlignment().SetValue(TextAlignmentOptions::Midline);
     return button;
 }
 
