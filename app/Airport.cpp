@@ -65,6 +65,7 @@ struct Airport::Parts {
     std::unique_ptr<ModelContext> models;
     std::optional<ModelContext::Scope> modelScope;
     std::unique_ptr<NotificationDisplay> banners;
+    rx::Disposable pushMigration;
 };
 
 Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
@@ -149,6 +150,8 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
                                                   parts.app->Localization().Package());
     parts.modelScope.emplace(*parts.models);
     parts.banners = MakeBanners(*parts.app, services);
+    parts.pushMigration = services.User()->MigratePushSubscriptionsOnceLanguageIsReady(
+        parts.app->Localization().LanguageInitialized().AsObservable());
     services.SetShowBanner([&parts](const QString& title, const QString& text, std::function<void()> onClick) {
         parts.banners->Show(title, text, std::move(onClick));
     });
@@ -159,6 +162,7 @@ Airport::~Airport() {
     Parts& parts = *parts_;
     parts.services->SetShowBanner({});
     parts.services->SetOpenHome({});
+    parts.pushMigration.Dispose();
     parts.banners.reset();
     parts.modelScope.reset();
     parts.models.reset();

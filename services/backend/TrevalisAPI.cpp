@@ -57,7 +57,7 @@ rx::Observable<net::HttpResponse> TrevalisAPI::Core::Send(net::HttpMethod method
     case net::HttpMethod::Delete: return http->DELETERequestAsObservable(url, std::move(headers), level);
     }
     Debug::LogErrorFormat(QStringLiteral("TrevalisAPI GetRequestObservable: Unsupported request type: {0}"),
-                          {QString::number(int(method))});
+                          {QString::fromLatin1(net::MethodName(method))});
     return rx::Return<net::HttpResponse>(net::HttpResponse{});
 }
 

@@ -4,6 +4,7 @@
 #include "services/models/CarWashOrder.h"
 #include "services/models/Cents.h"
 #include "services/models/ClickAndCollectOrder.h"
+#include "services/models/LoungeOrder.h"
 #include "services/models/ParkingOrder.h"
 #include "services/models/PremiumLaneOrder.h"
 #include "services/models/ToGoOrder.h"

@@ -32,17 +32,4 @@ std::vector<const IOrderDetails*> ClickAndCollectOrder::OrderDetails() const {
     return lines;
 }
 
-QString LoungeOrder::VisitTimeString() const {
-    return ModelContext::Current().Formats().DateTimeIntervalString(AirportTimeZone::UTCToVarnholmTime(visitStartTime),
-                                                                    AirportTimeZone::UTCToVarnholmTime(visitEndTime));
-}
-
-QString LoungeOrder::TotalPriceString() const {
-    return ModelContext::Current().Formats().GetPriceString(SumOfLines(orderDetails));
-}
-
-bool LoungeOrder::IsCurrent() const {
-    return ModelContext::Current().ServerUtcNow() <= visitEndTime;
-}
-
 }  // namespace varnholm

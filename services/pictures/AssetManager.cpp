@@ -23,6 +23,26 @@ std::exception_ptr LoadError(const QString& message) {
     return std::make_exception_ptr(std::runtime_error(message.toStdString()));
 }
 
+/// Hands a downloaded picture to the subscriber. A subscriber that throws must not unwind into
+/// the HTTP client's completion: it is logged and gets no picture instead.
+void HandOver(const rx::Emitter<AssetManager::Result>& out, const AssetManager::Result& picture) {
+    const QString failed = QStringLiteral(
+        "Failed to call LoadAsset. WebRequest returned, but threw an exception attempting to call OnNext: {0}");
+    try {
+        out.OnNext(picture);
+        return;
+    } catch (const std::exception& e) {
+        Debug::LogErrorFormat(failed, {QString::fromUtf8(e.what())});
+    } catch (...) {
+        Debug::LogErrorFormat(failed, {QStringLiteral("unknown exception")});
+    }
+    try {
+        out.OnNext(nullptr);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
 }  // namespace
 
 AssetManager::AssetManager(QString dataFolder, std::shared_ptr<net::HttpClient> client)
@@ -150,7 +170,7 @@ rx::Observable<AssetManager::Result> AssetManager::LoadAsset(const std::shared_p
                                    .arg(asset->LocalFilename));
                     StartWrite(path, picture->Data);
                 }
-                out.OnNext(picture);
+                HandOver(out, picture);
                 out.OnCompleted();
             });
         return rx::Disposable([transfer]() mutable {

@@ -97,8 +97,9 @@ public:
     void AddToFavorites(const std::shared_ptr<Flight>& flight);
     void RemoveFromFavorites(const std::shared_ptr<Flight>& flight);
 
-    /// Once the loaded language is known: moves the push topics of an old status to the backend.
-    void MigratePushSubscriptions();
+    /// Moves the push topics of an old status to the backend, once, the first time
+    /// `languageInitialized` holds true; disposing the handle first cancels the wait.
+    rx::Disposable MigratePushSubscriptionsOnceLanguageIsReady(const rx::Observable<bool>& languageInitialized);
 
     /// Fails `source` instead of delivering when the user logs out or in before it delivers.
     template <class T>
@@ -114,6 +115,7 @@ private:
     rx::Observable<UserDataBackend::FlightList> SynchroniseFor(bool loggedIn);
     void StoreMyFlightsAsFavorites(const UserDataBackend::FlightList& flights);
     void PublishFavorites();
+    void MigratePushSubscriptions();
     void SetAccessData(AccessDataPtr value, bool rememberMe);
     void UpdateUserProfile();
     rx::Observable<AccessDataPtr> RefreshUserAccessData();

@@ -5,10 +5,12 @@
 #include "platform/rx/Catch.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Do.h"
+#include "platform/rx/Filter.h"
 #include "platform/rx/FlatMap.h"
 #include "platform/rx/Retry.h"
 #include "platform/rx/Return.h"
 #include "platform/rx/Switch.h"
+#include "platform/rx/Take.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/push/PushNotificationManager.h"
 #include "shell/util/Debug.h"
@@ -218,6 +220,15 @@ void UserData::RemoveFromFavorites(const std::shared_ptr<Flight>& flight) {
     }
     PublishFavorites();
     Save();
+}
+
+rx::Disposable UserData::MigratePushSubscriptionsOnceLanguageIsReady(const rx::Observable<bool>& languageInitialized) {
+    return (languageInitialized | rx::Filter([](bool ready) { return ready; }) | rx::Take(1))
+        .Subscribe([weak = weak_from_this()](bool) {
+            if (const auto self = weak.lock()) {
+                self->MigratePushSubscriptions();
+            }
+        });
 }
 
 void UserData::MigratePushSubscriptions() {

@@ -103,6 +103,29 @@ TEST_F(AssetManagerTest, APictureThatFindsNoRoomIsShownLoggedAndNotKept) {
     EXPECT_TRUE(CachedFiles().isEmpty());
 }
 
+// A subscriber that throws on a downloaded picture must not unwind into the HTTP client: the
+// failure is logged, the subscriber gets no picture instead and the load still ends.
+TEST_F(AssetManagerTest, ASubscriberThatThrowsOnADownloadIsLoggedAndGetsNoPicture) {
+    std::vector<bool> received;
+    bool ended = false;
+    rx::Disposable sub = assets.LoadAsset(server->Url("/logo.png"))
+                             .Subscribe(
+                                 [&](const AssetManager::Result& picture) {
+                                     received.push_back(picture != nullptr);
+                                     if (picture) {
+                                         throw std::runtime_error("the screen is gone");
+                                     }
+                                 },
+                                 [&](rx::Error) { ended = true; }, [&] { ended = true; });
+    ASSERT_TRUE(test::WaitFor([&] { return ended; }));
+    assets.WaitForWrites();
+    EXPECT_EQ(received, (std::vector<bool>{true, false}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "Failed to call LoadAsset. WebRequest returned, but threw an exception attempting to call "
+              "OnNext: the screen is gone");
+}
+
 TEST_F(AssetManagerTest, AddressesOtherThanHttpAndHttpsAreRefused) {
     for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://example.com/a.png"),
                                QStringLiteral("data:image/png;base64,AAAA"), QStringLiteral("not an address")}) {

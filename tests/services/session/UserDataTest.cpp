@@ -1,7 +1,11 @@
 #include "services/session/UserData.h"
 
 #include "platform/device/desktop/DesktopAnalytics.h"
+#include "platform/device/desktop/DesktopPush.h"
+#include "platform/rx/Return.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/push/PushBackend.h"
+#include "services/push/PushNotificationManager.h"
 #include "services/storage/DataStoreManagerJson.h"
 #include "shell/util/Debug.h"
 #include "tests/support/MemorySecureStore.h"
@@ -89,6 +93,7 @@ protected:
     int cleared = 0;
     std::vector<QString> errors;
     std::shared_ptr<UserData> user;
+    std::function<PushNotificationManager*()> pushOf;
 
     void SetUp() override {
         Debug::SetErrorSink([this](const QString& line) { errors.push_back(line); });
@@ -99,16 +104,8 @@ protected:
         Debug::SetErrorSink({});
     }
     void Start() {
-        user = UserData::Load({clock,
-                               *store,
-                               secrets,
-                               backend,
-                               analytics,
-                               [this] { return clock.UtcNow(); },
-                               {},
-                               [this] { ++cleared; },
-                               "1.0.0",
-                               PushNotificationPlatform::Android});
+        user = UserData::Load({clock, *store, secrets, backend, analytics, [this] { return clock.UtcNow(); }, pushOf,
+                               [this] { ++cleared; }, "1.0.0", PushNotificationPlatform::Android});
     }
     void Restart() {
         user.reset();
@@ -331,6 +328,87 @@ TEST_F(UserDataTest, ApplicationDataSurvivesAReloadAndAnEmptyKeyChangesNothing) 
     EXPECT_EQ(user->GetApplicationData("OfferUserInterest"), QJsonValue(3));
     EXPECT_FALSE(user->GetApplicationData("").has_value());
     EXPECT_FALSE(user->ApplicationDataExists("missing"));
+}
+
+/// Topic subscriptions that fail a given number of times before they are answered.
+class FlakyPushBackend final : public PushBackend {
+public:
+    int failuresLeft = 0;
+    std::vector<QString> subscribed;
+
+    rx::Observable<std::shared_ptr<PushRegistrationResponse>> RegisterForPushNotifications(
+        const PushRegistrationRequest&) override {
+        return rx::Empty<std::shared_ptr<PushRegistrationResponse>>();
+    }
+    rx::Observable<QString> SubscribeToPushNotification(const PushSubscriptionRequest& r) override {
+        return Subscribe(r);
+    }
+    rx::Observable<QString> SubscribeToPushNotificationAnonymous(const PushSubscriptionRequest& r) override {
+        return Subscribe(r);
+    }
+    rx::Observable<bool> UnsubscribeFromPushNotification(const PushUnsubscriptionRequest&) override {
+        return rx::Empty<bool>();
+    }
+    rx::Observable<bool> UnsubscribeFromPushNotificationAnonymous(const PushUnsubscriptionRequest&) override {
+        return rx::Empty<bool>();
+    }
+
+private:
+    rx::Observable<QString> Subscribe(const PushSubscriptionRequest& request) {
+        return rx::Observable<QString>::Create([this, request](rx::Emitter<QString> out) {
+            subscribed.push_back(request.TopicId);
+            if (failuresLeft > 0) {
+                --failuresLeft;
+                out.OnError(std::make_exception_ptr(std::runtime_error("offline")));
+            } else {
+                out.OnNext(QStringLiteral("sub-1"));
+                out.OnCompleted();
+            }
+            return rx::Disposable();
+        });
+    }
+};
+
+// Topics of an old push status move to the backend once the language is first known: the
+// operation's own send, then the migration's own attempts, 300 ms apart, until one is answered.
+TEST_F(UserDataTest, OldPushTopicsMoveToTheBackendOnceTheLanguageIsFirstKnown) {
+    NotificationServiceStatus old;
+    old.Token = "push-token";
+    old.TrevalisEndpointArn = "endpoint-1";
+    old.Subscriptions = {{"en-AY123", "old-subscription"}};
+    old.Save(*store);
+    store->Flush();
+
+    FlakyPushBackend pushBackend;
+    pushBackend.failuresLeft = 2;
+    device::DesktopPush pushDevice;
+    const auto push = std::make_shared<PushNotificationManager>(PushNotificationManager::Dependencies{
+        clock, *store, pushBackend, pushDevice, analytics, [this] { return user.get(); },
+        [](const QString&, const QString&, std::function<void()>) {}, [] {}, "Varnholm Airport",
+        PushNotificationPlatform::Android});
+    pushOf = [&push] { return push.get(); };
+    push->Init();
+    Start();
+
+    rx::ReactiveProperty<bool> language{false};
+    const rx::Disposable migration = user->MigratePushSubscriptionsOnceLanguageIsReady(language.AsObservable());
+    EXPECT_TRUE(pushBackend.subscribed.empty()) << "migrated before the language was known";
+
+    language.SetValue(true);
+    EXPECT_EQ(pushBackend.subscribed, (std::vector<QString>{"en-AY123", "en-AY123"}));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         QStringLiteral("Failed to migrate push subscription with topic en-AY123 to Trevalis.")),
+              1);
+    EXPECT_EQ(push->Status().Subscriptions.size(), 1u);
+
+    clock.Advance(300ms);
+    EXPECT_EQ(pushBackend.subscribed.size(), 3u);
+    EXPECT_TRUE(push->Status().Subscriptions.empty());
+
+    language.SetValue(false);
+    language.SetValue(true);
+    EXPECT_EQ(pushBackend.subscribed.size(), 3u) << "migrated a second time";
+    user.reset();
 }
 
 }  // namespace
