@@ -30,7 +30,8 @@ SceneObject {
     SceneObject {
         objectName: "Divider"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
-        sizeDelta: Qt.point(-16, 1); anchoredPosition: Qt.point(8, 0)
+        // Across the whole row: the account menu spaces its rows apart, where an inset line reads as a notch.
+        sizeDelta: Qt.point(0, 1)
         Picture { source: "controls/pixel"; color: "#dde3ea"; raycastTarget: false }
     }
 }
