@@ -253,6 +253,14 @@ constexpr std::array<ProductSpec, 20> kProducts = {{
      20},
 }};
 
+/// The small print of a product: a lounge ticket says what the visit holds, food where its allergens are listed.
+const char* Details(const StoreSpec* store, bool finnish) {
+    if (store && store->kind == StoreKind::Lounge) {
+        return finnish ? "Kolmen tunnin käynti, tarjoilut sisältyvät." : "A three-hour visit, refreshments included.";
+    }
+    return finnish ? "Sisältää allergeenitiedot myymälässä." : "Allergen details at the counter.";
+}
+
 int VatOf(int price, int percent) {
     return static_cast<int>(std::lround(price * percent / (100.0 + percent)));
 }
@@ -281,7 +289,7 @@ std::optional<nlohmann::json> Catalogue::Product(int productId, bool finnish) co
             {"productId", spec.id},
             {"name", finnish ? spec.finnish : spec.english},
             {"description", finnish ? spec.aboutFinnish : spec.aboutEnglish},
-            {"details", finnish ? "Sisältää allergeenitiedot myymälässä." : "Allergen details at the counter."},
+            {"details", Details(store, finnish)},
             {"image", Picture(spec.picture)},
             {"price", spec.price},
             {"vatAmount", VatOf(spec.price, spec.vatPercent)},

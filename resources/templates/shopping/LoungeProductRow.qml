@@ -14,8 +14,8 @@ SceneObject {
     SceneObject {
         objectName: "Name"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
-        anchoredPosition: Qt.point(16, -14); sizeDelta: Qt.point(-168, 40)
-        TextElement { id: name; fontSize: 16; lineSpacing: 20; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+        anchoredPosition: Qt.point(16, -12); sizeDelta: Qt.point(-168, 44)
+        TextElement { id: name; fontSize: 16; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
     }
     SceneObject {
         objectName: "Details"
