@@ -8,4 +8,8 @@ namespace varnholm::shopping {
 /// selected item marked in white.
 ActionBar* AddShoppingTabBar(scene::SceneObject* parent);
 
+/// `bar`, or a new tab bar under `parent` when there is none yet, emptied for new items; null when
+/// none can be made.
+ActionBar* EmptiedShoppingTabBar(ActionBar* bar, scene::SceneObject* parent);
+
 }  // namespace varnholm::shopping

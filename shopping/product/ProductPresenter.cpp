@@ -106,14 +106,11 @@ void ProductPresenter::Init(std::shared_ptr<IProductBase> product, Service::Stor
 }
 
 void ProductPresenter::BuildTabBar(Service::StoreType storeKind) {
-    if (!tabBar_) {
-        tabBar_ = AddShoppingTabBar(tabBarParent_);
-    }
     tabTaps_.Clear();
+    tabBar_ = EmptiedShoppingTabBar(tabBar_.get(), tabBarParent_);
     if (!tabBar_) {
         return;
     }
-    tabBar_->Clear();
     const auto add = [this](const QString& id, const QString& labelKey, Tabs tab) {
         tabBar_->AddActionBarItemAsObservable(id, labelKey, true, QString())
             .Subscribe(tabTaps_, [this, tab](const rx::Unit&) { ToggleTab(tab); });

@@ -50,14 +50,11 @@ void ServicePresenter::OnCreated() {
 
 void ServicePresenter::BuildTabBar(ServicePresenterTab* shopping, const QString& shoppingId) {
     tabBarParent_->SetActive(true);
-    if (!tabBar_) {
-        tabBar_ = AddShoppingTabBar(tabBarParent_);
-    }
     tabTaps_.Clear();
+    tabBar_ = EmptiedShoppingTabBar(tabBar_.get(), tabBarParent_);
     if (!tabBar_) {
         return;
     }
-    tabBar_->Clear();
     const auto add = [this](const QString& id, ServicePresenterTab* tab) {
         const auto type = static_cast<TabType>(tab->tabType);
         tabBar_->AddActionBarItemAsObservable(id, tab->actionBarLabelKey, true, QString())

@@ -1,7 +1,7 @@
+#include "tests/journeys/support/ShoppingSteps.h"
 #include "tests/support/AppDriver.h"
 
 #include "platform/rx/Return.h"
-#include "platform/rx/Take.h"
 #include "shell/navigation/ViewManager.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/directory/ServiceListPresenter.h"
@@ -18,12 +18,7 @@ using testing::WholeApp;
 /// Opens the services directory's list with every service of the sandbox, as a category tile
 /// opens it with the services of its category.
 bool OpenDirectory(AppDriver& app) {
-    ModelRepository<Service, QString>* services = shopping::ShoppingEnvironment::Current().services();
-    std::vector<std::shared_ptr<Service>> all;
-    rx::Disposable fetch =
-        (services->GetOrFetchAll(false) | rx::Take(1))
-            .Subscribe([&all](const std::vector<std::shared_ptr<Service>>& list) { all = list; }, [](rx::Error) {});
-    app.WaitUntilNetworkQuiet([&] { return !all.empty(); });
+    const std::vector<std::shared_ptr<Service>> all = testing::AllServices(app);
     const auto navigation = ViewManager::Instance();
     auto* list = navigation->GetPresenter<shopping::ServiceListPresenter>();
     if (!list || all.empty()) {

@@ -1,6 +1,6 @@
+#include "tests/journeys/support/ShoppingSteps.h"
 #include "tests/support/AppDriver.h"
 
-#include "platform/rx/Take.h"
 #include "shell/navigation/ViewManager.h"
 #include "shopping/common/ShoppingEnvironment.h"
 #include "shopping/offers/OfferDetailsPresenter.h"
@@ -16,12 +16,7 @@ using testing::WholeApp;
 
 /// Opens an offer of the sandbox's café on the offer screen, as a received offer would.
 bool OpenOffer(AppDriver& app) {
-    ModelRepository<Service, QString>* services = shopping::ShoppingEnvironment::Current().services();
-    std::vector<std::shared_ptr<Service>> all;
-    rx::Disposable fetch =
-        (services->GetOrFetchAll(false) | rx::Take(1))
-            .Subscribe([&all](const std::vector<std::shared_ptr<Service>>& list) { all = list; }, [](rx::Error) {});
-    app.WaitUntilNetworkQuiet([&] { return !all.empty(); });
+    const std::vector<std::shared_ptr<Service>> all = testing::AllServices(app);
     auto offer = std::make_shared<shopping::TimeOffer>();
     offer->ReceivedAt = app.Clock().UtcNow();
     offer->Offer = std::make_shared<Offer>();

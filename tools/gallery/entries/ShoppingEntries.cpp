@@ -95,6 +95,18 @@ std::shared_ptr<Service> FirstOfKind(const Services& all, Service::StoreType kin
     return nullptr;
 }
 
+/// The sample offer of the offer screen and the banners: two coffees at the first café, for two hours.
+std::shared_ptr<shopping::TimeOffer> PreviewOffer(const Services& all) {
+    auto offer = std::make_shared<shopping::TimeOffer>();
+    offer->ReceivedAt = shopping::DeviceNow();
+    offer->Offer = std::make_shared<Offer>();
+    offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
+    offer->Offer->ExpiryTimeSeconds = 2 * 3600;
+    offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
+    offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+    return offer;
+}
+
 void OpenStore(Service::StoreType kind, bool onShopping) {
     WithServices([kind, onShopping](const Services& all) {
         const auto navigation = ViewManager::Instance();
@@ -208,13 +220,7 @@ void ShowStrips(App& app, const Services& all) {
     if (scene::SceneObject* banners = templates.Instantiate(QStringLiteral("shopping/ItemBanners"), page)) {
         banners->SetAnchoredPosition({0, -284});
         if (auto* control = banners->GetComponent<shopping::ItemBannersControl>()) {
-            auto offer = std::make_shared<shopping::TimeOffer>();
-            offer->ReceivedAt = shopping::DeviceNow();
-            offer->Offer = std::make_shared<Offer>();
-            offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
-            offer->Offer->ExpiryTimeSeconds = 2 * 3600;
-            offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
-            offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+            const auto offer = PreviewOffer(all);
             std::vector<shopping::ItemBannersControl::Item> items{offer};
             for (const auto& receipt : PreviewOrders(all).front()->Receipts()) {
                 items.emplace_back(receipt);
@@ -302,13 +308,7 @@ void AddShoppingEntries(std::vector<Entry>& entries) {
                        }});
     entries.push_back({QStringLiteral("OfferDetailsPresenter"), [](App&) {
                            WithServices([](const Services& all) {
-                               auto offer = std::make_shared<shopping::TimeOffer>();
-                               offer->ReceivedAt = shopping::DeviceNow();
-                               offer->Offer = std::make_shared<Offer>();
-                               offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
-                               offer->Offer->ExpiryTimeSeconds = 2 * 3600;
-                               offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
-                               offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
+                               const auto offer = PreviewOffer(all);
                                auto* screen = ViewManager::Instance()->GetPresenter<shopping::OfferDetailsPresenter>();
                                if (screen) {
                                    screen->Init(offer);
