@@ -27,7 +27,6 @@
 #include "shell/util/ManagerRegistry.h"
 #include "ui/styles/ColorDefinitions.h"
 
-#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -40,17 +39,6 @@ namespace {
 
 /// The version of the translations built into the app, per language.
 constexpr int kBuiltInTextsVersion = 1;
-
-void LoadFonts() {
-    static const bool loaded = [] {
-        for (const char* name : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
-                                 "Inter-Italic.otf", "MaterialIcons-Regular.ttf"}) {
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QString::fromLatin1(name));
-        }
-        return true;
-    }();
-    (void)loaded;
-}
 
 }  // namespace
 
@@ -74,7 +62,6 @@ struct App::Parts {
 
 App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {
     Parts& p = *parts_;
-    LoadFonts();
     RegisterPlatformQmlTypes();
     RegisterShellQmlTypes();
     if (!options_.clock) {

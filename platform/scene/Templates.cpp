@@ -82,14 +82,14 @@ bool Templates::Exists(const QString& path) {
     return Compile(path, nullptr) != nullptr;
 }
 
-QQuickItem* Templates::CreateQtItem(const QString& typeName, QQuickItem* parent) {
+QQuickItem* Templates::CreateQtItem(const QString& typeName, QQuickItem* parent, const QVariantMap& initial) {
     auto found = stockItems_.find(typeName);
     if (found == stockItems_.end()) {
         auto component = std::make_shared<QQmlComponent>(&engine_);
         component->setData(QStringLiteral("import QtQuick\n%1 {}\n").arg(typeName).toUtf8(), QUrl());
         found = stockItems_.insert(typeName, component);
     }
-    auto* item = qobject_cast<QQuickItem*>((*found)->create());
+    auto* item = qobject_cast<QQuickItem*>((*found)->createWithInitialProperties(initial));
     if (!item) {
         qWarning().noquote() << "Could not create a" << typeName << Describe(**found);
         return nullptr;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -29,8 +30,9 @@ public:
     SceneObject* Instantiate(const QString& path, SceneObject* parent, QString* error = nullptr);
     /// Whether a template exists at `path` and compiles.
     bool Exists(const QString& path);
-    /// A plain Qt Quick item of a stock type ("Text", "TextInput"), for widgets that draw with one.
-    QQuickItem* CreateQtItem(const QString& typeName, QQuickItem* parent);
+    /// A plain Qt Quick item of a stock type ("Text", "TextInput"), for widgets that draw with one,
+    /// made with the `initial` property values already set.
+    QQuickItem* CreateQtItem(const QString& typeName, QQuickItem* parent, const QVariantMap& initial = {});
     /// How many instances were built so far (tests watch recycling with it).
     int InstanceCount() const { return instances_; }
 

@@ -3,13 +3,14 @@
 #include "platform/layout/LayoutRebuilder.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/PictureNode.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace varnholm::widgets {
 
@@ -36,14 +37,14 @@ QSize PixelsFor(const QSizeF& units, double scale) {
 
 }  // namespace
 
-/// The Qt item that paints a Picture; painting happens only when something changed.
-class PictureItem final : public QQuickPaintedItem {
+/// The Qt item that shows a Picture. Its drawing is made only when something changed, into an
+/// image of the item's size in pixels that the scene graph shows as a texture; a picture without
+/// a sprite is a plain rectangle.
+class PictureItem final : public QQuickItem {
 public:
-    PictureItem(Picture& picture, QQuickItem* parent) : QQuickPaintedItem(parent), picture_(picture) {
-        setAntialiasing(true);
+    PictureItem(Picture& picture, QQuickItem* parent) : QQuickItem(parent), picture_(picture) {
+        setFlag(ItemHasContents, true);
     }
-
-    void paint(QPainter* painter) override;
 
     double PixelScale() const {
         const scene::Scene* scene = picture_.GetScene();
@@ -52,46 +53,89 @@ public:
     }
 
     void Refresh() {
-        setTextureSize(PixelsFor(size(), PixelScale()));
+        dirty_ = true;
         update();
     }
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override {
-        QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-        // The texture follows this item's own size: the object's size signals may arrive before it.
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        // The drawing follows this item's own size: the object's size signals may arrive before it.
         if (newGeometry.size() != oldGeometry.size()) {
             Refresh();
         }
     }
 
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
 private:
-    void PaintSliced(QPainter& painter, const QRectF& target, const QImage& image, double scale);
+    QImage Draw(QSize pixels) const;
+    void Paint(QPainter& painter, QSize pixels) const;
+    /// The nine slices of `image` put together at `pixels`.
+    QImage Sliced(const QImage& image, double scale, QSize pixels) const;
 
     Picture& picture_;
+    bool dirty_ = true;
 };
 
-void PictureItem::paint(QPainter* painter) {
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<PictureNode*>(old);
+    const QRectF target = boundingRect();
+    const QColor color = picture_.DrawnColor();
+    if (target.isEmpty() || color.alpha() == 0 || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new PictureNode;
+        dirty_ = true;
+    }
+    if (!std::exchange(dirty_, false)) {
+        return node;
+    }
+    if (!picture_.GetSprite()) {
+        node->ShowColor(*window(), target, color);
+    } else {
+        node->ShowImage(*window(), target, Draw(PixelsFor(target.size(), PixelScale())));
+    }
+    return node;
+}
+
+QImage PictureItem::Draw(QSize pixels) const {
+    const QColor color = picture_.DrawnColor();
+    const Picture::DrawMode mode = picture_.GetDrawMode();
+    const bool plain = mode == Picture::Simple || (mode == Picture::Filled && picture_.FillAmount() >= 1);
+    if (plain && color.alpha() == 255 && !picture_.PreserveAspect() && picture_.UvRect() == QRectF(0, 0, 1, 1)) {
+        // The sprite covers the whole item: its pixels are the drawing.
+        return Tinted(picture_.GetSprite()->Render(pixels), color);
+    }
+    if (mode == Picture::Sliced && color.alpha() == 255) {
+        return Sliced(Tinted(picture_.GetSprite()->Render(PixelsFor(picture_.NativeSize(), PixelScale())), color),
+                      PixelScale(), pixels);
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(pixels.width() / width(), pixels.height() / height());
+    Paint(painter, pixels);
+    return image;
+}
+
+void PictureItem::Paint(QPainter& painter, QSize pixels) const {
     const QRectF target(0, 0, width(), height());
     const QColor color = picture_.DrawnColor();
-    if (target.isEmpty() || color.alpha() == 0) {
-        return;
-    }
     const auto& sprite = picture_.GetSprite();
-    if (!sprite) {
-        painter->fillRect(target, color);
-        return;
-    }
     const double scale = PixelScale();
-    painter->setOpacity(color.alphaF());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(color.alphaF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture_.GetDrawMode() == Picture::Sliced) {
-        PaintSliced(*painter, target, Tinted(sprite->Render(PixelsFor(picture_.NativeSize(), scale)), color), scale);
+        painter.drawImage(
+            target, Sliced(Tinted(sprite->Render(PixelsFor(picture_.NativeSize(), scale)), color), scale, pixels));
         return;
     }
     if (picture_.GetDrawMode() == Picture::Tiled) {
         const QImage tile = Tinted(sprite->Render(PixelsFor(picture_.NativeSize(), 1)), color);
-        painter->drawTiledPixmap(target, QPixmap::fromImage(tile));
+        painter.drawTiledPixmap(target, QPixmap::fromImage(tile));
         return;
     }
     QRectF rect = target;
@@ -129,12 +173,13 @@ void PictureItem::paint(QPainter* painter) {
             clip.closeSubpath();
             break;
         }
-        painter->setClipPath(clip);
+        painter.setClipPath(clip);
     }
-    painter->drawImage(rect, image, source);
+    painter.drawImage(rect, image, source);
 }
 
-void PictureItem::PaintSliced(QPainter& painter, const QRectF& target, const QImage& image, double scale) {
+QImage PictureItem::Sliced(const QImage& image, double scale, QSize pixels) const {
+    const QRectF target(0, 0, width(), height());
     const QMarginsF border = picture_.Border();
     const double w = image.width();
     const double h = image.height();
@@ -153,7 +198,6 @@ void PictureItem::PaintSliced(QPainter& painter, const QRectF& target, const QIm
     const double ys[] = {0, st, h - sb, h};
     // The slices are put together on whole pixels of one image, which is then drawn once: slices
     // drawn side by side with smoothed edges would let what lies beneath show through between them.
-    const QSize pixels = textureSize().isEmpty() ? PixelsFor(target.size(), scale) : textureSize();
     const double pixelsX = pixels.width() / std::max(1e-6, target.width());
     const double pixelsY = pixels.height() / std::max(1e-6, target.height());
     const double xt[] = {0, std::round(tl * pixelsX), std::round(pixels.width() - tr * pixelsX),
@@ -174,7 +218,7 @@ void PictureItem::PaintSliced(QPainter& painter, const QRectF& target, const QIm
         }
     }
     slices.end();
-    painter.drawImage(target, composed);
+    return composed;
 }
 
 void Picture::SetSource(const QString& path) {

@@ -159,7 +159,15 @@ void TextElement::CalculateLayoutInputVertical() {
 }
 
 QQuickItem* TextElement::CreateItem(QQuickItem* parent) {
-    QQuickItem* item = GetScene()->GetTemplates().CreateQtItem(QStringLiteral("Text"), parent);
+    // Everything set before the item existed goes in as it is made, so the text is laid out once
+    // rather than again for each property.
+    QVariantMap initial;
+    for (const Properties& group : {FontProperties(), LayoutProperties(), TextProperties()}) {
+        for (const auto& [name, value] : group) {
+            initial.insert(QString::fromLatin1(name), value);
+        }
+    }
+    QQuickItem* item = GetScene()->GetTemplates().CreateQtItem(QStringLiteral("Text"), parent, initial);
     if (item) {
         item->setParentItem(parent);
         item->setAcceptedMouseButtons(Qt::NoButton);
@@ -171,13 +179,6 @@ void TextElement::ApplyGeometry() {
     QQuickItem* item = Item();
     if (!item || !Object()) {
         return;
-    }
-    if (!styled_) {
-        // The item was just made: give it everything set before it existed.
-        styled_ = true;
-        ApplyFont();
-        ApplyLayoutOptions();
-        ApplyText();
     }
     const QSizeF size = Object()->size();
     item->setPosition(QPointF(margins_.left(), margins_.top()));
@@ -191,29 +192,38 @@ void TextElement::ApplyColor() {
     }
 }
 
-void TextElement::ApplyText() {
-    QQuickItem* item = Item();
-    if (!item) {
-        return;
+void TextElement::Apply(const Properties& properties) {
+    if (QQuickItem* item = Item()) {
+        for (const auto& [name, value] : properties) {
+            item->setProperty(name, value);
+        }
     }
+}
+
+void TextElement::ApplyText() {
+    Apply(TextProperties());
+}
+
+void TextElement::ApplyFont() {
+    Apply(FontProperties());
+}
+
+void TextElement::ApplyLayoutOptions() {
+    Apply(LayoutProperties());
+}
+
+TextElement::Properties TextElement::TextProperties() const {
     if (!isMarkup_) {
-        item->setProperty("textFormat", kPlainText);
-        item->setProperty("text", text_);
-        return;
+        return {{"textFormat", kPlainText}, {"text", text_}};
     }
     scene::Scene* scene = GetScene();
     const auto iconUrl = [scene](const QString& path) {
         return scene ? scene->GetResources().UrlFor(path) : QString();
     };
-    item->setProperty("textFormat", kStyledText);
-    item->setProperty("text", AppMarkup::ToStyledText(text_, iconUrl, fontSize_ * 1.2));
+    return {{"textFormat", kStyledText}, {"text", AppMarkup::ToStyledText(text_, iconUrl, fontSize_ * 1.2)}};
 }
 
-void TextElement::ApplyFont() {
-    QQuickItem* item = Item();
-    if (!item) {
-        return;
-    }
+TextElement::Properties TextElement::FontProperties() const {
     QFont font(fontFamily_);
     font.setPixelSize(std::max(1, int(std::lround(fontSize_))));
     font.setWeight(QFont::Weight(fontStyles_ & Bold ? std::max(fontWeight_, 700) : fontWeight_));
@@ -221,29 +231,23 @@ void TextElement::ApplyFont() {
     font.setUnderline(fontStyles_ & Underline);
     font.setStrikeOut(fontStyles_ & Strikethrough);
     font.setCapitalization(fontStyles_ & UpperCase ? QFont::AllUppercase : QFont::MixedCase);
-    item->setProperty("font", font);
     if (lineSpacing_ == 0) {
-        item->setProperty("lineHeightMode", kProportionalLineHeight);
-        item->setProperty("lineHeight", 1.0);
-    } else {
-        const double natural = QFontMetricsF(font).height();
-        item->setProperty("lineHeightMode", kFixedLineHeight);
-        item->setProperty("lineHeight", std::max(1.0, natural + fontSize_ * lineSpacing_ / 100.0));
+        return {{"font", font}, {"lineHeightMode", kProportionalLineHeight}, {"lineHeight", 1.0}};
     }
+    const double natural = QFontMetricsF(font).height();
+    return {{"font", font},
+            {"lineHeightMode", kFixedLineHeight},
+            {"lineHeight", std::max(1.0, natural + fontSize_ * lineSpacing_ / 100.0)}};
 }
 
-void TextElement::ApplyLayoutOptions() {
-    QQuickItem* item = Item();
-    if (!item) {
-        return;
-    }
+TextElement::Properties TextElement::LayoutProperties() const {
     const int horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
     const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    item->setProperty("horizontalAlignment", horizontal[horizontal_]);
-    item->setProperty("verticalAlignment", vertical[vertical_]);
-    item->setProperty("wrapMode", wordWrap_ ? kWrap : kNoWrap);
-    item->setProperty("elide", overflow_ == Ellipsis ? kElideRight : kElideNone);
-    item->setClip(overflow_ == Truncate);
+    return {{"horizontalAlignment", horizontal[horizontal_]},
+            {"verticalAlignment", vertical[vertical_]},
+            {"wrapMode", wordWrap_ ? kWrap : kNoWrap},
+            {"elide", overflow_ == Ellipsis ? kElideRight : kElideNone},
+            {"clip", overflow_ == Truncate}};
 }
 
 void TextElement::Changed() {

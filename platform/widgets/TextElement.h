@@ -4,6 +4,10 @@
 #include "platform/widgets/Graphic.h"
 
 #include <QMarginsF>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace varnholm::widgets {
 
@@ -83,9 +87,16 @@ protected:
     void ApplyGeometry() override;
 
 private:
+    /// Qt Quick Text properties by name, in the order they are set.
+    using Properties = std::vector<std::pair<const char*, QVariant>>;
+
+    void Apply(const Properties& properties);
     void ApplyText();
     void ApplyFont();
     void ApplyLayoutOptions();
+    Properties TextProperties() const;
+    Properties FontProperties() const;
+    Properties LayoutProperties() const;
     void Changed();
 
     QString text_;
@@ -100,7 +111,6 @@ private:
     Overflow overflow_ = OverflowVisible;
     bool wordWrap_ = true;
     QMarginsF margins_;
-    bool styled_ = false;
 };
 
 }  // namespace varnholm::widgets

@@ -17,6 +17,8 @@ namespace varnholm::bench {
 namespace {
 
 constexpr int kFlights = 2000;
+/// Launches of each kind for the start and memory figures.
+constexpr int kStartRuns = 5;
 const std::string kDepartures = "airports/qev/departures/utc";
 
 }  // namespace
@@ -68,7 +70,7 @@ BenchRun::ProbeResult BenchRun::RunProbe(const QStringList& arguments, int fligh
     return result;
 }
 
-double BenchRun::MedianOf(int runs, const QStringList& arguments, const QString& key, bool ready) {
+double BenchRun::MedianOf(int runs, const QStringList& arguments, const QString& key) {
     std::vector<double> values;
     for (int run = 0; run < runs; ++run) {
         const ProbeResult result = RunProbe(arguments, kFlights);
@@ -76,9 +78,7 @@ double BenchRun::MedianOf(int runs, const QStringList& arguments, const QString&
             ++failures_;
             return 0;
         }
-        if (ready && result.readyMs) {
-            values.push_back(*result.readyMs);
-        } else if (!ready && result.values.count(key)) {
+        if (result.values.count(key)) {
             values.push_back(result.values.at(key));
         }
     }
@@ -109,15 +109,34 @@ int BenchRun::Measure(const QStringList& only) {
     const auto wanted = [&only](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     const auto ratio = [](double value, double baseline) { return baseline > 0 ? value / baseline : 0.0; };
     if (wanted("start") || wanted("memory")) {
-        const double bare = MedianOf(3, {QStringLiteral("start-bare")}, {}, true);
-        const double app = MedianOf(3, {QStringLiteral("start-app")}, {}, true);
-        const double bareRss = MedianOf(1, {QStringLiteral("start-bare")}, QStringLiteral("rss"));
-        const double appRss = MedianOf(1, {QStringLiteral("start-app")}, QStringLiteral("rss"));
+        std::vector<double> bareReady, appReady, bareRss, appRss;
+        const auto sample = [this](const QString& probe, std::vector<double>& ready, std::vector<double>& rss) {
+            const ProbeResult result = RunProbe({probe}, kFlights);
+            if (!result.ok) {
+                ++failures_;
+                return;
+            }
+            if (result.readyMs) {
+                ready.push_back(*result.readyMs);
+            }
+            if (result.values.count(QStringLiteral("rss"))) {
+                rss.push_back(result.values.at(QStringLiteral("rss")));
+            }
+        };
+        // The two launches take turns, so that a change in the machine's load falls on both.
+        for (int run = 0; run < kStartRuns; ++run) {
+            sample(QStringLiteral("start-bare"), bareReady, bareRss);
+            sample(QStringLiteral("start-app"), appReady, appRss);
+        }
+        const double bare = ProcessStats::Median(bareReady);
+        const double app = ProcessStats::Median(appReady);
+        const double bareMemory = ProcessStats::Median(bareRss);
+        const double appMemory = ProcessStats::Median(appRss);
         if (wanted("start")) {
             Report(QStringLiteral("start"), ratio(app, bare), 2.5);
         }
         if (wanted("memory")) {
-            Report(QStringLiteral("memory"), ratio(appRss, bareRss), 2);
+            Report(QStringLiteral("memory"), ratio(appMemory, bareMemory), 2);
         }
     }
     if (wanted("scroll") || wanted("scroll-growth")) {

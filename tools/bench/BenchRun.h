@@ -31,7 +31,7 @@ private:
     };
 
     ProbeResult RunProbe(const QStringList& arguments, int flights = 0);
-    double MedianOf(int runs, const QStringList& arguments, const QString& key, bool ready = false);
+    double MedianOf(int runs, const QStringList& arguments, const QString& key);
     double ParseMs() const;
     void Report(const QString& name, double value, double limit);
 
