@@ -37,6 +37,12 @@ CentredCell Centred(AppDriver& app, const QString& wheelName) {
     return nearest;
 }
 
+/// The window point at the middle of a wheel, where a finger would start turning it.
+QPointF WheelMiddle(AppDriver& app, const QString& wheelName) {
+    scene::SceneObject* wheel = app.GetApp().GetScene().Root()->FindDescendant(wheelName);
+    return wheel ? wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2)) : QPointF();
+}
+
 void OpenVarnholmLounge(AppDriver& app) {
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     ASSERT_TRUE(app.TapNamed("Lounges"));
@@ -65,8 +71,15 @@ TEST(VisitPickersJourney, AFlickedTimeWheelComesToRestOnAValueAndDoneTakesWhatTh
     // Dragging the minutes down brings an earlier quarter to the line.
     app.Swipe(QStringLiteral("Minutes"), QPointF(0, -36));
     app.Settle();
+    const CentredCell earlier = Centred(app, QStringLiteral("Minutes"));
+    EXPECT_NEAR(earlier.offset, 0, 0.5);
+    // A slow drag let go a little past half a cell settles on the next value, not between two.
+    const double scale = app.GetApp().GetScene().ScaleFactor();
+    app.Scroll(WheelMiddle(app, QStringLiteral("Minutes")), QPointF(0, -20 * scale));
+    app.Settle();
     const CentredCell minute = Centred(app, QStringLiteral("Minutes"));
     EXPECT_NEAR(minute.offset, 0, 0.5);
+    EXPECT_NE(minute.text, earlier.text);
 
     ASSERT_TRUE(app.TapText("Done"));
     app.Settle();
