@@ -5,12 +5,16 @@
 
 #include "shell/util/Debug.h"
 
+#include "platform/layout/LayoutRebuilder.h"
+#include "platform/layout/StackLayoutGroup.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/text/Format.h"
 #include "platform/tween/ValueTween.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace varnholm {
 
@@ -67,22 +71,46 @@ void FormProgressIndicator::Init(int steps) {
 }
 
 void FormProgressIndicator::FitTrackToMarks() {
-    // The marks share the row in equal cells, each at its cell's left; the track runs from the
-    // first mark's middle to the last one's, so that a full fill ends on the last mark.
+    // The marks run evenly from the row's left end to its right end, and the track from the first
+    // mark's middle to the last one's, so that a full fill ends on the last mark.
     scene::SceneObject* track = fill_ ? fill_->Object() : nullptr;
-    if (!track || marks_.size() < 2) {
+    scene::SceneObject* row = startStep_->Object()->Parent();
+    if (!track || !row || marks_.size() < 2) {
         return;
     }
-    const double count = double(marks_.size());
-    const double half = startStep_->Object()->Size().x() / 2;
-    track->SetAnchors({0, track->AnchorMin().y()}, {(count - 1) / count, track->AnchorMax().y()});
-    track->SetSizeDelta({0, track->SizeDelta().y()});
-    track->SetAnchoredPosition({half, track->AnchoredPosition().y()});
+    const double markWidth = startStep_->Object()->Size().x();
+    if (auto* layout = row->GetComponent<layout::HorizontalLayoutGroup>()) {
+        const double count = double(marks_.size());
+        layout->SetSpacing(std::max(0.0, (row->Size().x() - markWidth * count) / (count - 1)));
+        layout::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    }
+    track->SetAnchors({0, track->AnchorMin().y()}, {1, track->AnchorMax().y()});
+    track->SetSizeDelta({-markWidth, track->SizeDelta().y()});
+    track->SetAnchoredPosition({0, track->AnchoredPosition().y()});
+}
+
+void FormProgressIndicator::OnResized() {
+    FitTrackToMarks();
+    if (!(labelTween_ && labelTween_->IsActive()) && labelHome_ && labelStep_ < marks_.size()) {
+        stepLabel_->Object()->SetAnchoredPosition({LabelX(int(labelStep_)), labelHome_->y()});
+    }
+}
+
+double FormProgressIndicator::LabelX(int step) const {
+    // The step's name stands under the middle of its mark, kept inside the row: the first one
+    // starts at the form's margin and the last one ends there.
+    scene::SceneObject* row = startStep_->Object()->Parent();
+    const double rowWidth = row ? row->Size().x() : 0;
+    const double textWidth = stepLabel_->PreferredWidth();
+    const double centre = marks_[std::size_t(step)]->AnchoredPosition().x();
+    return labelHome_->x() + std::clamp(centre - textWidth / 2, 0.0, std::max(0.0, rowWidth - textWidth));
 }
 
 void FormProgressIndicator::Reset() {
     running_.Clear();
     fillTween_.reset();
+    labelTween_.reset();
+    labelStep_ = 0;
     for (const auto& mark : marks_) {
         if (mark) {
             mark->SetStepEnabled(false);
@@ -141,16 +169,23 @@ void FormProgressIndicator::GoToStep(int step) {
     fillTween_ = grow;
     (void)PopupTweens::Play(grow, running_);
     if (step >= 0 && std::size_t(step) < marks_.size() && marks_[std::size_t(step)] && labelHome_) {
-        const QPointF to(marks_[std::size_t(step)]->AnchoredPosition().x() + labelHome_->x(), labelHome_->y());
-        const scene::ScenePtr<scene::SceneObject> label(stepLabel_->Object());
-        (void)PopupTweens::Play(tween::To<QPointF>([label] { return label ? label->AnchoredPosition() : QPointF(); },
-                                                   [label](const QPointF& at) {
-                                                       if (label) {
-                                                           label->SetAnchoredPosition(at);
-                                                       }
-                                                   },
-                                                   to, tween::Seconds(StepSeconds)),
-                                running_);
+        // The place under the mark is read on every frame of the move: the marks may still be
+        // laid out anew while it runs, as when a form goes straight on before its first frame.
+        const QPointF from = stepLabel_->Object()->AnchoredPosition();
+        if (labelTween_) {
+            labelTween_->Kill();
+        }
+        labelStep_ = std::size_t(step);
+        auto move = tween::To<double>([] { return 0.0; },
+                                      [self, from, step](const double& t) {
+                                          if (self) {
+                                              const QPointF to(self->LabelX(step), self->labelHome_->y());
+                                              self->stepLabel_->Object()->SetAnchoredPosition(from + (to - from) * t);
+                                          }
+                                      },
+                                      1.0, tween::Seconds(StepSeconds));
+        labelTween_ = move;
+        (void)PopupTweens::Play(move, running_);
     }
 }
 

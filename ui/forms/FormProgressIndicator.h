@@ -39,9 +39,11 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroying() override { running_.Dispose(); }
+    void OnResized() override;
 
 private:
     void FitTrackToMarks();
+    double LabelX(int step) const;
     FormProgressIndicatorStepController* TakeMiddleMark(std::size_t poolIndex);
     void ShowLabel(int step);
 
@@ -57,6 +59,9 @@ private:
     std::vector<scene::ScenePtr<FormProgressIndicatorStepController>> marks_;
     std::vector<scene::ScenePtr<FormProgressIndicatorStepController>> middlePool_;
     std::optional<QPointF> labelHome_;
+    /// The step whose mark the label stands under, or is moving to.
+    std::size_t labelStep_ = 0;
+    std::shared_ptr<tween::Tween> labelTween_;
     std::shared_ptr<tween::Tween> fillTween_;
     rx::CompositeDisposable running_;
 };

@@ -102,7 +102,7 @@ PickerDay::BarGeometry PickerDay::ComputeBar(bool firstOfRange, bool lastOfRange
     BarGeometry bar;
     // A day that opens a row or a month carries the bar back to the row's start.
     bar.left = !firstOfRange && startsRow ? -centre : 0;
-    bar.right = lastOfRange ? 0 : (endsRow ? rowWidth - centre : spacing);
+    bar.right = lastOfRange ? 0 : (endsRow ? rowWidth - centre : spacing + BarOverlap);
     return bar;
 }
 

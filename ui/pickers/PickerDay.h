@@ -36,6 +36,9 @@ class PickerDay : public scene::Component {
 public:
     /// Units per second at which the range bar grows.
     static constexpr double BarSpeed = 1000;
+    /// How far a bar that runs on to the next day reaches under that day's bar, so that the two
+    /// antialiased edges at a fractional position leave no pale seam between them.
+    static constexpr double BarOverlap = 1;
 
     PickerDayStatus Status() const { return status_; }
     /// Applies the look of the status; the status it already has changes nothing.

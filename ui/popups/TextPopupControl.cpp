@@ -12,8 +12,9 @@
 namespace varnholm {
 namespace {
 
-// A veil as strong as the final blur hides the screen behind almost entirely.
-constexpr double kStrongestVeil = 0.96;
+// A veil as strong as the final blur hides the screen behind almost entirely: a headline behind
+// that still shows through would read as a second text under the popup's own.
+constexpr double kStrongestVeil = 0.985;
 
 }  // namespace
 

@@ -41,9 +41,14 @@ SceneObject {
         }
         SceneObject {
             objectName: "Input"
-            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-32, -8)
+            // The field's own 12-unit text margins bring the text to 16 units inside the box,
+            // where the other form fields start theirs; the placeholder keeps the same margins.
+            anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, -8)
             InputField { id: input; contentType: InputField.Password; fontSize: 16; textColor: "#0c2645"; placeholder: placeholder }
-            TextElement { id: placeholder; fontFamily: "Inter"; fontSize: 16; color: "#8a97a8"; raycastTarget: false }
+            SceneObject {
+                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
+                TextElement { id: placeholder; fontFamily: "Inter"; fontSize: 16; color: "#8a97a8"; raycastTarget: false }
+            }
         }
     }
     SceneObject {

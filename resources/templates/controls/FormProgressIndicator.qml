@@ -25,8 +25,9 @@ SceneObject {
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 0.5)
         anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(0, 16)
         HorizontalLayoutGroup {
+            // The indicator sets the spacing that spreads the marks from end to end.
             childControlWidth: false; childControlHeight: false
-            childForceExpandWidth: true; childForceExpandHeight: false
+            childForceExpandWidth: false; childForceExpandHeight: false
         }
         SceneObject {
             objectName: "StartStep"
@@ -70,7 +71,7 @@ SceneObject {
         }
     }
     SceneObject {
-        // Starts at its step's dot, so that the first step's name keeps to the form's margin.
+        // Starts at the form's margin; the indicator moves it under each step's mark.
         objectName: "StepLabel"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
         anchoredPosition: Qt.point(0, 4); sizeDelta: Qt.point(120, 20)

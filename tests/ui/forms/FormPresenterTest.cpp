@@ -4,6 +4,7 @@
 
 #include "platform/rx/Subject.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/TextElement.h"
 
 #include <map>
 
@@ -117,11 +118,17 @@ TEST_F(FormPresenterTest, PagesMoveOnlyWhenValidAndBackWalksBackThroughThem) {
     TripDetailsForm* form = MakeForm(3);
     ASSERT_NE(form->Indicator(), nullptr);
     EXPECT_EQ(form->Indicator()->StepMarks().size(), 3u);
-    // The track runs from the first mark's middle to the last one's.
+    // The marks span the indicator from end to end; the track runs from the first mark's middle
+    // to the last one's.
     scene::SceneObject* indicator = form->Indicator()->Object();
+    const scene::CanvasRect bounds = indicator->WorldRect();
+    const scene::CanvasRect start = indicator->FindDescendant(u"StartStep")->WorldRect();
+    const scene::CanvasRect end = indicator->FindDescendant(u"EndStep")->WorldRect();
     const scene::CanvasRect track = indicator->FindDescendant(u"Track")->WorldRect();
-    EXPECT_NEAR(track.x, indicator->FindDescendant(u"StartStep")->WorldRect().Center().x(), 0.5);
-    EXPECT_NEAR(track.Right(), indicator->FindDescendant(u"EndStep")->WorldRect().Center().x(), 0.5);
+    EXPECT_NEAR(start.x, bounds.x, 0.5);
+    EXPECT_NEAR(end.Right(), bounds.Right(), 0.5);
+    EXPECT_NEAR(track.x, start.Center().x(), 0.5);
+    EXPECT_NEAR(track.Right(), end.Center().x(), 0.5);
     EXPECT_TRUE(Shown(0));
     EXPECT_TRUE(views.empty());  // the form and its first page report nothing on opening
 
@@ -138,6 +145,25 @@ TEST_F(FormPresenterTest, PagesMoveOnlyWhenValidAndBackWalksBackThroughThem) {
     harness_.Settle();
     EXPECT_NEAR(form->Indicator()->FillAmount(), 0.5, 1e-6);
     EXPECT_EQ(form->Indicator()->CurrentStep(), 1);
+    // The step's name stands centred under the middle mark.
+    scene::SceneObject* stepName = harness_.FindVisibleText(QStringLiteral("Step 2"));
+    ASSERT_NE(stepName, nullptr);
+    const double nameWidth = stepName->GetComponent<widgets::TextElement>()->PreferredWidth();
+    const scene::CanvasRect middle = form->Indicator()->StepMarks()[1]->Object()->WorldRect();
+    EXPECT_NEAR(stepName->WorldRect().x + nameWidth / 2, middle.Center().x(), 1);
+
+    Fill(1, QStringLiteral("VH 123"));
+    TapNext(1);
+    harness_.Clock().Advance(std::chrono::milliseconds(600));
+    harness_.Settle();
+    // The last step's name ends at the indicator's right edge instead of running past it.
+    scene::SceneObject* lastName = harness_.FindVisibleText(QStringLiteral("Step 3"));
+    ASSERT_NE(lastName, nullptr);
+    const double lastWidth = lastName->GetComponent<widgets::TextElement>()->PreferredWidth();
+    EXPECT_NEAR(lastName->WorldRect().x + lastWidth, bounds.Right(), 1);
+    EXPECT_TRUE(form->OverrideBack(false));
+    harness_.Clock().Advance(std::chrono::milliseconds(600));
+    harness_.Settle();
 
     EXPECT_TRUE(form->OverrideBack(false));
     harness_.Settle();

@@ -81,6 +81,10 @@ TEST_F(CalendarPickerControlTest, TapsPickARangeWithinTheLongestAllowedAndKeepTh
     // The bar runs through the days between; Monday the 18th opens a row and carries it from the start.
     EXPECT_TRUE(calendar->DayCell(QDate(2027, 1, 15))->IsBarShown());
     EXPECT_LT(calendar->DayCell(QDate(2027, 1, 18))->BarEdges().x(), 0);
+    // Each day's bar reaches a little under the next day's, so no pale seam shows between them.
+    const scene::CanvasRect thursday = calendar->DayCell(QDate(2027, 1, 14))->Object()->WorldRect();
+    const scene::CanvasRect friday = calendar->DayCell(QDate(2027, 1, 15))->Object()->WorldRect();
+    EXPECT_GT(thursday.Center().x() + calendar->DayCell(QDate(2027, 1, 14))->BarEdges().y(), friday.Center().x());
 
     // A third tap starts again.
     TapDay(*calendar, QDate(2027, 1, 14));

@@ -225,9 +225,13 @@ void AddPopupEntries(std::vector<Entry>& entries) {
                                                                  QStringLiteral("Generic.Button.Ok"), false));
                        }});
     entries.push_back({"SplashPopup", [](App& app) {
-                           auto splash = std::make_shared<SplashPopupVM>(SampleContent(
-                               QStringLiteral("Travelling.Home"), FooterButtonStyle(QStringLiteral("SignUp.Continue")),
-                               ColorName::MainText));
+                           // On the blue panel the button is white with blue text, as the survey's is.
+                           FooterButtonStyle button(QStringLiteral("SignUp.Continue"));
+                           button.BackgroundColor = ColorName::OffWhiteBackground;
+                           button.BackgroundPressedColor = ColorName::MediumGrayBackground;
+                           button.ForegroundColor = ColorName::BrightBlue;
+                           auto splash = std::make_shared<SplashPopupVM>(
+                               SampleContent(QStringLiteral("Travelling.Home"), button, ColorName::MainText));
                            splash->BackgroundColorName.SetValue(ColorName::BrightBlue);
                            (void)app.Overlay().Show(splash);
                        }});
