@@ -108,6 +108,7 @@ void AddShellEntries(std::vector<Entry>& entries) {
                        TitleBarWith([] { return std::make_shared<HiddenTitleBarWithDarkStatusBar>(); },
                                     Backdrop::LightFormUntitled)});
     entries.push_back({"SearchBar", [](App& app) {
+                           app.Navigation().AddContentPresenter<TravelPresenter>(true);
                            auto options = std::make_shared<TitleBarOptions>();
                            options->TitleKey = QStringLiteral("Flights.Title");
                            options->SearchBarOptions = SearchBarOptions{.showSearch = true, .placeholderTextKey = {}};
