@@ -125,12 +125,16 @@ TransitionPtr SideMenu::Animate(bool opening) {
     const double panelTo = opening ? 0 : (panel ? -panel->Size().x() : 0);
     const double screensFrom = screens ? screens->AnchoredPosition().x() / 270.0 : 0;
     const double screensTo = opening ? 1 : 0;
+    const QPointer<scene::CanvasGroup> titleBar = titleBarGroup;
     auto moveScreens =
         tween::To<double>([screensFrom] { return screensFrom; },
-                          [screens](const double& t) {
+                          [screens, titleBar](const double& t) {
                               if (screens) {
                                   screens->SetAnchoredPosition({270 * t, screens->AnchoredPosition().y()});
                                   screens->SetLocalScale({1, 1 - 0.2 * t});
+                              }
+                              if (titleBar) {
+                                  titleBar->SetAlpha(1 - t);
                               }
                           },
                           screensTo, tween::Seconds(0.25));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Button.h"
@@ -7,6 +8,8 @@
 #include "shell/chrome/ActionBarItem.h"
 #include "shell/screens/TransitionLibrary.h"
 #include "shell/screens/View.h"
+
+#include <QPointer>
 
 #include <map>
 
@@ -23,6 +26,7 @@ class SideMenu : public View {
     Q_PROPERTY(varnholm::scene::SceneObject* content MEMBER content REQUIRED)
     Q_PROPERTY(varnholm::ContentHostControl* footerContent MEMBER footerContent REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* screenClickBlocker MEMBER _screenClickBlocker REQUIRED)
+    Q_PROPERTY(varnholm::scene::CanvasGroup* titleBarGroup MEMBER titleBarGroup)
 
 public:
     static constexpr double SlideOutDuration = 0.25;
@@ -50,6 +54,9 @@ public:
     scene::SceneObject* content = nullptr;
     ContentHostControl* footerContent = nullptr;
     widgets::Button* _screenClickBlocker = nullptr;
+    /// The title bar, faded out while the menu is open: it stays where it is while the screens
+    /// move aside, and its words would show cut off beside the panel.
+    QPointer<scene::CanvasGroup> titleBarGroup;
 
 protected:
     void OnDestroying() override;

@@ -12,9 +12,9 @@ namespace scene {
 class Scene;
 }
 
-/// Chooses how the shell's canvases scale from their 375 x 667 reference when it is created: a
-/// screen narrower than that shape scales by width, so nothing is cut at the sides; any other
-/// screen scales by height, so a tall layout fits.
+/// Chooses how the shell's canvases scale from their 375 x 667 reference when it is created, and
+/// again whenever the window changes shape: a screen narrower than that shape scales by width, so
+/// nothing is cut at the sides; any other screen scales by height, so a tall layout fits.
 class CanvasScalerSettings : public scene::Component {
     Q_OBJECT
 
@@ -27,6 +27,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnResized() override;
+
+private:
+    void ApplyMatch();
 };
 
 }  // namespace varnholm

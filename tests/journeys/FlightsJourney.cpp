@@ -1,4 +1,5 @@
 #include "tests/journeys/support/AccountSteps.h"
+#include "tests/journeys/support/LegibilitySteps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ TEST(FlightsJourney, AFollowedFlightIsStillFollowedAfterARestartUntilItIsUnfollo
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Settle();
     EXPECT_TRUE(app.Shows("Stop following"));
+    // The followed flight's button turns pale; its words must still read on it.
+    EXPECT_GE(DrawnContrast(app, QStringLiteral("Stop following")), 4.5);
+    EXPECT_GE(DrawnContrast(app, QStringLiteral("Terminal")), 4.5);
     Shot(app, QStringLiteral("Followed"));
 
     app.Restart();

@@ -24,8 +24,12 @@ TEST(WholeAppJourney, AReturningTravellerOpensTheDeparturesFromTheMenuAgainstThe
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     EXPECT_FALSE(app.Shows("Continue to the app"));
     ASSERT_TRUE(app.TapNamed("MenuButton"));
+    // The title bar stays put while the screens move aside: it fades out rather than show its
+    // title cut off beside the panel.
+    EXPECT_FALSE(app.Shows("Varnholm Airport")) << app.VisibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(app.TapText("Flights"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("DEPARTURES"); }));
+    EXPECT_TRUE(app.Shows("Flights")) << "the title bar is back with the new screen's title";
     EXPECT_TRUE(Reached(app, "GET", "airports/qev/departures")) << "the flights screen reads the sandbox's board";
     // The title bar changed while the menu slid away: the screens still use the whole width.
     const scene::SceneObject* screens = app.GetApp().Shell().contentArea->Parent();

@@ -57,8 +57,7 @@ void FlightCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 
     vm.BackgroundColor.Subscribe(bindings,
                                  [this](const ColorName& color) { _background->SetColor(PaletteColor(color)); });
-    vm.ToggleMyFlightColor.Subscribe(
-        bindings, [this](const ColorName& color) { _toggleMyFlightBackground->SetColor(PaletteColor(color)); });
+    vm.ToggleMyFlightColor.Subscribe(bindings, [this](const ColorName& color) { PaintFollowButton(color); });
     rx::CombineLatest(vm.RemarkColor.AsObservable(), vm.RemarkHasBackground.AsObservable())
         .Subscribe(bindings, [this](const std::tuple<ColorName, bool>& remark) {
             PaintRemark(std::get<0>(remark), std::get<1>(remark));
@@ -85,6 +84,14 @@ void FlightCardControl::PaintRemark(ColorName color, bool hasBackground) {
     _remarkBorder->SetColor(remark);
     _remarkBackground->SetColor(hasBackground ? remark : PaletteColor(ColorName::MainText));
     _remarkText->SetColor(hasBackground ? PaletteColor(ColorName::MainText) : remark);
+}
+
+void FlightCardControl::PaintFollowButton(ColorName color) {
+    _toggleMyFlightBackground->SetColor(PaletteColor(color));
+    // A followed flight's button is a pale one: white text on it could not be read.
+    if (widgets::TextElement* label = _toggleMyFlightLabel->TextObject()) {
+        label->SetColor(PaletteColor(color == ColorName::BrightBlue ? ColorName::MainText : ColorName::BackgroundDark));
+    }
 }
 
 void FlightCardControl::AnimateDetails(bool show, double seconds) {

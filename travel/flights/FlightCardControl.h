@@ -55,6 +55,7 @@ protected:
 private:
     /// Opens or closes the details area; a duration of 0 sets the end state at once.
     void AnimateDetails(bool show, double seconds);
+    void PaintFollowButton(ColorName color);
     void PaintRemark(ColorName color, bool hasBackground);
 
     widgets::Picture* _background = nullptr;

@@ -164,7 +164,7 @@ SceneObject {
             id: checkIn
             objectName: "CheckIn"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(16, -16); sizeDelta: Qt.point(150, 44)
+            anchoredPosition: Qt.point(16, -38); sizeDelta: Qt.point(150, 44)
             SceneObject {
                 objectName: "Label"
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
@@ -183,7 +183,7 @@ SceneObject {
             id: belt
             objectName: "Belt"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-            anchoredPosition: Qt.point(16, -16); sizeDelta: Qt.point(170, 64)
+            anchoredPosition: Qt.point(16, -28); sizeDelta: Qt.point(170, 64)
             SceneObject {
                 objectName: "Label"
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
@@ -207,7 +207,7 @@ SceneObject {
         SceneObject {
             objectName: "Follow"
             anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1)
-            anchoredPosition: Qt.point(-16, -24); sizeDelta: Qt.point(164, 44)
+            anchoredPosition: Qt.point(-16, -38); sizeDelta: Qt.point(164, 44)
             Button { id: followButton; targetGraphic: followBackground }
             Picture {
                 id: followBackground; source: "travel/pill"; drawMode: Picture.Sliced; color: "#0074f2"

@@ -21,7 +21,7 @@ SceneObject {
     SceneObject {
         objectName: "Accent"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5)
-        sizeDelta: Qt.point(6, -24)
+        anchoredPosition: Qt.point(8, 0); sizeDelta: Qt.point(6, -24)
         Picture { id: accent; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 3; borderRight: 3; borderTop: 3; borderBottom: 3; raycastTarget: false }
     }
     SceneObject {

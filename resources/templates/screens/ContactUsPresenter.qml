@@ -20,21 +20,36 @@ SceneObject {
         ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
         SceneObject {
             objectName: "Hero"
-            sizeDelta: Qt.point(0, 120)
-            LayoutElement { preferredHeight: 120 }
-            Picture { source: "travel/contact"; drawMode: Picture.Simple; raycastTarget: false }
+            sizeDelta: Qt.point(0, 140)
+            LayoutElement { preferredHeight: 140 }
+            Picture {
+                source: "travel/rounded"; drawMode: Picture.Sliced; color: "#0c2645"; raycastTarget: false
+                borderLeft: 8; borderRight: 8; borderTop: 8; borderBottom: 8
+            }
+            // The drawing keeps its shape on every width: it stays at the right, the corner circle
+            // at the bottom left, and the texts take what is left.
+            SceneObject {
+                objectName: "Corner"
+                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0); sizeDelta: Qt.point(80, 50)
+                Picture { source: "travel/contact-corner"; drawMode: Picture.Simple; raycastTarget: false }
+            }
+            SceneObject {
+                objectName: "Art"
+                anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1); sizeDelta: Qt.point(170, 120)
+                Picture { source: "travel/contact"; drawMode: Picture.Simple; preserveAspect: true; raycastTarget: false }
+            }
             SceneObject {
                 objectName: "Title"
-                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 1)
-                anchoredPosition: Qt.point(16, -20); sizeDelta: Qt.point(150, 56)
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1)
+                anchoredPosition: Qt.point(16, -20); sizeDelta: Qt.point(-190, 56)
                 TextElement { id: heroTitle; fontSize: 19; fontWeight: 700; color: "#ffffff"; wordWrap: true; verticalAlignment: TextElement.Top }
                 LocalizedTextLabel { localizedKey: "Contact.Heading"; textObject: heroTitle }
             }
             SceneObject {
                 objectName: "Hours"
-                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0); pivot: Qt.point(0, 0)
-                anchoredPosition: Qt.point(16, 16); sizeDelta: Qt.point(190, 36)
-                TextElement { id: heroHours; fontSize: 12; color: "#cfe0f5"; wordWrap: true; verticalAlignment: TextElement.Bottom }
+                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0, 0)
+                anchoredPosition: Qt.point(16, 14); sizeDelta: Qt.point(-32, 18)
+                TextElement { id: heroHours; fontSize: 12; color: "#cfe0f5"; verticalAlignment: TextElement.Bottom }
                 LocalizedTextLabel { localizedKey: "Contact.Hours"; textObject: heroHours }
             }
         }

@@ -11,34 +11,7 @@ SceneObject {
     CanvasGroup {}
     Picture { color: "#f2f5f9" }
 
-    SceneObject {
-        objectName: "Hero"
-        anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-        sizeDelta: Qt.point(0, 180)
-        Picture { source: "travel/home-hero"; drawMode: Picture.Simple }
-        SceneObject {
-            objectName: "Greeting"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -20); sizeDelta: Qt.point(-32, 24)
-            TextElement { id: greetingText; fontSize: 15; fontWeight: 500; color: "#cfe0f5" }
-            LocalizedTextLabel { localizedKey: "Travel.Home.Greeting"; textObject: greetingText }
-        }
-        SceneObject {
-            objectName: "LocalTime"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -46); sizeDelta: Qt.point(-32, 44)
-            TextElement { id: localTime; fontSize: 38; fontWeight: 700; color: "#ffffff" }
-        }
-        SceneObject {
-            objectName: "LocalTimeLabel"
-            anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
-            anchoredPosition: Qt.point(0, -92); sizeDelta: Qt.point(-32, 18)
-            TextElement { id: localTimeLabel; fontSize: 12; color: "#cfe0f5" }
-            LocalizedTextLabel { localizedKey: "Travel.TimeView.LocalTime"; textObject: localTimeLabel }
-        }
-    }
-
-    // The cards scroll over the hero, one under the other; the news box takes room only while it shows.
+    // The hero and the cards scroll together, one under the other; the news box takes room only while it shows.
     SceneObject {
         objectName: "Scroller"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
@@ -51,6 +24,34 @@ SceneObject {
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 0)
             VerticalLayoutGroup { spacing: 16; paddingTop: 126; paddingLeft: 16; paddingRight: 16; paddingBottom: 16; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
             ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
+            // The hero scrolls with the cards, which overlap its lower edge.
+            SceneObject {
+                objectName: "Hero"
+                anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                sizeDelta: Qt.point(0, 180)
+                LayoutElement { ignoreLayout: true }
+                Picture { source: "travel/home-hero"; drawMode: Picture.Simple; raycastTarget: false }
+                SceneObject {
+                    objectName: "Greeting"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -20); sizeDelta: Qt.point(-32, 24)
+                    TextElement { id: greetingText; fontSize: 15; fontWeight: 500; color: "#cfe0f5" }
+                    LocalizedTextLabel { localizedKey: "Travel.Home.Greeting"; textObject: greetingText }
+                }
+                SceneObject {
+                    objectName: "LocalTime"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -46); sizeDelta: Qt.point(-32, 44)
+                    TextElement { id: localTime; fontSize: 38; fontWeight: 700; color: "#ffffff" }
+                }
+                SceneObject {
+                    objectName: "LocalTimeLabel"
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                    anchoredPosition: Qt.point(0, -92); sizeDelta: Qt.point(-32, 18)
+                    TextElement { id: localTimeLabel; fontSize: 12; color: "#cfe0f5" }
+                    LocalizedTextLabel { localizedKey: "Travel.TimeView.LocalTime"; textObject: localTimeLabel }
+                }
+            }
             SceneObject {
                 objectName: "Security"
                 anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)

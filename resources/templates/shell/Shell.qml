@@ -51,6 +51,7 @@ SceneObject {
         anchorMax: Qt.point(1, 1)
         pivot: Qt.point(0.5, 1)
         sizeDelta: Qt.point(0, 56)
+        CanvasGroup { id: titleBarFade }
         TitleBar {
             id: bar
             background: backgroundObject
@@ -252,6 +253,7 @@ SceneObject {
             content: entries
             footerContent: footerHost
             screenClickBlocker: blocker
+            titleBarGroup: titleBarFade
         }
         SceneObject {
             objectName: "ClickBlocker"

@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QMarginsF>
+#include <QQuickWindow>
 
 namespace varnholm {
 namespace {
@@ -169,6 +170,28 @@ TEST(CanvasScalerSettingsTest, NarrowScreensScaleByWidthAndTheShellMeasuresTheCa
         EXPECT_DOUBLE_EQ(navigation.ScaleFactor(), c.scale);
         EXPECT_EQ(navigation.ReferenceResolution(), QSizeF(375, 667));
         EXPECT_DOUBLE_EQ(navigation.ReferencePixelDensity(), 1);
+    }
+}
+
+TEST(CanvasScalerSettingsTest, AWindowThatChangesShapeScalesByTheRuleOfItsNewShape) {
+    testing::SceneHarness harness(QSize(375, 667));
+    scene::Scene& canvas = harness.GetScene();
+    scene::SceneObject* shell = harness.NewObject("Shell");
+    shell->FillParent();
+    shell->AddComponent<CanvasScalerSettings>();
+    ASSERT_EQ(canvas.MatchWidthOrHeight(), 1.0);
+
+    struct Case {
+        QSize window;
+        double scale;
+    };
+    // Taller than the reference: by width, so the layout keeps its 375 units across; wider: by height.
+    for (const Case& c : {Case{{412, 915}, 412 / 375.0}, Case{{768, 1024}, 1024 / 667.0}, Case{{375, 812}, 1.0}}) {
+        SCOPED_TRACE(c.window.width());
+        harness.Window().resize(c.window);
+        harness.RunFrames(2);
+        EXPECT_DOUBLE_EQ(canvas.ScaleFactor(), c.scale);
+        EXPECT_GE(canvas.CanvasSize().width(), 375 - 1e-9);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "travel/home/TravelPresenter.h"
 
 #include <QJsonObject>
 
@@ -29,7 +30,9 @@ enum class Backdrop { Home, LightForm, LightFormUntitled };
 std::function<void(App&)> TitleBarWith(std::function<std::shared_ptr<TitleBarOptions>()> makeOptions,
                                        Backdrop backdrop = Backdrop::Home) {
     return [makeOptions = std::move(makeOptions), backdrop](App& app) {
-        if (backdrop != Backdrop::Home) {
+        if (backdrop == Backdrop::Home) {
+            app.Navigation().AddContentPresenter<TravelPresenter>(true);
+        } else {
             app.Navigation().AddContentPresenter(std::make_shared<ResetPasswordPresenterVM>(RunningAccountContext()));
         }
         std::shared_ptr<TitleBarOptions> options = makeOptions();
@@ -67,8 +70,9 @@ void ShowTutorial(App& app) {
 void AddShellEntries(std::vector<Entry>& entries) {
     entries.push_back({"FirstRunSignupLoginPresenter",
                        [](App& app) { app.Navigation().AddContentPresenter<FirstRunSignupLoginPresenter>(true); }});
+    // The menu slides in over home, as a traveller opens it.
     entries.push_back({"SideMenu", [](App& app) {
-                           app.Navigation().AddContentPresenter<FirstRunSignupLoginPresenter>(true);
+                           app.Navigation().AddContentPresenter<TravelPresenter>(true);
                            app.Shell().sideMenu->Show();
                        }});
     entries.push_back(
@@ -104,6 +108,7 @@ void AddShellEntries(std::vector<Entry>& entries) {
                        TitleBarWith([] { return std::make_shared<HiddenTitleBarWithDarkStatusBar>(); },
                                     Backdrop::LightFormUntitled)});
     entries.push_back({"SearchBar", [](App& app) {
+                           app.Navigation().AddContentPresenter<TravelPresenter>(true);
                            auto options = std::make_shared<TitleBarOptions>();
                            options->TitleKey = QStringLiteral("Flights.Title");
                            options->SearchBarOptions = SearchBarOptions{.showSearch = true, .placeholderTextKey = {}};
