@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "tools/gallery/GalleryEntries.h"
 #include "tools/sandbox/Sandbox.h"
@@ -41,6 +43,16 @@ void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
         QThread::msleep(2);
     }
     Settle(clock);
+}
+
+/// Runs frames for as long as any are asked for, so that a picture never shows a slide or a fade
+/// half-way: a still screen asks for none. An endless motion (a spinner) is photographed after at
+/// most 3 s more.
+void SettleAnimations(ManualClock& clock, const scene::FrameLoop& frames) {
+    for (int frame = 0; frame < 180 && (frames.IsScheduled() || frames.HasFrameCallbacks()); ++frame) {
+        clock.Advance(std::chrono::milliseconds(17));
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The sandbox's demo password for the gallery's own sandbox; it exists only while the gallery runs.
@@ -127,6 +139,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
         Settle(clock);
         entry.open(app);
         SettleWithReplies(clock, airport->Services());
+        SettleAnimations(clock, app.GetScene().Frames());
         const QString path = QDir(folder).filePath(entry.name + QStringLiteral(".png"));
         if (!app.Window().grabWindow().save(path)) {
             std::fprintf(stderr, "varnholm-gallery: could not write %s\n", qPrintable(path));
