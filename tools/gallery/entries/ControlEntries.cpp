@@ -248,11 +248,12 @@ void AddInputSheets(std::vector<Entry>& entries) {
              password.Icon = QStringLiteral("ui/icon-eye");
              password.IsIconClickable = true;
              OpenSheet(app, QStringLiteral("InputFieldControl"),
+                       // The focused field comes last: its message stands under it, where a form leaves room.
                        {Caption(QStringLiteral("Empty")), empty, Caption(QStringLiteral("With text")), filled,
-                        Caption(QStringLiteral("Focused, invalid")), invalid, Caption(QStringLiteral("Valid")), valid,
-                        Caption(QStringLiteral("Read-only")), readOnly,
+                        Caption(QStringLiteral("Valid")), valid, Caption(QStringLiteral("Read-only")), readOnly,
                         Caption(QStringLiteral("Password with its icon button")),
-                        std::make_shared<InputFieldControlViewModel>(password)});
+                        std::make_shared<InputFieldControlViewModel>(password),
+                        Caption(QStringLiteral("Focused, invalid")), invalid});
          }});
     entries.push_back(
         {"CheckboxControl", [](App& app) {
@@ -369,16 +370,23 @@ void AddContainerSheets(std::vector<Entry>& entries) {
              footer->LeftAmountText.SetValue(QStringLiteral("3"));
              footer->LeftTypeText.SetValue(Sample("Items"));
              footer->PriceText.SetValue(QString::fromUtf8("24,90 €"));
-             auto bar = std::make_shared<TitleBarVM>(
-                 std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {}),
-                 Text(Sample("LoungeBooking"), 17), nullptr);
+             // As the cart and the lounge booking build theirs: the title centred beside the close button.
+             auto title = Text(Sample("LoungeBooking"), 17);
+             title->TextAlignment().SetValue(TextAlignmentOptions::Midline);
+             title->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+             title->VerticalAlignment().SetValue(VerticalAlignment::Center);
+             auto close =
+                 std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {});
+             close->VerticalAlignment().SetValue(VerticalAlignment::Center);
+             auto bar = std::make_shared<TitleBarVM>(close, title, nullptr);
+             // As the lounge booking's footer: the count and the total beside the button.
              auto side = std::make_shared<SideContentButtonVM>(
                  std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next"))),
-                 Text(Sample("Guests"), 15));
+                 footer);
              OpenSheet(app, QStringLiteral("TupleControl"),
                        {Caption(QStringLiteral("Tuple")), std::make_shared<TupleVM>(left, right),
-                        Caption(QStringLiteral("Title bar")), bar, Caption(QStringLiteral("Shopping footer")), footer,
-                        Caption(QStringLiteral("Button with side content")), side});
+                        Caption(QStringLiteral("Title bar")), bar,
+                        Caption(QStringLiteral("Shopping footer beside its button")), side});
          }});
 }
 
