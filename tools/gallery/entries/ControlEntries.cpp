@@ -319,6 +319,34 @@ std::shared_ptr<LabelControlViewModel> Text(const QString& text, float size = 15
     return std::make_shared<LabelControlViewModel>(style);
 }
 
+void AddLabelSheets(std::vector<Entry>& entries) {
+    entries.push_back({"LabelControl", [](App& app) {
+                           LabelStyle plain;
+                           plain.TextKey = QStringLiteral("Controls.Gallery.TileDescription");
+                           plain.FontSize = 15;
+                           plain.HorizontalAlignment = HorizontalAlignment::Stretch;
+                           LabelStyle dim = plain;
+                           dim.ColorName = ColorName::TextDim;
+                           dim.FontSize = 13;
+                           VoucherLabelStyle voucher;
+                           voucher.TextKey = QStringLiteral("Controls.Gallery.TileButton");
+                           voucher.FontSize = 15;
+                           OpenSheet(app, QStringLiteral("LabelControl"),
+                                     {Caption(QStringLiteral("Form title")),
+                                      std::make_shared<LabelControlViewModel>(
+                                          FormTitleLabelStyle(QStringLiteral("Controls.Gallery.LoungeBooking"))),
+                                      Caption(QStringLiteral("Text, wrapped to the width")),
+                                      std::make_shared<LabelControlViewModel>(plain),
+                                      Caption(QStringLiteral("Dim text")), std::make_shared<LabelControlViewModel>(dim),
+                                      Caption(QStringLiteral("Cart line, a literal text")),
+                                      std::make_shared<LabelControlViewModel>(
+                                          ShoppingCartLabelStyle(Sample("Subtotal"), TextAlignmentOptions::MidlineLeft,
+                                                                 HorizontalAlignment::Left, 14, Fonts::SemiBold)),
+                                      Caption(QStringLiteral("Voucher, as wide as its text")),
+                                      std::make_shared<LabelControlViewModel>(voucher)});
+                       }});
+}
+
 void AddContainerSheets(std::vector<Entry>& entries) {
     entries.push_back({"CardControl", [](App& app) {
                            auto card = [](const QString& text, bool selectable, bool selected, bool clickable) {
@@ -503,6 +531,7 @@ void AddControlEntries(std::vector<Entry>& entries) {
     AddButtonSheets(entries);
     AddInputSheets(entries);
     AddPictureSheets(entries);
+    AddLabelSheets(entries);
     AddContainerSheets(entries);
     AddLoadingSheets(entries);
     AddPagedSheets(entries);
