@@ -2,9 +2,9 @@
 #include "app/App.h"
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
-#include "platform/scene/FrameLoop.h"
-#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
+#include "shell/navigation/FrameRateGovernor.h"
+#include "shell/navigation/ViewManager.h"
 #include "tools/gallery/GalleryEntries.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -45,11 +45,11 @@ void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
     Settle(clock);
 }
 
-/// Runs frames for as long as any are asked for, so that a picture never shows a slide or a fade
-/// half-way: a still screen asks for none. An endless motion (a spinner) is photographed after at
-/// most 3 s more.
-void SettleAnimations(ManualClock& clock, const scene::FrameLoop& frames) {
-    for (int frame = 0; frame < 180 && (frames.IsScheduled() || frames.HasFrameCallbacks()); ++frame) {
+/// Runs frames until every animation that announced its end has ended, so that a picture never
+/// shows a slide or a fade half-way. An endless one (a spinner) is photographed after at most 3 s
+/// more. An empty frame input only asks the navigation's frame-rate rule whether anything moves.
+void SettleAnimations(ManualClock& clock, ViewManager& navigation) {
+    for (int frame = 0; frame < 180 && navigation.OnFrame({}) == FrameRateGovernor::kFastRate; ++frame) {
         clock.Advance(std::chrono::milliseconds(17));
         QCoreApplication::processEvents();
     }
@@ -139,7 +139,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
         Settle(clock);
         entry.open(app);
         SettleWithReplies(clock, airport->Services());
-        SettleAnimations(clock, app.GetScene().Frames());
+        SettleAnimations(clock, app.Navigation());
         const QString path = QDir(folder).filePath(entry.name + QStringLiteral(".png"));
         if (!app.Window().grabWindow().save(path)) {
             std::fprintf(stderr, "varnholm-gallery: could not write %s\n", qPrintable(path));
