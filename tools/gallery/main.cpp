@@ -3,6 +3,8 @@
 #include "app/AppSettings.h"
 #include "app/BackendServices.h"
 #include "platform/time/Clock.h"
+#include "shell/navigation/FrameRateGovernor.h"
+#include "shell/navigation/ViewManager.h"
 #include "tools/gallery/GalleryEntries.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -41,6 +43,16 @@ void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
         QThread::msleep(2);
     }
     Settle(clock);
+}
+
+/// Runs frames until every animation that announced its end has ended, so that a picture never
+/// shows a slide or a fade half-way. An endless one (a spinner) is photographed after at most 3 s
+/// more. An empty frame input only asks the navigation's frame-rate rule whether anything moves.
+void SettleAnimations(ManualClock& clock, ViewManager& navigation) {
+    for (int frame = 0; frame < 180 && navigation.OnFrame({}) == FrameRateGovernor::kFastRate; ++frame) {
+        clock.Advance(std::chrono::milliseconds(17));
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The sandbox's demo password for the gallery's own sandbox; it exists only while the gallery runs.
@@ -127,6 +139,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
         Settle(clock);
         entry.open(app);
         SettleWithReplies(clock, airport->Services());
+        SettleAnimations(clock, app.Navigation());
         const QString path = QDir(folder).filePath(entry.name + QStringLiteral(".png"));
         if (!app.Window().grabWindow().save(path)) {
             std::fprintf(stderr, "varnholm-gallery: could not write %s\n", qPrintable(path));

@@ -13,6 +13,9 @@
 namespace varnholm {
 namespace {
 
+// As the template's disabled tint of the icon.
+constexpr double kDisabledTextOpacity = 0.4;
+
 QColor Palette(ColorName name) {
     return ColorDefinitions::Instance().GetColor(name);
 }
@@ -32,10 +35,21 @@ void IconButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         row_->SetPadding(scene::RectOffset{double(m.left), double(m.right), double(m.top), double(m.bottom)});
     });
     vm.IconSpacing.Subscribe(bindings, [this](const float& spacing) { row_->SetSpacing(spacing); });
-    vm.IsEnabled.Subscribe(bindings, [this](const bool& enabled) { button_->SetInteractable(enabled); });
     vm.IconPath.Subscribe(bindings, [this](const QString& path) { LoadIcon(path); });
     vm.BackgroundColor.Subscribe(bindings, [this](const ColorName& name) { icon_->SetColor(Palette(name)); });
-    vm.ForegroundColor.Subscribe(bindings, [this](const ColorName& name) { text_->SetColor(Palette(name)); });
+    // The template's button fades only the icon when disabled; the text fades with it.
+    auto applyTextColor = [this, &vm] {
+        QColor color = Palette(vm.ForegroundColor.Value());
+        if (!vm.IsEnabled.Value()) {
+            color.setAlphaF(color.alphaF() * kDisabledTextOpacity);
+        }
+        text_->SetColor(color);
+    };
+    vm.IsEnabled.Subscribe(bindings, [this, applyTextColor](const bool& enabled) {
+        button_->SetInteractable(enabled);
+        applyTextColor();
+    });
+    vm.ForegroundColor.Subscribe(bindings, [applyTextColor](const ColorName&) { applyTextColor(); });
     vm.IconPosition.Subscribe(bindings, [this](const IconPosition& position) {
         if (position == IconPosition::Right) {
             text_->Object()->SetAsFirstSibling();

@@ -69,7 +69,10 @@ void FullScreenProgressControl::ShowState(FullScreenProgressVM::ProgressState st
     failureContainer_->SetActive(state == State::Failure);
     revealing_.Dispose();
     if (state == State::Progress) {
-        StartSpin();
+        // A hidden overlay (the login screen keeps one until a login starts) does not spin.
+        if (IsShown()) {
+            StartSpin();
+        }
         // The next result starts from a full mask and invisible texts.
         successReveal_->ResetLook();
         failureReveal_->ResetLook();
@@ -103,6 +106,19 @@ void FullScreenProgressControl::StartSpin() {
                 holdFastFrames(start + elapsed);
             }
         });
+}
+
+void FullScreenProgressControl::OnShown() {
+    CustomControl<FullScreenProgressVM>::OnShown();
+    if (const auto& vm = ViewModel(); vm && vm->State.Value() == FullScreenProgressVM::ProgressState::Progress) {
+        StartSpin();
+    }
+}
+
+void FullScreenProgressControl::OnHidden() {
+    // A spin nobody sees would keep the frames running and the fast frame rate held for ever.
+    StopSpin();
+    CustomControl<FullScreenProgressVM>::OnHidden();
 }
 
 void FullScreenProgressControl::StopSpin() {

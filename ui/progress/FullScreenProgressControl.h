@@ -37,6 +37,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnShown() override;
+    void OnHidden() override;
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
     void OnDestroying() override;
 

@@ -19,7 +19,6 @@ double OutQuad(double t) {
 }  // namespace
 
 void ProgressBar::OnCreated() {
-    barWidth_ = barRect_->Size().x();
     progressRect_->SetAnchoredPosition({-progressRect_->Size().x(), 0});
     (isAnimating_.AsObservable() | rx::DistinctUntilChanged()).Subscribe(life_, [this](const bool& animating) {
         if (animating) {
@@ -68,8 +67,10 @@ void ProgressBar::Pause() {
 
 void ProgressBar::Step(double seconds) {
     phase_ = std::fmod(phase_ + seconds, AnimationDuration);
+    // The bar is measured as it slides: a bar stretched across a screen that is laid out after the
+    // bar was built has no width yet when it is created.
     const double width = progressRect_->Size().x();
-    const double x = -width + (barWidth_ + width) * OutQuad(phase_ / AnimationDuration);
+    const double x = -width + (barRect_->Size().x() + width) * OutQuad(phase_ / AnimationDuration);
     progressRect_->SetAnchoredPosition({x, 0});
 }
 

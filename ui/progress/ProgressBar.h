@@ -45,7 +45,6 @@ private:
     /// The slide: its place within one pass, kept while paused so that a start resumes it.
     rx::Disposable indeterminateProgressTweener_;
     double phase_ = 0;
-    double barWidth_ = 0;
 };
 
 }  // namespace varnholm

@@ -60,7 +60,10 @@ void ProgressControl::ApplyState(ProgressLoadingState state) {
         layoutElement_->SetPreferredHeight(DefaultPreferredHeight);
         loadingStateRect_->SetActive(true);
         errorStateRect_->SetActive(false);
-        StartSpinnerAnimation();
+        // A control that is not shown (its screen is covered, or it is invisible) starts turning when it shows.
+        if (IsShown()) {
+            StartSpinnerAnimation();
+        }
         break;
     case ProgressLoadingState::Error:
         progressControlRect_->SetActive(true);
@@ -90,6 +93,19 @@ void ProgressControl::StartSpinnerAnimation() {
     SetAlpha(spinnerImage_, 1);
     SetAlpha(loadingText_, 1);
     spinnerAnimation_->Play();
+}
+
+void ProgressControl::OnShown() {
+    CustomControl<ProgressControlVM>::OnShown();
+    if (const auto& vm = ViewModel(); vm && vm->LoadingState.Value() == ProgressLoadingState::Loading) {
+        StartSpinnerAnimation();
+    }
+}
+
+void ProgressControl::OnHidden() {
+    // A spinner nobody sees would keep the frames running and the fast frame rate held.
+    StopSpinnerAnimation();
+    CustomControl<ProgressControlVM>::OnHidden();
 }
 
 void ProgressControl::StopSpinnerAnimation() {

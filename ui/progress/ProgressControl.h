@@ -43,6 +43,8 @@ public:
     bool SpinnerIsPlaying() const { return spinnerAnimation_ && spinnerAnimation_->IsPlaying(); }
 
 protected:
+    void OnShown() override;
+    void OnHidden() override;
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
     void OnDestroying() override;
 

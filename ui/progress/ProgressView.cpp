@@ -131,7 +131,24 @@ void ProgressView::ShowProgressAnimation() {
     if (progressViewGraphicsPivot_) {
         progressAnimation_ =
             std::make_unique<SpinnerAnimation>(progressViewGraphicsPivot_, animationCycleDuration_, 0.5);
+        // Under a hidden parent it waits for the view to show.
+        if (IsShown()) {
+            progressAnimation_->Play();
+        }
+    }
+}
+
+void ProgressView::OnShown() {
+    if (progressAnimation_) {
         progressAnimation_->Play();
+    }
+}
+
+void ProgressView::OnHidden() {
+    // A spinner nobody sees would keep the frames running and the fast frame rate held; it goes on
+    // from where it stood when its screen shows again.
+    if (progressAnimation_) {
+        progressAnimation_->Pause();
     }
 }
 

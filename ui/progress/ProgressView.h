@@ -73,6 +73,8 @@ public:
     std::optional<ProgressViewSettings> GetSettings(ProgressViewSize size) const;
 
 protected:
+    void OnShown() override;
+    void OnHidden() override;
     void OnDestroying() override;
 
 private:

@@ -62,7 +62,10 @@ std::unique_ptr<ColorDefinitions> ColorDefinitions::FromJson(const QByteArray& j
     const auto& colorList = document.value("definedColors", nlohmann::json::array());
     for (std::size_t i = 0; i < nameList.size() && i < colorList.size(); ++i) {
         const auto& channels = colorList[i];
-        if (!nameList[i].is_number_integer() || !channels.is_array() || channels.size() != 4) {
+        const bool numbers = channels.is_array() && channels.size() == 4 &&
+                             std::all_of(channels.begin(), channels.end(),
+                                         [](const nlohmann::json& channel) { return channel.is_number(); });
+        if (!nameList[i].is_number_integer() || !numbers) {
             continue;
         }
         names.push_back(static_cast<ColorName>(nameList[i].get<std::int32_t>()));

@@ -91,10 +91,17 @@ TEST_F(CheckboxAndIconButtonTest, AnIconButtonPlacesItsIconAndRunsItsAction) {
     harness_.Settle();
     EXPECT_FALSE(icon->IsSelfActive());
 
+    // Disabled, the text fades with the icon and a tap does nothing; enabled again, it is solid.
+    auto* label = text->GetComponent<widgets::TextElement>();
+    const double solid = label->Color().alphaF();
     vm->IsEnabled.SetValue(false);
     harness_.Settle();
+    EXPECT_NEAR(label->Color().alphaF(), solid * 0.4, 0.01);
     harness_.Tap(*button);
     EXPECT_EQ(taps, 1);
+    vm->IsEnabled.SetValue(true);
+    harness_.Settle();
+    EXPECT_DOUBLE_EQ(label->Color().alphaF(), solid);
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ TEST_F(ProgressControlTest, EachStateShowsItsPartAtItsSize) {
     harness_.Settle();
     EXPECT_TRUE(progress->SpinnerIsPlaying());
 
+    // Loading but out of sight, it does not turn; back in sight, it turns again.
+    vm->IsVisible().SetValue(false);
+    EXPECT_FALSE(progress->SpinnerIsPlaying());
+    EXPECT_LT(harness_.Settle(), 400);
+    vm->IsVisible().SetValue(true);
+    EXPECT_TRUE(progress->SpinnerIsPlaying());
+
     vm->LoadingState.SetValue(ProgressLoadingState::Idle);
     harness_.Settle();
     EXPECT_FALSE(control->IsSelfActive());

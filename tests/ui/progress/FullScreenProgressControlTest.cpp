@@ -1,6 +1,8 @@
 #include "tests/ui/support/ControlKitFixture.h"
 #include "ui/progress/FullScreenProgressControl.h"
 
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 
@@ -53,8 +55,24 @@ TEST_F(FullScreenProgressControlTest, SpinsThenRevealsTheResultOnceAndStartsAfre
     EXPECT_DOUBLE_EQ(MaskOf(u"Success")->FillAmount(), 1);
     EXPECT_DOUBLE_EQ(Text(u"Success", u"Header")->Color().alphaF(), 0);
 
+    // Hidden, it stops spinning, so the screen under it comes to rest; shown again, it spins.
     vm->IsVisible.SetValue(false);
     EXPECT_FALSE(view_->IsSelfActive());
+    EXPECT_FALSE(control->IsSpinning());
+    EXPECT_LT(harness_.Settle(), 400);
+    vm->IsVisible.SetValue(true);
+    EXPECT_TRUE(control->IsSpinning());
+}
+
+TEST_F(FullScreenProgressControlTest, AnOverlayBuiltHiddenDoesNotSpinUntilItShows) {
+    auto vm = std::make_shared<FullScreenProgressVM>();
+    vm->IsVisible.SetValue(false);
+    view_ = Build(vm);
+    auto* control = view_->GetComponent<FullScreenProgressControl>();
+    EXPECT_FALSE(control->IsSpinning());
+    EXPECT_FALSE(harness_.GetScene().Frames().HasFrameCallbacks());
+    vm->IsVisible.SetValue(true);
+    EXPECT_TRUE(control->IsSpinning());
 }
 
 }  // namespace

@@ -53,6 +53,28 @@ TEST_F(ProgressViewTest, ShowingTwiceKeepsTheTurnAndErrorsOfferRetry) {
     EXPECT_EQ(pivot->LocalRotation(), 0);
 }
 
+TEST_F(ProgressViewTest, ACoveredScreensSpinnerRestsAndGoesOnWhenItShowsAgain) {
+    scene::SceneObject* screen = harness_.NewObject(QStringLiteral("Screen"));
+    scene::SceneObject* object =
+        harness_.GetScene().GetTemplates().Instantiate(QStringLiteral("controls/ProgressView"), screen);
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<ProgressView>();
+    view->Init(ProgressView::ProgressViewSize::BIG, Qt::blue, Qt::black, QStringLiteral("ProgressControl.Loading"),
+               QString(), QString());
+    view->ShowProgressAnimation();
+    harness_.Clock().Advance(std::chrono::milliseconds(600));
+    harness_.RunFrames(1);
+    scene::SceneObject* pivot = object->FindDescendant(u"Pivot");
+    const double turned = pivot->LocalRotation();
+
+    screen->SetActive(false);
+    EXPECT_FALSE(view->AnimationIsPlaying());
+    EXPECT_LT(harness_.Settle(), 400);
+    screen->SetActive(true);
+    EXPECT_TRUE(view->AnimationIsPlaying());
+    EXPECT_EQ(pivot->LocalRotation(), turned);
+}
+
 TEST_F(ProgressViewTest, InitWithoutAPresetStopsAtTheFirstSizeAndLogs) {
     ProgressView* view = Make();
     ASSERT_NE(view, nullptr);

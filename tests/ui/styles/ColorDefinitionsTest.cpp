@@ -34,6 +34,10 @@ TEST(ColorDefinitionsTest, ALookupUsesTheFirstOccurrenceAndIgnoresUnpairedNames)
         "definedColors":[[0,0,1,1],[1,0,0,1]]})");
     EXPECT_EQ(palette->GetColor(ColorName::BrightBlue), QColor::fromRgbF(0, 0, 1, 1));
     EXPECT_EQ(palette->definedNames().size(), 2u);
+    // A colour whose channels are not four numbers is left out, not read.
+    const auto damaged = ColorDefinitions::FromJson(R"({"definedNames":[40,7,8],
+        "definedColors":[[0,0,"1",1],[1,0,0],[0,1,0,1]]})");
+    EXPECT_EQ(damaged->definedNames(), std::vector<ColorName>{ColorName::TextDark});
 }
 
 TEST(ColorDefinitionsTest, TheResourceNamesEveryColourOnce) {

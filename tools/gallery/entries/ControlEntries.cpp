@@ -58,10 +58,10 @@ QString Sample(const char* name) {
     return ControlTexts::Translate(QStringLiteral("Controls.Gallery.") + QLatin1String(name));
 }
 
-/// A small grey caption that names the state shown below it.
-ViewModelPtr Caption(const QString& text) {
+/// A small grey caption that names the state shown below it, in the loaded language.
+ViewModelPtr Caption(const char* name) {
     LabelStyle style;
-    style.Text = text;
+    style.Text = Sample((QByteArrayLiteral("Caption.") + name).constData());
     style.FontSize = 12;
     style.ColorName = ColorName::TextDim;
     style.FontStyles = FontStyles::UpperCase;
@@ -177,25 +177,22 @@ std::shared_ptr<ButtonControlViewModel> Disabled(std::shared_ptr<ButtonControlVi
 }
 
 void AddButtonSheets(std::vector<Entry>& entries) {
-    entries.push_back({"ButtonControl", [](App& app) {
-                           auto key = QStringLiteral("Generic.Button.Next");
-                           auto retry = QStringLiteral("Generic.Button.Retry");
-                           auto pressed = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key));
-                           OpenSheet(app, QStringLiteral("ButtonControl"),
-                                     {Caption(QStringLiteral("Footer · normal")),
-                                      std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
-                                      Caption(QStringLiteral("Footer · pressed")), pressed,
-                                      Caption(QStringLiteral("Footer · disabled")),
-                                      Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))),
-                                      Caption(QStringLiteral("Hollow · normal")),
-                                      std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry)),
-                                      Caption(QStringLiteral("Hollow · disabled")),
-                                      Disabled(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry))),
-                                      Caption(QStringLiteral("Link")),
-                                      std::make_shared<ButtonControlViewModel>(
-                                          LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {}))});
-                           HoldPressed(app, pressed);
-                       }});
+    entries.push_back(
+        {"ButtonControl", [](App& app) {
+             auto key = QStringLiteral("Generic.Button.Next");
+             auto retry = QStringLiteral("Generic.Button.Retry");
+             auto pressed = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key));
+             OpenSheet(
+                 app, QStringLiteral("ButtonControl"),
+                 {Caption("FooterNormal"), std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key)),
+                  Caption("FooterPressed"), pressed, Caption("FooterDisabled"),
+                  Disabled(std::make_shared<ButtonControlViewModel>(FooterButtonStyle(key))), Caption("HollowNormal"),
+                  std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry)), Caption("HollowDisabled"),
+                  Disabled(std::make_shared<ButtonControlViewModel>(HollowBlueButtonStyle(retry))), Caption("Link"),
+                  std::make_shared<ButtonControlViewModel>(
+                      LinkButtonStyle(QStringLiteral("Generic.Button.Back"), {}))});
+             HoldPressed(app, pressed);
+         }});
     entries.push_back({"IconButtonControl", [](App& app) {
                            auto make = [](const QString& key, const QString& icon, IconPosition position,
                                           bool enabled) {
@@ -210,16 +207,16 @@ void AddButtonSheets(std::vector<Entry>& entries) {
                                return std::make_shared<IconButtonControlViewModel>(style);
                            };
                            OpenSheet(app, QStringLiteral("IconButtonControl"),
-                                     {Caption(QStringLiteral("Icon before the text")),
+                                     {Caption("IconBefore"),
                                       make(QStringLiteral("Controls.Gallery.ShowPassword"),
                                            QStringLiteral("ui/icon-eye"), IconPosition::Left, true),
-                                      Caption(QStringLiteral("Icon after the text")),
+                                      Caption("IconAfter"),
                                       make(QStringLiteral("Generic.Button.Next"), QStringLiteral("ui/icon-arrow-right"),
                                            IconPosition::Right, true),
-                                      Caption(QStringLiteral("Disabled")),
+                                      Caption("Disabled"),
                                       make(QStringLiteral("Generic.Button.Next"), QStringLiteral("ui/icon-arrow-right"),
                                            IconPosition::Right, false),
-                                      Caption(QStringLiteral("Icon only")),
+                                      Caption("IconOnly"),
                                       make(QString(), QStringLiteral("ui/icon-close"), IconPosition::Left, true)});
                        }});
 }
@@ -248,33 +245,30 @@ void AddInputSheets(std::vector<Entry>& entries) {
              password.Icon = QStringLiteral("ui/icon-eye");
              password.IsIconClickable = true;
              OpenSheet(app, QStringLiteral("InputFieldControl"),
-                       {Caption(QStringLiteral("Empty")), empty, Caption(QStringLiteral("With text")), filled,
-                        Caption(QStringLiteral("Focused, invalid")), invalid, Caption(QStringLiteral("Valid")), valid,
-                        Caption(QStringLiteral("Read-only")), readOnly,
-                        Caption(QStringLiteral("Password with its icon button")),
-                        std::make_shared<InputFieldControlViewModel>(password)});
+                       // The focused field comes last: its message stands under it, where a form leaves room.
+                       {Caption("Empty"), empty, Caption("WithText"), filled, Caption("Valid"), valid,
+                        Caption("ReadOnly"), readOnly, Caption("PasswordIconButton"),
+                        std::make_shared<InputFieldControlViewModel>(password), Caption("FocusedInvalid"), invalid});
          }});
-    entries.push_back(
-        {"CheckboxControl", [](App& app) {
-             auto make = [](const QString& key, bool checked) {
-                 CheckboxStyle style;
-                 style.TextKey = key;
-                 style.IsChecked = checked;
-                 return std::make_shared<CheckboxControlViewModel>(style);
-             };
-             auto withLink = make(QStringLiteral("Controls.Gallery.AcceptTerms"), false);
-             withLink->LinkTextKey.SetValue(QStringLiteral("Controls.Gallery.TermsLink"));
-             auto hidden = make(QStringLiteral("Controls.Gallery.RememberMe"), false);
-             hidden->HideCheckbox.SetValue(true);
-             auto centred = make(QStringLiteral("Controls.Gallery.RememberMe"), true);
-             centred->HorizontalContentAlignment.SetValue(HorizontalAlignment::Center);
-             OpenSheet(
-                 app, QStringLiteral("CheckboxControl"),
-                 {Caption(QStringLiteral("Unchecked")), make(QStringLiteral("Controls.Gallery.RememberMe"), false),
-                  Caption(QStringLiteral("Checked")), make(QStringLiteral("Controls.Gallery.RememberMe"), true),
-                  Caption(QStringLiteral("With a link")), withLink, Caption(QStringLiteral("Text only")), hidden,
-                  Caption(QStringLiteral("Centred")), centred});
-         }});
+    entries.push_back({"CheckboxControl", [](App& app) {
+                           auto make = [](const QString& key, bool checked) {
+                               CheckboxStyle style;
+                               style.TextKey = key;
+                               style.IsChecked = checked;
+                               return std::make_shared<CheckboxControlViewModel>(style);
+                           };
+                           auto withLink = make(QStringLiteral("Controls.Gallery.AcceptTerms"), false);
+                           withLink->LinkTextKey.SetValue(QStringLiteral("Controls.Gallery.TermsLink"));
+                           auto hidden = make(QStringLiteral("Controls.Gallery.RememberMe"), false);
+                           hidden->HideCheckbox.SetValue(true);
+                           auto centred = make(QStringLiteral("Controls.Gallery.RememberMe"), true);
+                           centred->HorizontalContentAlignment.SetValue(HorizontalAlignment::Center);
+                           OpenSheet(app, QStringLiteral("CheckboxControl"),
+                                     {Caption("Unchecked"), make(QStringLiteral("Controls.Gallery.RememberMe"), false),
+                                      Caption("Checked"), make(QStringLiteral("Controls.Gallery.RememberMe"), true),
+                                      Caption("WithLink"), withLink, Caption("TextOnly"), hidden, Caption("Centred"),
+                                      centred});
+                       }});
 }
 
 void AddPictureSheets(std::vector<Entry>& entries) {
@@ -300,12 +294,10 @@ void AddPictureSheets(std::vector<Entry>& entries) {
                            tinted.PreserveAspectRatio = true;
                            OpenSheet(
                                app, QStringLiteral("ImageControl"),
-                               {Caption(QStringLiteral("Picture, proportions kept")),
-                                picture(QStringLiteral("travel/tile-lounge"), 343, 150),
-                                Caption(QStringLiteral("Tinted icon")), std::make_shared<ImageControlViewModel>(tinted),
-                                Caption(QStringLiteral("Plain colour")), std::make_shared<ImageControlViewModel>(plain),
-                                Caption(QStringLiteral("Unknown picture: hidden")),
-                                picture(QStringLiteral("ui/no-such-picture"), 64, 64)});
+                               {Caption("PictureProportions"), picture(QStringLiteral("travel/tile-lounge"), 343, 150),
+                                Caption("TintedIcon"), std::make_shared<ImageControlViewModel>(tinted),
+                                Caption("PlainColour"), std::make_shared<ImageControlViewModel>(plain),
+                                Caption("UnknownPicture"), picture(QStringLiteral("ui/no-such-picture"), 64, 64)});
                        }});
 }
 
@@ -316,6 +308,32 @@ std::shared_ptr<LabelControlViewModel> Text(const QString& text, float size = 15
     style.TextAlignment = TextAlignmentOptions::MidlineLeft;
     style.HorizontalAlignment = HorizontalAlignment::Stretch;
     return std::make_shared<LabelControlViewModel>(style);
+}
+
+void AddLabelSheets(std::vector<Entry>& entries) {
+    entries.push_back({"LabelControl", [](App& app) {
+                           LabelStyle plain;
+                           plain.TextKey = QStringLiteral("Controls.Gallery.TileDescription");
+                           plain.FontSize = 15;
+                           plain.HorizontalAlignment = HorizontalAlignment::Stretch;
+                           LabelStyle dim = plain;
+                           dim.ColorName = ColorName::TextDim;
+                           dim.FontSize = 13;
+                           VoucherLabelStyle voucher;
+                           voucher.TextKey = QStringLiteral("Controls.Gallery.TileButton");
+                           voucher.FontSize = 15;
+                           OpenSheet(
+                               app, QStringLiteral("LabelControl"),
+                               {Caption("FormTitle"),
+                                std::make_shared<LabelControlViewModel>(
+                                    FormTitleLabelStyle(QStringLiteral("Controls.Gallery.LoungeBooking"))),
+                                Caption("WrappedText"), std::make_shared<LabelControlViewModel>(plain),
+                                Caption("DimText"), std::make_shared<LabelControlViewModel>(dim), Caption("CartLine"),
+                                std::make_shared<LabelControlViewModel>(
+                                    ShoppingCartLabelStyle(Sample("Subtotal"), TextAlignmentOptions::MidlineLeft,
+                                                           HorizontalAlignment::Left, 14, Fonts::SemiBold)),
+                                Caption("Voucher"), std::make_shared<LabelControlViewModel>(voucher)});
+                       }});
 }
 
 void AddContainerSheets(std::vector<Entry>& entries) {
@@ -329,33 +347,31 @@ void AddContainerSheets(std::vector<Entry>& entries) {
                                style.ExpandWidth = false;
                                return std::make_shared<CardVM>(style);
                            };
-                           OpenSheet(
-                               app, QStringLiteral("CardControl"),
-                               {Caption(QStringLiteral("Normal")), card(Sample("CardGate"), false, false, true),
-                                Caption(QStringLiteral("Selectable")), card(Sample("CardEconomy"), true, false, true),
-                                Caption(QStringLiteral("Selected")), card(Sample("CardPremium"), true, true, true),
-                                Caption(QStringLiteral("Disabled")), card(Sample("CardFull"), true, false, false)});
+                           OpenSheet(app, QStringLiteral("CardControl"),
+                                     {Caption("Normal"), card(Sample("CardGate"), false, false, true),
+                                      Caption("Selectable"), card(Sample("CardEconomy"), true, false, true),
+                                      Caption("Selected"), card(Sample("CardPremium"), true, true, true),
+                                      Caption("Disabled"), card(Sample("CardFull"), true, false, false)});
                        }});
     entries.push_back({"ButtonListItem", [](App& app) {
                            OpenSheet(app, QStringLiteral("ButtonListItem"),
-                                     {Caption(QStringLiteral("With an arrow")),
+                                     {Caption("WithArrow"),
                                       std::make_shared<ButtonListItemVM>(
                                           QStringLiteral("TermsOfUse"), [] {}, true),
                                       std::make_shared<ButtonListItemVM>(
                                           QStringLiteral("PrivacyPolicy"), [] {}, true),
-                                      Caption(QStringLiteral("Without")),
+                                      Caption("WithoutArrow"),
                                       std::make_shared<ButtonListItemVM>(
                                           QStringLiteral("Contact.ContactUs"), [] {}, false)});
                        }});
-    entries.push_back(
-        {"NavigationTileControl", [](App& app) {
-             auto tile = std::make_shared<NavigationTileControlVM>();
-             tile->TitleKey.SetValue(QStringLiteral("Controls.Gallery.TileTitle"));
-             tile->DescriptionKey.SetValue(QStringLiteral("Controls.Gallery.TileDescription"));
-             tile->ButtonTextKey.SetValue(QStringLiteral("Controls.Gallery.TileButton"));
-             tile->BackgroundImagePath.SetValue(QStringLiteral("travel/tile-lounge"));
-             OpenSheet(app, QStringLiteral("NavigationTileControl"), {Caption(QStringLiteral("Normal")), tile});
-         }});
+    entries.push_back({"NavigationTileControl", [](App& app) {
+                           auto tile = std::make_shared<NavigationTileControlVM>();
+                           tile->TitleKey.SetValue(QStringLiteral("Controls.Gallery.TileTitle"));
+                           tile->DescriptionKey.SetValue(QStringLiteral("Controls.Gallery.TileDescription"));
+                           tile->ButtonTextKey.SetValue(QStringLiteral("Controls.Gallery.TileButton"));
+                           tile->BackgroundImagePath.SetValue(QStringLiteral("travel/tile-lounge"));
+                           OpenSheet(app, QStringLiteral("NavigationTileControl"), {Caption("Normal"), tile});
+                       }});
     entries.push_back(
         {"TupleControl", [](App& app) {
              LabelStyle left;
@@ -369,32 +385,37 @@ void AddContainerSheets(std::vector<Entry>& entries) {
              footer->LeftAmountText.SetValue(QStringLiteral("3"));
              footer->LeftTypeText.SetValue(Sample("Items"));
              footer->PriceText.SetValue(QString::fromUtf8("24,90 €"));
-             auto bar = std::make_shared<TitleBarVM>(
-                 std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {}),
-                 Text(Sample("LoungeBooking"), 17), nullptr);
+             // As the cart and the lounge booking build theirs: the title centred beside the close button.
+             auto title = Text(Sample("LoungeBooking"), 17);
+             title->TextAlignment().SetValue(TextAlignmentOptions::Midline);
+             title->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
+             title->VerticalAlignment().SetValue(VerticalAlignment::Center);
+             auto close =
+                 std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("ui/icon-close"), [] {});
+             close->VerticalAlignment().SetValue(VerticalAlignment::Center);
+             auto bar = std::make_shared<TitleBarVM>(close, title, nullptr);
+             // As the lounge booking's footer: the count and the total beside the button.
              auto side = std::make_shared<SideContentButtonVM>(
                  std::make_shared<ButtonControlViewModel>(FooterButtonStyle(QStringLiteral("Generic.Button.Next"))),
-                 Text(Sample("Guests"), 15));
+                 footer);
              OpenSheet(app, QStringLiteral("TupleControl"),
-                       {Caption(QStringLiteral("Tuple")), std::make_shared<TupleVM>(left, right),
-                        Caption(QStringLiteral("Title bar")), bar, Caption(QStringLiteral("Shopping footer")), footer,
-                        Caption(QStringLiteral("Button with side content")), side});
+                       {Caption("Tuple"), std::make_shared<TupleVM>(left, right), Caption("TitleBar"), bar,
+                        Caption("ShoppingFooter"), side});
          }});
 }
 
 void AddLoadingSheets(std::vector<Entry>& entries) {
-    entries.push_back({"ProgressControl", [](App& app) {
-                           auto loading = std::make_shared<ProgressControlVM>();
-                           loading->LoadingTextKey.SetValue(QStringLiteral("ProgressControl.Loading"));
-                           loading->LoadingState.SetValue(ProgressLoadingState::Loading);
-                           auto error = std::make_shared<ProgressControlVM>();
-                           error->ErrorHeaderTextKey.SetValue(QStringLiteral("ProgressControl.ErrorHeader"));
-                           error->ErrorMessageTextKey.SetValue(QStringLiteral("ProgressControl.ErrorMessage"));
-                           error->LoadingState.SetValue(ProgressLoadingState::Error);
-                           OpenSheet(
-                               app, QStringLiteral("ProgressControl"),
-                               {Caption(QStringLiteral("Loading")), loading, Caption(QStringLiteral("Error")), error});
-                       }});
+    entries.push_back(
+        {"ProgressControl", [](App& app) {
+             auto loading = std::make_shared<ProgressControlVM>();
+             loading->LoadingTextKey.SetValue(QStringLiteral("ProgressControl.Loading"));
+             loading->LoadingState.SetValue(ProgressLoadingState::Loading);
+             auto error = std::make_shared<ProgressControlVM>();
+             error->ErrorHeaderTextKey.SetValue(QStringLiteral("ProgressControl.ErrorHeader"));
+             error->ErrorMessageTextKey.SetValue(QStringLiteral("ProgressControl.ErrorMessage"));
+             error->LoadingState.SetValue(ProgressLoadingState::Error);
+             OpenSheet(app, QStringLiteral("ProgressControl"), {Caption("Loading"), loading, Caption("Error"), error});
+         }});
 }
 
 void AddPagedSheets(std::vector<Entry>& entries) {
@@ -403,7 +424,8 @@ void AddPagedSheets(std::vector<Entry>& entries) {
                            const std::vector<std::pair<QString, QString>> tabs = {
                                {QStringLiteral("Flights.Departures"), QString::fromUtf8("AY 1431 · Helsinki · 10:45")},
                                {QStringLiteral("Flights.Arrivals"), QString::fromUtf8("SK 1704 · Stockholm · 11:20")},
-                               {QStringLiteral("Flights.Favorites"), QString::fromUtf8("No followed flights yet")}};
+                               {QStringLiteral("Flights.Favorites"),
+                                ControlTexts::Translate(QStringLiteral("Flights.Error.NoMyFlights"))}};
                            for (const auto& [key, line] : tabs) {
                                CardStyle card;
                                card.Content = Text(line);
@@ -432,8 +454,7 @@ void AddPagedSheets(std::vector<Entry>& entries) {
                            message->VerticalAlignment().SetValue(VerticalAlignment::Center);
                            single->Children.Add(message);
                            OpenSheet(app, QStringLiteral("InfoCardControl"),
-                                     {Caption(QStringLiteral("Two messages")), card,
-                                      Caption(QStringLiteral("One message, no dismiss button")), single});
+                                     {Caption("TwoMessages"), card, Caption("OneMessage"), single});
                        }});
 }
 
@@ -457,20 +478,20 @@ void AddTemplateSheets(std::vector<Entry>& entries) {
              const QString path = QStringLiteral("controls/ProgressView");
              OpenTemplateSheet(
                  app, QStringLiteral("ProgressView"),
-                 {{QStringLiteral("Big, loading"), path, init(ProgressView::ProgressViewSize::BIG, false), 130},
-                  {QStringLiteral("Small, loading"), path, init(ProgressView::ProgressViewSize::SMALL, false), 100},
-                  {QStringLiteral("Error"), path, init(ProgressView::ProgressViewSize::BIG, true), 150}});
+                 {{Sample("Caption.BigLoading"), path, init(ProgressView::ProgressViewSize::BIG, false), 130},
+                  {Sample("Caption.SmallLoading"), path, init(ProgressView::ProgressViewSize::SMALL, false), 100},
+                  {Sample("Caption.Error"), path, init(ProgressView::ProgressViewSize::BIG, true), 150}});
          }});
     entries.push_back(
         {"ProgressBar", [](App& app) {
              const QString path = QStringLiteral("controls/ProgressBar");
              OpenTemplateSheet(
                  app, QStringLiteral("ProgressBar"),
-                 {{QStringLiteral("Loading"), path,
+                 {{Sample("Caption.Loading"), path,
                    [](scene::SceneObject* part) { part->GetComponent<ProgressBar>()->StartIndeterminateProgress(); },
                    20},
-                  {QStringLiteral("Stopped"), path, [](scene::SceneObject*) {}, 20},
-                  {QStringLiteral("Error"), path,
+                  {Sample("Caption.Stopped"), path, [](scene::SceneObject*) {}, 20},
+                  {Sample("Caption.Error"), path,
                    [](scene::SceneObject* part) { part->GetComponent<ProgressBar>()->SetErrorStatus(); }, 20}});
          }});
     entries.push_back({"NumberSelector", [](App& app) {
@@ -483,9 +504,9 @@ void AddTemplateSheets(std::vector<Entry>& entries) {
                            };
                            const QString path = QStringLiteral("controls/NumberSelector");
                            OpenTemplateSheet(app, QStringLiteral("NumberSelector"),
-                                             {{QStringLiteral("At the minimum"), path, init(1, 1, 5), 44},
-                                              {QStringLiteral("In between"), path, init(3, 1, 5), 44},
-                                              {QStringLiteral("At the maximum"), path, init(5, 1, 5), 44}});
+                                             {{Sample("Caption.AtMinimum"), path, init(1, 1, 5), 44},
+                                              {Sample("Caption.InBetween"), path, init(3, 1, 5), 44},
+                                              {Sample("Caption.AtMaximum"), path, init(5, 1, 5), 44}});
                        }});
 }
 
@@ -495,6 +516,7 @@ void AddControlEntries(std::vector<Entry>& entries) {
     AddButtonSheets(entries);
     AddInputSheets(entries);
     AddPictureSheets(entries);
+    AddLabelSheets(entries);
     AddContainerSheets(entries);
     AddLoadingSheets(entries);
     AddPagedSheets(entries);
