@@ -95,6 +95,25 @@ TEST(ShopJourney, FromTheLandingPageThroughAStoreToTheBagWithTheQuantityLimit) {
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
 }
 
+TEST(ShopJourney, TheLandingPageAndTheStorePageShowTheirDownloadedPictures) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapNamed("PreOrder"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Kahvila Kuura"); }));
+    ASSERT_TRUE(app.TapText("Kahvila Kuura"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); }));
+
+    // A picture that never reaches the sandbox leaves every tile and row on its stand-in drawing.
+    const auto answered = [&app](const std::string& path) {
+        const auto requests = app.Requests();
+        return std::any_of(requests.begin(), requests.end(), [&path](const sandbox::LoggedRequest& request) {
+            return request.method == "GET" && request.path == path && request.status == 200;
+        });
+    };
+    EXPECT_TRUE(answered("pictures/store-togo-kahvila-kuura.png")) << "the landing page's tile";
+    EXPECT_TRUE(answered("pictures/product-coffee.png")) << "the store's product row";
+}
+
 TEST(ShopJourney, TheLoungeTabOffersTheVisitChooserAndNoGuestsBeforeADayIsChosen) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());

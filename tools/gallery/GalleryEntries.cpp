@@ -1,6 +1,13 @@
 #include "tools/gallery/GalleryEntries.h"
 
+#include "shopping/common/ShoppingEnvironment.h"
+
 namespace varnholm::gallery {
+
+QString SampleText(const char* english, const char* finnish) {
+    const auto& language = shopping::ShoppingEnvironment::Current().languageCode;
+    return QString::fromUtf8(language && language() == QLatin1String("fi") ? finnish : english);
+}
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {

@@ -16,6 +16,9 @@ struct Entry {
     std::function<void(App&)> open;
 };
 
+/// A sample text of the gallery's own data: `english`, or `finnish` when the gallery draws the Finnish app.
+QString SampleText(const char* english, const char* finnish);
+
 /// Every entry, in the order listed.
 const std::vector<Entry>& Entries();
 

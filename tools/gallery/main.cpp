@@ -34,15 +34,19 @@ void Settle(ManualClock& clock) {
 
 /// Settles, then waits in real time with the clock standing still until no request is in flight
 /// and every reply has been read (10 s at most), and settles again, so the picture shows the data.
+/// Replies often start further requests (a store list its pictures), so this goes round until a
+/// settled screen has nothing in flight, three rounds at most.
 void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
     Settle(clock);
-    QElapsedTimer waited;
-    waited.start();
-    while (!services.NetworkIdle() && waited.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
+    for (int round = 0; round < 3 && !services.NetworkIdle(); ++round) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!services.NetworkIdle() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+        Settle(clock);
     }
-    Settle(clock);
 }
 
 /// Runs frames until every animation that announced its end has ended, so that a picture never

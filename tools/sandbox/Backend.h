@@ -23,7 +23,9 @@ struct Backend {
         : clock(clock),
           authority(authority),
           push(push),
-          catalogue(secureBase + "pictures/",
+          // Pictures go out over the plain loopback port: the app fetches them as any web picture, with the
+          // platform's own trust, which knows nothing of the sandbox's authority.
+          catalogue(plainBase + "pictures/",
                     [this](const std::string& storeId, const QDate& day) {
                         return std::max(0, Catalogue::LoungeCapacity(storeId, day) - orders.Booked(storeId, day));
                     }),

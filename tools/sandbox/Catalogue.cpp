@@ -117,7 +117,10 @@ std::optional<nlohmann::json> Catalogue::Store(StoreKind kind, const std::string
              {"offerNames",
               {{{"language", "en"}, {"value", spec->airside ? "Sauna" : "Showers"}},
                {{"language", "fi"}, {"value", spec->airside ? "Sauna" : "Suihkut"}}}}},
-            {{"name", "Quiet room"}, {"image", Picture("offering-quiet")}, {"offerNames", nullptr}},
+            {{"name", "Quiet room"},
+             {"image", Picture("offering-quiet")},
+             {"offerNames",
+              {{{"language", "en"}, {"value", "Quiet room"}}, {{"language", "fi"}, {"value", "Hiljainen huone"}}}}},
         });
         store["availableSlots"] = {{"date", IsoTime(QDateTime(first, QTime(0, 0), QTimeZone::utc()))},
                                    {"counts", counts}};

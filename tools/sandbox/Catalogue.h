@@ -22,7 +22,7 @@ public:
     /// Places still bookable in a lounge on a day, kept by the order book.
     using LoungePlaces = std::function<int(const std::string& storeId, const QDate& day)>;
 
-    /// `pictures` is the base address of the pictures ("https://.../pictures/").
+    /// `pictures` is the base address of the pictures ("http://127.0.0.1:PORT/pictures/").
     Catalogue(std::string pictures, LoungePlaces places);
 
     nlohmann::json Stores(StoreKind kind, const QDateTime& now, bool finnish) const;

@@ -258,7 +258,7 @@ const char* Details(const StoreSpec* store, bool finnish) {
     if (store && store->kind == StoreKind::Lounge) {
         return finnish ? "Kolmen tunnin käynti, tarjoilut sisältyvät." : "A three-hour visit, refreshments included.";
     }
-    return finnish ? "Sisältää allergeenitiedot myymälässä." : "Allergen details at the counter.";
+    return finnish ? "Allergeenitiedot saat myymälästä." : "Allergen details at the counter.";
 }
 
 int VatOf(int price, int percent) {

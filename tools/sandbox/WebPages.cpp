@@ -18,7 +18,7 @@ button, .button { background: #0074f2; color: #fff; border: 0; border-radius: 8p
                   font: 600 16px Inter, sans-serif; min-height: 44px; text-decoration: none; display: inline-block; }
 button.secondary { background: #fff; color: #0074f2; border: 1px solid #0074f2; }
 label { display: block; margin: 12px 0 4px; font-size: 14px; }
-input { width: 100%; box-sizing: border-box; padding: 10px; font-size: 16px; border: 1px solid #9aa7b5;
+input { width: 100%; box-sizing: border-box; padding: 10px; font: 16px Inter, sans-serif; border: 1px solid #9aa7b5;
         border-radius: 8px; min-height: 44px; }
 .error { background: #fdecea; color: #8a1c12; padding: 12px; border-radius: 8px; }
 .muted { color: #4d5f73; font-size: 14px; }

@@ -82,7 +82,7 @@ SceneObject {
             anchorMax: Qt.point(1, 1)
             pivot: Qt.point(0, 1)
             anchoredPosition: Qt.point(16, -44)
-            sizeDelta: Qt.point(-128, 22)
+            sizeDelta: Qt.point(-160, 22)
             TextElement { id: location; fontSize: 15; color: "#4A5B70"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle }
         }
         SceneObject {
@@ -91,7 +91,7 @@ SceneObject {
             anchorMax: Qt.point(1, 1)
             pivot: Qt.point(0, 1)
             anchoredPosition: Qt.point(16, -68)
-            sizeDelta: Qt.point(-128, 20)
+            sizeDelta: Qt.point(-160, 20)
             TextElement { id: status; fontSize: 14; fontWeight: 600; color: "#1E7B34"; verticalAlignment: TextElement.Middle }
             LocalizedTextLabel { id: statusLabel; textObject: status }
         }
@@ -101,7 +101,7 @@ SceneObject {
             anchorMax: Qt.point(1, 1)
             pivot: Qt.point(1, 1)
             anchoredPosition: Qt.point(-16, -46)
-            sizeDelta: Qt.point(96, 40)
+            sizeDelta: Qt.point(128, 40)
             Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
             Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
             SceneObject {

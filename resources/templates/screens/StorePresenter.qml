@@ -67,20 +67,22 @@ SceneObject {
     SceneObject {
         id: progressHost
         objectName: "ProgressHost"
-        anchorMin: Qt.point(0, 0)
-        anchorMax: Qt.point(1, 0)
-        pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 16)
+        // The progress view and the strip sit right under the info panel, so that a tall screen leaves
+        // its spare room below the stores.
+        anchorMin: Qt.point(0, 1)
+        anchorMax: Qt.point(1, 1)
+        pivot: Qt.point(0.5, 1)
+        anchoredPosition: Qt.point(0, -384)
         sizeDelta: Qt.point(0, 260)
     }
 
     SceneObject {
         id: strip
         objectName: "TileStrip"
-        anchorMin: Qt.point(0, 0)
-        anchorMax: Qt.point(1, 0)
-        pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 16)
+        anchorMin: Qt.point(0, 1)
+        anchorMax: Qt.point(1, 1)
+        pivot: Qt.point(0.5, 1)
+        anchoredPosition: Qt.point(0, -384)
         sizeDelta: Qt.point(0, 260)
         SceneObject {
             objectName: "StripTitle"

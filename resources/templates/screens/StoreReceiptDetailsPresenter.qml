@@ -59,7 +59,6 @@ SceneObject {
 
             SceneObject {
                 objectName: "Details"
-                LayoutElement { preferredHeight: 200 }
                 Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 VerticalLayoutGroup { spacing: 6; paddingLeft: 16; paddingRight: 16; paddingTop: 12; paddingBottom: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 SceneObject { objectName: "LocationRow"; LayoutElement { preferredHeight: 40 }
@@ -150,28 +149,25 @@ SceneObject {
 
             SceneObject {
                 objectName: "Lines"
-                LayoutElement { preferredHeight: 220 }
                 Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
+                // As tall as its product lines and the sums under them.
+                VerticalLayoutGroup { spacing: 12; paddingLeft: 16; paddingRight: 16; paddingTop: 8; paddingBottom: 8; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
                 SceneObject {
                     id: lines
                     objectName: "StoreLines"
-                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-32, 0)
                     VerticalLayoutGroup { spacing: 4; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
-                    ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
                     ObjectPooler { id: linePool; templatePath: "shopping/ReceiptProductLine"; container: lines }
                 }
                 SceneObject {
                     id: loungeLines
                     objectName: "LoungeLines"
                     active: false
-                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-32, 0)
                     VerticalLayoutGroup { spacing: 4; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
-                    ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
                     ObjectPooler { id: loungeLinePool; templatePath: "shopping/ReceiptProductLine"; container: loungeLines }
                 }
                 SceneObject {
                     objectName: "Summary"
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); anchoredPosition: Qt.point(0, 8); sizeDelta: Qt.point(-32, 72)
+                    LayoutElement { preferredHeight: 72 }
                     OrderSummaryView { id: summary; totalWithoutVatValue: withoutVat; vatValue: vat; totalInclVatValue: withVat }
                     SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 1); Picture { color: "#DDE3EA" } }
                     SceneObject { anchorMin: Qt.point(0, 0.66); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)

@@ -27,7 +27,7 @@ SceneObject {
         pivot: Qt.point(0, 1)
         anchoredPosition: Qt.point(96, -14)
         sizeDelta: Qt.point(-188, 40)
-        TextElement { id: name; fontSize: 15; lineSpacing: 19; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
+        TextElement { id: name; fontSize: 15; lineSpacing: 4; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Top }
     }
     SceneObject {
         objectName: "Details"
@@ -36,7 +36,7 @@ SceneObject {
         pivot: Qt.point(0, 0)
         anchoredPosition: Qt.point(96, 12)
         sizeDelta: Qt.point(-188, 34)
-        TextElement { id: details; fontSize: 13; lineSpacing: 17; color: "#4A5B70"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Bottom }
+        TextElement { id: details; fontSize: 13; lineSpacing: 4; color: "#4A5B70"; wordWrap: true; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Bottom }
     }
     SceneObject {
         objectName: "Price"

@@ -14,5 +14,5 @@ SceneObject {
     SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-16, 92)
         Picture { id: categoryPicture; source: "shopping/store-default"; preserveAspect: true } }
     SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0); anchoredPosition: Qt.point(0, 8); sizeDelta: Qt.point(-16, 38)
-        TextElement { id: name; fontSize: 14; lineSpacing: 18; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
+        TextElement { id: name; fontSize: 14; lineSpacing: 4; fontWeight: 600; color: "#0C2645"; wordWrap: true; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle } }
 }

@@ -162,8 +162,10 @@ TEST(SandboxWire, ServesThePicturesItsDataNames) {
     SandboxClient client(sandbox);
     const nlohmann::json products = client.Get("lounges/lounge-varnholm/products").Json();
     const std::string address = products[0]["image"];
-    const std::string path = address.substr(sandbox.BackendUrl().toString().size());
-    const auto picture = client.Get(path, {});
+    // On the plain port, which the app's picture cache reaches with the platform's own trust.
+    const std::string web = sandbox.WebUrl().toString().toStdString();
+    ASSERT_EQ(address.rfind(web, 0), 0u) << address;
+    const auto picture = client.Get(address.substr(web.size()), {});
     ASSERT_EQ(picture.status, 200);
     const QImage image = QImage::fromData(QByteArray::fromStdString(picture.body), "PNG");
     EXPECT_FALSE(image.isNull());

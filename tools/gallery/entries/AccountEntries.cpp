@@ -31,11 +31,11 @@ namespace varnholm::gallery {
 
 namespace {
 
-std::shared_ptr<PaymentCard> GalleryCard(int tokenId, const char* name, const char* type, const char* pan,
+std::shared_ptr<PaymentCard> GalleryCard(int tokenId, const QString& name, const char* type, const char* pan,
                                          bool isDefault) {
     auto card = std::make_shared<PaymentCard>();
     card->TokenId = tokenId;
-    card->CardName = QString::fromUtf8(name);
+    card->CardName = name;
     card->Type = QString::fromLatin1(type);
     card->Pan = QString::fromLatin1(pan);
     card->ExpireMonth = QStringLiteral("09");
@@ -52,13 +52,14 @@ PaymentEnvironment WithCards(PaymentEnvironment::Cards cards) {
 }
 
 PaymentEnvironment::Cards TwoCards() {
-    return {GalleryCard(4101, "Travel card", "Visa", "4242", true), GalleryCard(4102, "", "MasterCard", "5100", false)};
+    return {GalleryCard(4101, SampleText("Travel card", "Matkakortti"), "Visa", "4242", true),
+            GalleryCard(4102, QString(), "MasterCard", "5100", false)};
 }
 
-std::shared_ptr<IProductBase> LoungeProductOf(int id, const char* name, Cents price) {
+std::shared_ptr<IProductBase> LoungeProductOf(int id, const QString& name, Cents price) {
     auto product = std::make_shared<LoungeProduct>();
     product->productId = id;
-    product->name = QString::fromUtf8(name);
+    product->name = name;
     product->price = price;
     product->vatAmount = price * 14 / 114;
     return product;
@@ -70,8 +71,8 @@ void OpenCheckout(App& app, PaymentEnvironment environment) {
     cart->Clear();
     cart->StartTime.SetValue(QDateTime(QDate(2026, 6, 15), QTime(7, 0), QTimeZone::utc()));
     cart->EndTime.SetValue(QDateTime(QDate(2026, 6, 15), QTime(10, 0), QTimeZone::utc()));
-    cart->AddProduct(LoungeProductOf(1, "Adult visit", 3900), 2);
-    cart->AddProduct(LoungeProductOf(2, "Child visit", 1900), 1);
+    cart->AddProduct(LoungeProductOf(1, SampleText("Adult visit", "Aikuisen käynti"), 3900), 2);
+    cart->AddProduct(LoungeProductOf(2, SampleText("Child visit", "Lapsen käynti"), 1900), 1);
     app.Overlay().Show<PopupResult>(std::make_shared<ShoppingCartPageVM>(
         std::move(environment), cart, app.GetClock(), QStringLiteral("ShoppingCart.Title"),
         QStringLiteral("https://www.varnholm.example/terms"), nullptr));

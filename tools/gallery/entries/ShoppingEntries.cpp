@@ -100,7 +100,7 @@ std::shared_ptr<shopping::TimeOffer> PreviewOffer(const Services& all) {
     auto offer = std::make_shared<shopping::TimeOffer>();
     offer->ReceivedAt = shopping::DeviceNow();
     offer->Offer = std::make_shared<Offer>();
-    offer->Offer->Title = QStringLiteral("Two coffees for the price of one");
+    offer->Offer->Title = SampleText("Two coffees for the price of one", "Kaksi kahvia yhden hinnalla");
     offer->Offer->ExpiryTimeSeconds = 2 * 3600;
     offer->Offer->VoucherDiscountText = QStringLiteral("-50 %");
     offer->Service = FirstOfKind(all, Service::StoreType::PreOrder);
@@ -126,7 +126,7 @@ std::vector<std::shared_ptr<Order>> PreviewOrders(const Services& all) {
         auto product = std::make_shared<ToGoProduct>();
         product->storeId = shop ? shop->Id() : QString();
         product->name = name;
-        product->details = QStringLiteral("with oat milk");
+        product->details = SampleText("with oat milk", "kauramaidolla");
         product->price = price;
         auto details = std::make_shared<OrderDetails<ToGoProduct>>();
         details->product = product;
@@ -149,7 +149,8 @@ std::vector<std::shared_ptr<Order>> PreviewOrders(const Services& all) {
     coffee->PreOrder = std::make_shared<ToGoOrder>();
     coffee->PreOrder->SetStatus(ToGoOrder::ToGoStatus::VALID);
     coffee->PreOrder->expirationDateTime = now.addSecs(20 * 3600);
-    coffee->PreOrder->orderDetails = {line(FirstOfKind(all, Service::StoreType::PreOrder), "Oat latte", 520)};
+    coffee->PreOrder->orderDetails = {
+        line(FirstOfKind(all, Service::StoreType::PreOrder), SampleText("Oat latte", "Kauralatte"), 520)};
     auto lane = head(2);
     lane->OrderStatus = Order::StatusCode::VOUCHER;
     lane->ValidUntil = now.addDays(20);
@@ -180,8 +181,6 @@ std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
         const char* english;
         const char* finnish;
     };
-    const auto& language = shopping::ShoppingEnvironment::Current().languageCode;
-    const bool finnish = language && language() == QLatin1String("fi");
     std::vector<std::shared_ptr<ServiceCategory>> categories;
     for (const Names& names :
          {Names{"eat-and-drink", "Eat and drink", "Syö ja juo"}, Names{"shopping", "Shopping", "Ostokset"},
@@ -189,7 +188,7 @@ std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
           Names{"families", "Families", "Perheet"}}) {
         auto category = std::make_shared<ServiceCategory>();
         category->Id = QString::fromLatin1(names.id);
-        category->Name = QString::fromUtf8(finnish ? names.finnish : names.english);
+        category->Name = SampleText(names.english, names.finnish);
         categories.push_back(category);
     }
     return categories;
