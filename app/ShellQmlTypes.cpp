@@ -1,5 +1,6 @@
 #include "app/ShellQmlTypes.h"
 
+#include "app/device/TutorialCarouselController.h"
 #include "shell/binding/ContentHostControl.h"
 #include "shell/chrome/ActionBar.h"
 #include "shell/chrome/ActionBarItem.h"
@@ -16,7 +17,6 @@
 #include "shell/device/SafeAreaRectHeightAdjust.h"
 #include "shell/device/ScaleGuard.h"
 #include "shell/device/StatusBar.h"
-#include "shell/device/TutorialCarouselController.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/navigation/ConnectionErrorView.h"
 #include "shell/navigation/FirstRunSignupLoginPresenter.h"

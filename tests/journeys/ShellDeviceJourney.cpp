@@ -1,10 +1,11 @@
 #include "app/BackendServices.h"
+#include "app/device/TutorialCarouselController.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/Toggle.h"
 #include "shell/chrome/TitleBar.h"
-#include "shell/device/TutorialCarouselController.h"
 #include "shell/navigation/ShellController.h"
 #include "shell/navigation/ViewManager.h"
 #include "tests/journeys/support/JourneyHomePresenter.h"
@@ -87,6 +88,21 @@ TutorialCarouselController* OpenTutorial(AppDriver& app, QJsonObject& data, int&
     return tutorial;
 }
 
+/// The index of the tutorial's one lit page dot, or -1 unless exactly one is lit.
+int LitDot(const TutorialCarouselController& tutorial) {
+    const QList<widgets::Toggle*> dots = tutorial.Object()->GetComponentsInChildren<widgets::Toggle>(true);
+    int lit = -1;
+    for (int i = 0; i < dots.size(); ++i) {
+        if (dots[i]->IsOn()) {
+            if (lit >= 0) {
+                return -1;
+            }
+            lit = i;
+        }
+    }
+    return lit;
+}
+
 TEST(ShellDeviceJourney, TheTutorialStepsThroughItsPagesOnceAndAfterwardsGoesStraightOn) {
     App::Options options;
     options.language = "en";
@@ -96,14 +112,26 @@ TEST(ShellDeviceJourney, TheTutorialStepsThroughItsPagesOnceAndAfterwardsGoesStr
     QJsonObject data;
     int completions = 0;
     rx::CompositeDisposable life;
-    ASSERT_TRUE(OpenTutorial(app, data, completions, life));
+    TutorialCarouselController* tutorial = OpenTutorial(app, data, completions, life);
+    ASSERT_TRUE(tutorial);
     EXPECT_TRUE(app.Shows("Follow your flight"));
+    EXPECT_EQ(LitDot(*tutorial), 0);
     ASSERT_TRUE(app.TapText("Next"));
     app.Settle();
     EXPECT_TRUE(app.Shows("Know the queue"));
+    EXPECT_EQ(LitDot(*tutorial), 1);
+    // A swipe back and forth moves the dot with the page.
+    app.Swipe("Pages", {150, 0});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Follow your flight"));
+    EXPECT_EQ(LitDot(*tutorial), 0);
+    app.Swipe("Pages", {-150, 0});
+    app.Settle();
+    EXPECT_EQ(LitDot(*tutorial), 1);
     ASSERT_TRUE(app.TapText("Next"));
     app.Settle();
     EXPECT_TRUE(app.Shows("Ready at the gate"));
+    EXPECT_EQ(LitDot(*tutorial), 2);
     ASSERT_TRUE(app.TapText("Let’s go"));
     app.Settle();
     EXPECT_EQ(completions, 1);

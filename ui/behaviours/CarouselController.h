@@ -25,6 +25,7 @@ public:
     void SetPageIndicator(int activePage);
 
 protected:
+    widgets::SnappingPager* Pager() const { return pager_; }
     virtual void OnPageChanged(int page);
     void OnStarted() override { Init(); }
     void OnDestroying() override { pageWatch_.Dispose(); }

@@ -4,7 +4,8 @@ import Varnholm.Shell
 import "../shell"
 
 // The first-run tutorial: three pages to swipe or step through with Next, which reads "Let's go"
-// on the last page and everywhere once the tutorial was completed.
+// on the last page and everywhere once the tutorial was completed; a dot for each page shows where
+// the traveller is.
 SceneObject {
     objectName: "TutorialCarousel"
     anchorMin: Qt.point(0, 0)
@@ -14,6 +15,7 @@ SceneObject {
     CanvasGroup {}
     TutorialCarouselController {
         pager: pager
+        dotGroup: dots
         button: next.button
         buttonText: next.label
         nextLocalizationKey: "Tutorial.Next"
@@ -40,6 +42,19 @@ SceneObject {
             TutorialPage { objectName: "Security"; picture: "shell/tutorial/security"; titleKey: "Tutorial.Security.Title"; textKey: "Tutorial.Security.Text" }
             TutorialPage { objectName: "Shopping"; picture: "shell/tutorial/shopping"; titleKey: "Tutorial.Shopping.Title"; textKey: "Tutorial.Shopping.Text" }
         }
+    }
+    SceneObject {
+        objectName: "Dots"
+        anchorMin: Qt.point(0.5, 0)
+        anchorMax: Qt.point(0.5, 0)
+        pivot: Qt.point(0.5, 0.5)
+        anchoredPosition: Qt.point(0, 108)
+        sizeDelta: Qt.point(48, 8)
+        ToggleGroup { id: dots; allowSwitchOff: true }
+        HorizontalLayoutGroup { spacing: 12; childControlWidth: true; childControlHeight: true; childForceExpandWidth: false; childForceExpandHeight: false }
+        TutorialDot { group: dots }
+        TutorialDot { group: dots }
+        TutorialDot { group: dots }
     }
     PillButton {
         id: next

@@ -2,8 +2,8 @@
 
 #include "platform/rx/Subject.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/SnappingPager.h"
 #include "shell/localisation/LocalizedTextLabel.h"
+#include "ui/behaviours/CarouselController.h"
 
 #include <QJsonValue>
 
@@ -12,12 +12,11 @@
 
 namespace varnholm {
 
-/// The first-run tutorial: pages that a Next button steps through, whose label turns to Go on the
-/// last page. Finishing stores the completion in the user's application data; from then on the
-/// button reads Go on every page and finishes at once.
-class TutorialCarouselController : public scene::Component {
+/// The first-run tutorial: a page carousel whose Next button steps through the pages and reads Go
+/// on the last one. Finishing stores the completion in the user's application data; from then on
+/// the button reads Go on every page and finishes at once.
+class TutorialCarouselController : public CarouselController {
     Q_OBJECT
-    Q_PROPERTY(varnholm::widgets::SnappingPager* pager MEMBER _pager REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* button MEMBER _button REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* buttonText MEMBER _buttonText REQUIRED)
     Q_PROPERTY(QString nextLocalizationKey MEMBER _nextLocalizationKey)
@@ -31,13 +30,15 @@ public:
         std::function<void(const QString& key, const QJsonValue& value)> set;
     };
 
-    /// Wires the button to the pages, or straight to the end when the tutorial was completed.
+    /// Runs the carousel's own start, then wires the button to the pages, or straight to the end
+    /// when the tutorial was completed. Safe to run again.
+    void Init() override;
+    /// Takes the application data the completion is read from and stored in, and starts again.
     void Init(ApplicationData data);
     bool TutorialIsCompleted() const;
     /// Raised every time the tutorial completes.
     rx::Observable<rx::Unit> onTutorialCarouselComplete() const { return completed_.AsObservable(); }
 
-    widgets::SnappingPager* _pager = nullptr;
     widgets::Button* _button = nullptr;
     LocalizedTextLabel* _buttonText = nullptr;
     QString _nextLocalizationKey = QStringLiteral("Tutorial.Next");
@@ -45,13 +46,11 @@ public:
     QString TutorialCompletedKey = QStringLiteral("TutorialCompleted");
 
 protected:
-    void OnDestroying() override {
-        tap_.Dispose();
-        life_.Dispose();
-    }
+    void OnPageChanged(int page) override;
+    void OnDestroying() override;
 
 private:
-    void OnPageChanged(int page);
+    void ShowButtonKey(int page);
     void OnTutorialCarouselComplete();
     void CompleteOnTap();
 

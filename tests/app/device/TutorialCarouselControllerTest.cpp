@@ -1,9 +1,10 @@
+#include "app/device/TutorialCarouselController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/TextElement.h"
-#include "shell/device/TutorialCarouselController.h"
+#include "platform/widgets/Toggle.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ namespace {
 
 using scene::SceneObject;
 
-/// Three tutorial pages with a Next / Go button below them, and application data in memory.
+/// Three tutorial pages with a dot each and a Next / Go button below them, and application data
+/// in memory.
 class TutorialCarouselControllerTest : public ::testing::Test {
 protected:
     TutorialCarouselController* Build() {
@@ -26,7 +28,15 @@ protected:
         for (int i = 0; i < 3; ++i) {
             harness.NewObject(QStringLiteral("Page %1").arg(i), content)->AddComponent<widgets::Picture>();
         }
-        auto* pager = view->AddComponent<widgets::SnappingPager>();
+        pager = view->AddComponent<widgets::SnappingPager>();
+        SceneObject* dotRow = harness.NewObject(QStringLiteral("Dots"), view);
+        auto* group = dotRow->AddComponent<widgets::ToggleGroup>();
+        group->SetAllowSwitchOff(true);
+        for (int i = 0; i < 3; ++i) {
+            auto* dot = harness.NewObject(QStringLiteral("Dot %1").arg(i), dotRow)->AddComponent<widgets::Toggle>();
+            dot->SetGroup(group);
+            dots.append(dot);
+        }
         buttonObject = harness.NewObject(QStringLiteral("Next"));
         buttonObject->SetAnchoredPosition({0, -290});
         buttonObject->SetSizeDelta({160, 44});
@@ -37,7 +47,8 @@ protected:
         auto* label = buttonObject->AddComponent<LocalizedTextLabel>();
         label->setProperty("textObject", QVariant::fromValue(text));
         auto* tutorial = view->AddComponent<TutorialCarouselController>();
-        tutorial->_pager = pager;
+        tutorial->setProperty("pager", QVariant::fromValue(pager));
+        tutorial->setProperty("dotGroup", QVariant::fromValue(group));
         tutorial->_button = button;
         tutorial->_buttonText = label;
         harness.RunFrames(1);
@@ -50,7 +61,17 @@ protected:
                                 ++saves;
                             }});
         completions = tutorial->onTutorialCarouselComplete().Subscribe([this](const rx::Unit&) { ++completed; });
+        pageWatch =
+            tutorial->OnPageChangedAsObservable().Subscribe([this](const int& page) { publishedPages.append(page); });
         return tutorial;
+    }
+
+    QList<bool> LitDots() const {
+        QList<bool> lit;
+        for (const widgets::Toggle* dot : dots) {
+            lit.append(dot->IsOn());
+        }
+        return lit;
     }
 
     void TapButton() {
@@ -60,6 +81,10 @@ protected:
 
     testing::SceneHarness harness;
     SceneObject* buttonObject = nullptr;
+    widgets::SnappingPager* pager = nullptr;
+    QList<widgets::Toggle*> dots;
+    QList<int> publishedPages;
+    rx::Disposable pageWatch;
     QJsonObject data;
     int saves = 0;
     int completed = 0;
@@ -70,9 +95,14 @@ TEST_F(TutorialCarouselControllerTest, NextStepsThroughThePagesAndGoOnTheLastCom
     TutorialCarouselController* tutorial = Build();
     EXPECT_FALSE(tutorial->TutorialIsCompleted());
     EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Next");
+    EXPECT_EQ(LitDots(), QList<bool>({true, false, false}));
     TapButton();
+    EXPECT_EQ(LitDots(), QList<bool>({false, true, false}));
+    EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Next");
     TapButton();
-    EXPECT_EQ(tutorial->_pager->CurrentPage(), 2);
+    EXPECT_EQ(pager->CurrentPage(), 2);
+    EXPECT_EQ(LitDots(), QList<bool>({false, false, true}));
+    EXPECT_EQ(publishedPages, QList<int>({1, 2}));
     EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Go");
     EXPECT_EQ(completed, 0);
     TapButton();
@@ -82,18 +112,36 @@ TEST_F(TutorialCarouselControllerTest, NextStepsThroughThePagesAndGoOnTheLastCom
     TapButton();  // the button now only completes, without storing again
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(tutorial->_pager->CurrentPage(), 2);
+    EXPECT_EQ(pager->CurrentPage(), 2);
+}
+
+TEST_F(TutorialCarouselControllerTest, ASwipeBackLightsTheEarlierDotAndTurnsGoBackToNext) {
+    TutorialCarouselController* tutorial = Build();
+    TapButton();
+    TapButton();
+    ASSERT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Go");
+    pager->ChangePage(1);
+    harness.Settle();
+    EXPECT_EQ(LitDots(), QList<bool>({false, true, false}));
+    EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Next");
+    EXPECT_EQ(publishedPages, QList<int>({1, 2, 1}));
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(TutorialCarouselControllerTest, ACompletedTutorialReadsGoOnEveryPageAndCompletesAtOnce) {
     data.insert("TutorialCompleted", true);
     TutorialCarouselController* tutorial = Build();
-    EXPECT_EQ(tutorial->_pager->CurrentPage(), 0);
+    EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Go");
     TapButton();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(tutorial->_pager->CurrentPage(), 0);
+    EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_EQ(saves, 0);
+    // Swiping on still shows where the traveller is, and Go stays.
+    pager->ChangePage(1);
+    harness.Settle();
+    EXPECT_EQ(LitDots(), QList<bool>({false, true, false}));
+    EXPECT_EQ(tutorial->_buttonText->LocalizedKey(), "Tutorial.Go");
 }
 
 }  // namespace
