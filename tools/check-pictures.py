@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every picture the app names exists: each entry of the picture names table points at a
-drawing, each "Images/..." name in the code is in the table or is a drawing itself, and each picture
-that a template sets ("source", "picture", "defaultPicture" and the like) is a drawing."""
+drawing, each "Images/..." name and each picture constant in the code is in the table or is a drawing
+itself, and each picture that a template sets ("source", "picture", "defaultPicture" and the like) is a
+drawing."""
 import json
 import pathlib
 import re
@@ -12,6 +13,8 @@ ROOT = pathlib.Path("resources/pictures")
 NAMES = ROOT / "picture-names.json"
 # A quoted name the screens use for a picture ("Images/Icons/email"); a bare prefix is no name.
 CODE_NAME = re.compile(r'"(Images/[A-Za-z0-9_@./-]*[A-Za-z0-9_@-])"')
+# A named constant that holds a picture path (`ClearIcon = "..."`, `LoungeIconPath = "..."`).
+CODE_CONSTANT = re.compile(r'\b\w*(?:Icon|Image|Picture|Sprite)\w*\s*=\s*"([^"]+)"')
 # Template properties that take a picture path, with a literal value.
 TEMPLATE_PICTURE = re.compile(
     r'\b(?:source|picture|defaultPicture|defaultTexture|axisImage|endcap)\s*:\s*"([^"]*)"')
@@ -37,7 +40,7 @@ def main():
 
     for path in files("*.h", "*.cpp"):
         source = pathlib.Path(path).read_text(encoding="utf-8")
-        for name in sorted(set(CODE_NAME.findall(source))):
+        for name in sorted(set(CODE_NAME.findall(source)) | set(CODE_CONSTANT.findall(source))):
             if not resolves(name):
                 faults.append(f"{path}: no picture for {name}")
     for path in files("*.qml"):
