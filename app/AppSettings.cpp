@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+#include "platform/net/WebAddress.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -19,10 +21,8 @@ struct Key {
 
 bool IsValid(Kind kind, const QString& value) {
     switch (kind) {
-    case Kind::Url: {
-        const QUrl url(value, QUrl::StrictMode);
-        return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
-    }
+    // Plain http stays allowed: the sandbox serves its web pages over loopback http.
+    case Kind::Url: return net::WebAddress(value).has_value();
     case Kind::Text: return !value.trimmed().isEmpty();
     case Kind::Phone: {
         static const QRegularExpression phone(QStringLiteral("^\\+?[0-9 ]{5,20}$"));

@@ -1,6 +1,5 @@
 #include "account/cards/MyCardsPresenterVM.h"
 
-#include "account/cards/CardPictures.h"
 #include "account/cards/MyCardsPresenter.h"
 #include "platform/rx/FlatMap.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -197,13 +196,13 @@ void MyCardsPresenterVM::ShowCards(const PaymentEnvironment::Cards& cards) {
 }
 
 std::shared_ptr<ButtonControlViewModel> MyCardsPresenterVM::AddCardButton() {
-    auto button = std::make_shared<IconButtonControlViewModel>(
-        QStringLiteral("MyCards.AddNewCardButtonText"),
-        CardPictures::ResourceOf(QStringLiteral("Images/Icons/blue-plus")), [weak = std::weak_ptr(self_)] {
-            if (const auto self = weak.lock()) {
-                (*self)->OnAddNewCardClicked();
-            }
-        });
+    auto button = std::make_shared<IconButtonControlViewModel>(QStringLiteral("MyCards.AddNewCardButtonText"),
+                                                               QStringLiteral("Images/Icons/blue-plus"),
+                                                               [weak = std::weak_ptr(self_)] {
+                                                                   if (const auto self = weak.lock()) {
+                                                                       (*self)->OnAddNewCardClicked();
+                                                                   }
+                                                               });
     button->ForegroundColor.SetValue(ColorName::BrightBlue);
     button->ForegroundPressedColor.SetValue(ColorName::BrightBluePressed);
     button->BackgroundColor.SetValue(ColorName::BrightBlue);
@@ -232,8 +231,8 @@ std::shared_ptr<ScrollViewControlViewModel> MyCardsPresenterVM::GetSuccessEmptyU
     text->LineSpacing().SetValue(18);
     text->FontFamilyPath().SetValue(Fonts::Regular);
     text->HorizontalAlignment().SetValue(HorizontalAlignment::Stretch);
-    auto picture = std::make_shared<ImageControlViewModel>(
-        CardPictures::ResourceOf(QStringLiteral("Images/Icons/credit-card-lock")), ImageType::Simple);
+    auto picture =
+        std::make_shared<ImageControlViewModel>(QStringLiteral("Images/Icons/credit-card-lock"), ImageType::Simple);
     picture->PreferredWidth.SetValue(73);
     picture->PreferredHeight.SetValue(73);
     picture->MinimumHeight.SetValue(73);

@@ -1,6 +1,5 @@
 #include "account/cards/PaymentCardControl.h"
 
-#include "account/cards/CardPictures.h"
 #include "account/cards/PaymentCardText.h"
 #include "platform/layout/LayoutElement.h"
 #include "platform/rx/CombineLatest.h"
@@ -50,7 +49,7 @@ void PaymentCardControl::SetBindingsOverride(rx::CompositeDisposable& bindings) 
             return;
         }
         // The brand picture arrives a frame later; a newer type replaces a picture still on its way.
-        const QString path = CardPictures::ResourceOf(PaymentCardText::BrandPicture(type));
+        const QString path = PaymentCardText::BrandPicture(type);
         brandLoad_.Set(scene->GetResources().LoadTextureAsync(path).Subscribe(
             [this](const std::optional<scene::Texture>& texture) {
                 if (texture) {

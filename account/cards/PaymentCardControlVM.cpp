@@ -1,6 +1,5 @@
 #include "account/cards/PaymentCardControlVM.h"
 
-#include "account/cards/CardPictures.h"
 #include "account/cards/PaymentCardText.h"
 
 namespace varnholm {
@@ -17,10 +16,10 @@ PaymentCardControlVM::PaymentCardControlVM(const PaymentCard& card, bool showFoo
     auto editor = std::make_shared<InputFieldControlViewModel>(QString(), false, false);
     editor->HorizontalAlignment().SetValue(HorizontalAlignment::Stretch);
     editor->VerticalAlignment().SetValue(VerticalAlignment::Stretch);
-    editor->Icon.SetValue(CardPictures::ResourceOf(QString::fromLatin1(ClearIcon)));
+    editor->Icon.SetValue(QString::fromLatin1(ClearIcon));
     editor->IsIconClickable.SetValue(true);
     editor->IconButtonVM.SetValue(std::make_shared<IconButtonControlViewModel>(
-        QString(), CardPictures::ResourceOf(QString::fromLatin1(ClearIcon)), [this] { EditBoxClearClicked(); }));
+        QString(), QString::fromLatin1(ClearIcon), [this] { EditBoxClearClicked(); }));
     EditNameVM.SetValue(std::move(editor));
     EditButtonClicked = [this] { EnterEditMode(); };
 }

@@ -1,6 +1,5 @@
 #include "account/checkout/ShoppingCartItemControl.h"
 
-#include "account/cards/CardPictures.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "shell/popups/OverlayManager.h"
@@ -54,7 +53,7 @@ void ShoppingCartItemControl::FollowRows() {
 void ShoppingCartItemControl::ShowIcon(const std::optional<SpriteModel>& sprite) {
     std::optional<scene::Sprite> picture;
     if (sprite && !sprite->SpritePath.isEmpty() && GetScene()) {
-        picture = GetScene()->GetResources().LoadSprite(CardPictures::ResourceOf(sprite->SpritePath));
+        picture = GetScene()->GetResources().LoadSprite(sprite->SpritePath);
     } else if (sprite && !sprite->SpriteData.isEmpty()) {
         // A hall's icon is one rectangle of the map's icon sheet; a picture without one is shown whole.
         const QImage image = QImage::fromData(sprite->SpriteData);

@@ -1,6 +1,5 @@
 #include "account/checkout/ShoppingCartPageVM.h"
 
-#include "account/cards/CardPictures.h"
 #include "account/cards/MyCardsPresenterVM.h"
 #include "account/cart/ShoppingCart.h"
 #include "account/checkout/CheckoutTexts.h"
@@ -88,9 +87,8 @@ ShoppingCartPageVM::ShoppingCartPageVM(PaymentEnvironment environment, std::shar
     ClosedWithResult().Subscribe(subscriptions_, [this](const PopupResult&) { payment_.BeginClosing(); });
 
     // 1. Title bar: the close button and the title.
-    auto close = std::make_shared<IconButtonControlViewModel>(
-        QString(), CardPictures::ResourceOf(QStringLiteral("Images/Icons/close-white")),
-        Command(&ShoppingCartPageVM::CloseClicked));
+    auto close = std::make_shared<IconButtonControlViewModel>(QString(), QStringLiteral("Images/Icons/close-white"),
+                                                              Command(&ShoppingCartPageVM::CloseClicked));
     close->BackgroundColor.SetValue(ColorName::MainText);
     close->VerticalAlignment().SetValue(VerticalAlignment::Center);
     auto title = Label(ControlTexts::Translate(titleKey), 16, Fonts::SemiBold, false, ColorName::MainText);

@@ -1,5 +1,4 @@
 #include "account/common/PasswordField.h"
-#include "account/common/AccountIcons.h"
 
 #include "ui/styles/InputFieldStyle.h"
 
@@ -12,7 +11,7 @@ std::shared_ptr<InputFieldControlViewModel> MakePasswordField(const QString& lab
     style.LabelLocalizedKey = labelKey;
     style.Validator = std::move(validator);
     style.ContentType = InputContentType::Password;
-    style.Icon = AccountIcon(QStringLiteral("Images/Icons/icon_eye"));
+    style.Icon = QStringLiteral("Images/Icons/icon_eye");
     style.IsIconClickable = true;
     style.ValidationMessageKey = validationMessageKey;
     auto field = std::make_shared<InputFieldControlViewModel>(style);

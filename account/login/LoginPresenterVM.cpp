@@ -1,5 +1,4 @@
 #include "account/login/LoginPresenterVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/common/AccountReturn.h"
 #include "account/common/PasswordField.h"
@@ -18,7 +17,7 @@ namespace {
 std::shared_ptr<InputFieldControlViewModel> MakeEmailField() {
     auto field = std::make_shared<InputFieldControlViewModel>(QStringLiteral("LoginForm.Email"), false, true);
     field->ContentType.SetValue(InputContentType::EmailAddress);
-    field->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/email")));
+    field->Icon.SetValue(QStringLiteral("Images/Icons/email"));
     return field;
 }
 

@@ -1,5 +1,4 @@
 #include "account/login/ResetPasswordPresenterVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/login/LoginPresenter.h"
 #include "account/login/ResetPasswordPresenter.h"
@@ -25,7 +24,7 @@ ResetPasswordPresenterVM::ResetPasswordPresenterVM(std::shared_ptr<AccountContex
     _emailVM = std::make_shared<InputFieldControlViewModel>(
         QStringLiteral("ForgotPasswordForm.Email"), [](const QString&) { return true; }, QString(), false, true);
     _emailVM->ContentType.SetValue(InputContentType::EmailAddress);
-    _emailVM->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/email")));
+    _emailVM->Icon.SetValue(QStringLiteral("Images/Icons/email"));
     _emailVM->ValidationMessageKey.SetValue(QStringLiteral("ForgotPasswordForm.Description"));
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_emailVM});

@@ -1,5 +1,4 @@
 #include "account/menu/PersonalDetailsPresenterVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/menu/PersonalDetailsPresenter.h"
 #include "account/signup/SignUpFields.h"
@@ -42,19 +41,19 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     : context_(std::move(context)) {
     using namespace SignUpFields;
     firstNamesVm = ReadOnlyField(QStringLiteral("SignUpForm.FirstNames"), IsName, InputContentType::Name,
-                                 AccountIcon(QStringLiteral("Images/Icons/person")));
+                                 QStringLiteral("Images/Icons/person"));
     lastNameVm = ReadOnlyField(QStringLiteral("SignUpForm.LastName"), IsName, InputContentType::Name,
-                               AccountIcon(QStringLiteral("Images/Icons/person")));
+                               QStringLiteral("Images/Icons/person"));
     phoneNumberVm = ReadOnlyField(QStringLiteral("SignUpForm.PhoneNumber"), IsPhoneNumber,
-                                  InputContentType::IntegerNumber, AccountIcon(QStringLiteral("Images/Icons/phone")));
+                                  InputContentType::IntegerNumber, QStringLiteral("Images/Icons/phone"));
     licencePlateVm = ReadOnlyField(QStringLiteral("Parking.Contact.EnterRegistrationNumber"), IsLicensePlate,
-                                   InputContentType::Custom, AccountIcon(QStringLiteral("Images/Icons/car")));
+                                   InputContentType::Custom, QStringLiteral("Images/Icons/car"));
     emailVm = ReadOnlyField(QStringLiteral("SignUpForm.Email"), IsEmail, InputContentType::EmailAddress,
-                            AccountIcon(QStringLiteral("Images/Icons/email")));
+                            QStringLiteral("Images/Icons/email"));
     currentPasswordVm = std::make_shared<InputFieldControlViewModel>(
         QStringLiteral("ChangePasswordForm.Label.CurrentPassword"), false, false);
     currentPasswordVm->ContentType.SetValue(InputContentType::Password);
-    currentPasswordVm->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/lock")));
+    currentPasswordVm->Icon.SetValue(QStringLiteral("Images/Icons/lock"));
     currentPasswordVm->IsVisible().SetValue(false);
 
     LabelStyle instructions;

@@ -1,5 +1,4 @@
 #include "account/profile/AddPromocodePresenterVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/menu/MyAccountPresenter.h"
 #include "account/profile/AddPromocodePresenter.h"
@@ -44,7 +43,7 @@ AddPromocodePresenterVM::AddPromocodePresenterVM(std::shared_ptr<AccountContext>
     _promocodeVM = std::make_shared<InputFieldControlViewModel>(
         QStringLiteral("MyAccount.AddPromocode.Promocode"),
         [](const QString& text) { return !text.trimmed().isEmpty(); }, QString(), false, false);
-    _promocodeVM->Icon.SetValue(AccountIcon(QStringLiteral("Images/Icons/voucher")));
+    _promocodeVM->Icon.SetValue(QStringLiteral("Images/Icons/voucher"));
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_promocodeVM, Description()});
     FormVM->ForceControlChildHeight.SetValue(true);

@@ -1,5 +1,4 @@
 #include "account/signup/SignUpEmailPasswordVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/common/AccountReturn.h"
 #include "account/common/PasswordField.h"
@@ -40,9 +39,8 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
     : context_(std::move(context)),
       _returnPresenterType(returnPresenterType),
       overlay_(context_->clock, AccountOverlay::MakeModel(QStringLiteral("SignUpForm"))) {
-    _emailVM =
-        SignUpFields::Field(QStringLiteral("SignUpForm.Email"), SignUpFields::IsEmail, InputContentType::EmailAddress,
-                            AccountIcon(QStringLiteral("Images/Icons/email")), true);
+    _emailVM = SignUpFields::Field(QStringLiteral("SignUpForm.Email"), SignUpFields::IsEmail,
+                                   InputContentType::EmailAddress, QStringLiteral("Images/Icons/email"), true);
     _emailVM->ValidationMessageKey.SetValue(QStringLiteral("SignUpForm.Email.ValidationMessage"));
     _passwordVM = MakePasswordField(QStringLiteral("SignUpForm.Label.Password"), &Validation::PasswordValidation,
                                     QStringLiteral("SignUpForm.PasswordSecurityText"));

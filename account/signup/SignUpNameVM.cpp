@@ -1,5 +1,4 @@
 #include "account/signup/SignUpNameVM.h"
-#include "account/common/AccountIcons.h"
 
 #include "account/signup/SignUpFields.h"
 #include "shell/popups/OverlayManager.h"
@@ -12,15 +11,15 @@ namespace varnholm {
 SignUpNameVM::SignUpNameVM(std::shared_ptr<AccountContext> context) : context_(std::move(context)) {
     using namespace SignUpFields;
     _firstNameVM = Field(QStringLiteral("SignUpForm.FirstNames"), IsName, InputContentType::Name,
-                         AccountIcon(QStringLiteral("Images/Icons/person")), true);
+                         QStringLiteral("Images/Icons/person"), true);
     _lastNameVM = Field(QStringLiteral("SignUpForm.LastName"), IsName, InputContentType::Name,
-                        AccountIcon(QStringLiteral("Images/Icons/person")), false);
+                        QStringLiteral("Images/Icons/person"), false);
     _phoneNumberVM = Field(QStringLiteral("SignUpForm.PhoneNumber"), IsPhoneNumber, InputContentType::Name,
-                           AccountIcon(QStringLiteral("Images/Icons/phone")), false);
+                           QStringLiteral("Images/Icons/phone"), false);
     _phoneNumberVM->ValidationMessageKey.SetValue(QStringLiteral("Form.Error.PhoneNumberInvalid"));
     IconButtonStyle infoStyle;
     infoStyle.BackgroundColor = ColorName::BrightBlue;
-    infoStyle.IconPath = AccountIcon(QStringLiteral("Images/Icons/icon_info@2x"));
+    infoStyle.IconPath = QStringLiteral("Images/Icons/icon_info@2x");
     infoStyle.IconPosition = IconPosition::Right;
     infoStyle.IconWidth = 20;
     infoStyle.IconHeight = 20;

@@ -9,12 +9,6 @@
 
 namespace varnholm {
 
-QString ParkingAddonButtonControl::PicturePath(const QString& imagePath) {
-    QString name = imagePath;
-    name.remove(QStringLiteral("Images/Icons/"));
-    return QStringLiteral("parking/") + name;
-}
-
 void ParkingAddonButtonControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     const auto& model = ViewModel();
     model->AddonTitleKey.Subscribe(bindings, [this](const QString& key) { _addonTitle->SetLocalizedKey(key); });
@@ -45,12 +39,11 @@ void ParkingAddonButtonControl::SetBindingsOverride(rx::CompositeDisposable& bin
         if (path.trimmed().isEmpty() || !_imageComponent) {
             return;
         }
-        const QString picture = PicturePath(path);
-        if (!GetScene() || !GetScene()->GetResources().Exists(picture)) {
+        if (!GetScene() || !GetScene()->GetResources().Exists(path)) {
             Debug::Log(QStringLiteral("Failed to load sprite at ") + path + QStringLiteral(" for a ButtonControl."));
             return;
         }
-        _imageComponent->SetSource(picture);
+        _imageComponent->SetSource(path);
     });
 }
 

@@ -21,10 +21,6 @@ class ParkingAddonButtonControl : public CustomControl<ParkingAddonButtonVM> {
     Q_PROPERTY(varnholm::scene::SceneObject* imageRect MEMBER _imageRect REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* shadowObject MEMBER _shadowObject REQUIRED)
 
-public:
-    /// The picture resource of a tile's path ("Images/Icons/car_wash_addon" is "parking/car_wash_addon").
-    static QString PicturePath(const QString& imagePath);
-
 protected:
     void SetBindingsOverride(rx::CompositeDisposable& bindings) override;
 

@@ -1,6 +1,5 @@
 #include "parking/contact/ParkingContactDetailsPageViewModel.h"
 
-#include "account/common/AccountIcons.h"
 #include "parking/common/ParkingEnvironment.h"
 #include "parking/common/ParkingPopups.h"
 #include "parking/common/ParkingTexts.h"
@@ -16,16 +15,11 @@
 namespace varnholm {
 namespace {
 
-/// The picture of a field's icon: the account's own where it has one.
-QString FieldIcon(const QString& name) {
-    return name == QLatin1String("Images/Icons/member") ? QStringLiteral("parking/member") : AccountIcon(name);
-}
-
 std::shared_ptr<InputFieldControlViewModel> MakeField(const QString& labelKey, const QString& icon,
                                                       InputFieldControlViewModel::Validator validator = {}) {
     auto field = validator ? std::make_shared<InputFieldControlViewModel>(labelKey, std::move(validator), false, false)
                            : std::make_shared<InputFieldControlViewModel>(labelKey, false, false);
-    field->Icon.SetValue(FieldIcon(icon));
+    field->Icon.SetValue(icon);
     return field;
 }
 

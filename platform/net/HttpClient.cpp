@@ -2,6 +2,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/TransferState.h"
+#include "platform/rx/Guarded.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -219,7 +220,7 @@ void detail::HttpClientCore::DeliverFinished() {
     const HttpClient::Callback callback = std::exchange(done.state->onFinished, nullptr);
     if (callback) {
         // The callback may end the client itself: nothing of it is touched afterwards.
-        callback(done.result);
+        rx::Guarded("HTTP completion", [&callback, &done] { callback(done.result); });
     }
 }
 

@@ -31,12 +31,13 @@ QString Describe(const Error& error) {
 
 }  // namespace
 
-void ReportUnhandledError(const Error& error) {
+void ReportUnhandledError(const Error& error, const char* where) {
     if (Handler()) {
         Handler()(error);
         return;
     }
-    qCCritical(rxLog).noquote() << "Observable Subscribe: unhandled error:" << Describe(error);
+    qCCritical(rxLog).noquote() << QString::fromLatin1(where) + QLatin1Char(':')
+                                << "unhandled error:" << Describe(error);
 }
 
 void SetUnhandledErrorHandler(std::function<void(const Error&)> handler) {

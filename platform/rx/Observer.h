@@ -10,8 +10,9 @@ namespace varnholm::rx {
 
 using Error = std::exception_ptr;
 
-/// Logs an error that reached a subscriber without an error handler. It never ends the process.
-void ReportUnhandledError(const Error& error);
+/// Logs an error that nobody handles: one that reached a subscriber without an error handler, or
+/// one thrown where nothing may unwind (`where` says which). It never ends the process.
+void ReportUnhandledError(const Error& error, const char* where = "Observable Subscribe");
 
 /// Replaces what ReportUnhandledError does, so that a test can watch it; null restores logging.
 void SetUnhandledErrorHandler(std::function<void(const Error&)> handler);

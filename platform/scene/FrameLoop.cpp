@@ -1,5 +1,6 @@
 #include "platform/scene/FrameLoop.h"
 
+#include "platform/rx/Guarded.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void FrameLoop::RunFrameCallbacks() {
         const bool stillThere = std::any_of(callbacks->begin(), callbacks->end(),
                                             [&entry](const Callback& live) { return live.id == entry.id; });
         if (stillThere) {
-            (*entry.function)(current_);
+            rx::Guarded("Frame callback", [&entry, this] { (*entry.function)(current_); });
         }
     }
 }
@@ -78,7 +79,9 @@ void FrameLoop::Tick() {
     current_ = FrameInfo{current_.frame + 1, now, std::max(0.0, delta)};
     inFrame_ = true;
     requestedDuringFrame_ = false;
-    tick_(current_);
+    // Each handler of the frame is guarded on its own; this guard keeps the frame loop itself
+    // running, since a frame that unwound would never end and no later frame would be drawn.
+    rx::Guarded("Frame", [this] { tick_(current_); });
     inFrame_ = false;
     const bool more = requestedDuringFrame_ || wantsMore_() || HasFrameCallbacks();
     idleSinceLastFrame_ = !more;

@@ -10,9 +10,12 @@
 
 namespace varnholm::scene {
 
-/// The app's pictures by path ("icons/search" is `<root>icons/search.svg` or `.png`), decoded
-/// once and shared.
 class FrameLoop;
+
+/// The app's pictures by path ("icons/search" is `<root>icons/search.svg` or `.png`), decoded
+/// once and shared. The names that screens use for pictures drawn under another path
+/// ("Images/Icons/email") are looked up in `<root>picture-names.json` first, so every screen
+/// resolves a name the same way.
 
 class Resources {
 public:
@@ -30,7 +33,11 @@ public:
     QString UrlFor(const QString& path) const;
 
 private:
+    /// The path of the drawing that `path` names: its entry in the names table, or itself.
+    QString Resolve(const QString& path) const;
+
     QString root_;
+    QHash<QString, QString> names_;
     FrameLoop& frames_;
     QHash<QString, Texture> cache_;
 };

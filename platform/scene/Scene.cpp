@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/layout/LayoutRebuilder.h"
+#include "platform/rx/Guarded.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/InputState.h"
@@ -105,14 +106,14 @@ void Scene::Tick(const FrameInfo& frame) {
         const auto queue = std::exchange(startQueue_, {});
         for (const QPointer<Component>& component : queue) {
             if (component) {
-                component->RunStart();
+                rx::Guarded("Component start", [&component] { component->RunStart(); });
             }
         }
     }
     const auto frameComponents = frameComponents_;
     for (const QPointer<Component>& component : frameComponents) {
         if (component && component->IsShown() && component->WantsFrames() && !component->Object()->IsDestroyed()) {
-            component->OnFrame(frame);
+            rx::Guarded("Component frame", [&component, &frame] { component->OnFrame(frame); });
         }
     }
     frames_->RunFrameCallbacks();
@@ -184,7 +185,7 @@ QList<QPointer<Component>> ShownComponents(SceneObject* root) {
 void Scene::BroadcastFocus(bool focused) {
     for (const QPointer<Component>& component : ShownComponents(root_)) {
         if (component && component->IsShown()) {
-            component->OnFocusChanged(focused);
+            rx::Guarded("Component focus", [&component, focused] { component->OnFocusChanged(focused); });
         }
     }
 }
@@ -192,7 +193,7 @@ void Scene::BroadcastFocus(bool focused) {
 void Scene::BroadcastPause(bool paused) {
     for (const QPointer<Component>& component : ShownComponents(root_)) {
         if (component && component->IsShown()) {
-            component->OnPauseChanged(paused);
+            rx::Guarded("Component pause", [&component, paused] { component->OnPauseChanged(paused); });
         }
     }
 }

@@ -1,37 +1,20 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/layout/LayoutRebuilder.h"
+#include "platform/rx/Guarded.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/PointerDispatch.h"
 #include "platform/scene/Scene.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <atomic>
-#include <exception>
 
 namespace varnholm::scene {
 
 namespace {
 
 std::atomic<int> liveObjects{0};
-
-Q_LOGGING_CATEGORY(sceneLog, "varnholm.scene")
-
-/// Runs a pointer handler so that nothing it throws reaches Qt's event delivery: an exception
-/// through it leaves the window's pointer bookkeeping half done, and the window crashes on a
-/// later event or when it closes. What was thrown goes to the app's log instead.
-template <class Function>
-void Guarded(const char* what, Function&& function) {
-    try {
-        function();
-    } catch (const std::exception& error) {
-        qCCritical(sceneLog).noquote() << "SceneObject" << what << "failed:" << error.what();
-    } catch (...) {
-        qCCritical(sceneLog).noquote() << "SceneObject" << what << "failed with an unknown error";
-    }
-}
 
 void CollectSceneChildren(const QQuickItem* item, QList<SceneObject*>& result) {
     for (QQuickItem* child : item->childItems()) {
@@ -333,23 +316,23 @@ void SceneObject::UpdateAcceptedInput() {
 }
 
 void SceneObject::mousePressEvent(QMouseEvent* event) {
-    Guarded("press", [&] { PointerDispatch::Press(*this, event); });
+    rx::Guarded("Pointer press", [&] { PointerDispatch::Press(*this, event); });
 }
 
 void SceneObject::mouseMoveEvent(QMouseEvent* event) {
-    Guarded("move", [&] { PointerDispatch::Move(*this, event); });
+    rx::Guarded("Pointer move", [&] { PointerDispatch::Move(*this, event); });
 }
 
 void SceneObject::mouseReleaseEvent(QMouseEvent* event) {
-    Guarded("release", [&] { PointerDispatch::Release(*this, event); });
+    rx::Guarded("Pointer release", [&] { PointerDispatch::Release(*this, event); });
 }
 
 void SceneObject::mouseUngrabEvent() {
-    Guarded("ungrab", [&] { PointerDispatch::Cancel(*this); });
+    rx::Guarded("Pointer ungrab", [&] { PointerDispatch::Cancel(*this); });
 }
 
 void SceneObject::wheelEvent(QWheelEvent* event) {
-    Guarded("wheel", [&] { PointerDispatch::Wheel(*this, event); });
+    rx::Guarded("Pointer wheel", [&] { PointerDispatch::Wheel(*this, event); });
 }
 
 }  // namespace varnholm::scene

@@ -1,5 +1,7 @@
 #include "platform/time/Clock.h"
 
+#include "platform/rx/Guarded.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -34,7 +36,7 @@ void Clock::RunDueTimers() {
         }
         const std::function<void()> action = std::move(first->second);
         timers_.erase(first);
-        action();
+        rx::Guarded("Timer", action);
     }
     if (*alive) {
         OnTimersChanged();

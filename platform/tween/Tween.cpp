@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/rx/Guarded.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ void Run(const std::function<void()>& stored) {
     // The action may replace itself or end the tween: call a copy.
     if (stored) {
         const std::function<void()> action = stored;
-        action();
+        rx::Guarded("Tween callback", action);
     }
 }
 

@@ -24,7 +24,7 @@ QString ToTranslatedString(CarWashType type);
 /// The car-wash add-on of a parking reservation.
 class CarWashOrder : public IOrderBase, public IShoppingCartProduct {
 public:
-    static constexpr const char* IconName = "shopping_cart_icon_car_wash";
+    static constexpr const char* IconPath = "Images/Icons/shopping_cart_icon_car_wash";
 
     QDateTime PickupDate = MinDateTime();
     CarWashType WashType = CarWashType::Interior;
@@ -45,7 +45,7 @@ public:
     Cents TotalPriceNoVat() const override { return totalPrice_ - totalVat_; }
     Cents TotalVat() const override { return totalVat_; }
     const std::vector<ReceiptDetailRow>& ReceiptDetails() const override;
-    SpriteModel IconSprite() const override { return SpriteModel::FromPath(QString::fromLatin1(IconName)); }
+    SpriteModel IconSprite() const override { return SpriteModel::FromPath(QString::fromLatin1(IconPath)); }
     ShoppingCartType ProductType() const override { return ShoppingCartType::Parking; }
 
     template <class V, class Self>

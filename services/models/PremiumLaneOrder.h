@@ -41,7 +41,7 @@ struct PremiumLanePassenger {
 /// The premium security-lane add-on for a list of passengers.
 class PremiumLaneOrder : public IOrderBase, public IShoppingCartProduct {
 public:
-    static constexpr const char* IconName = "shopping_cart_icon_premium_lane";
+    static constexpr const char* IconPath = "Images/Icons/shopping_cart_icon_premium_lane";
 
     /// The order it belongs to, set by the voucher screen; weak, as the order owns its parts.
     std::weak_ptr<varnholm::Order> ParentOrder;
@@ -71,7 +71,7 @@ public:
     Cents TotalPriceNoVat() const override { return TotalPrice() - TotalVat(); }
     Cents TotalVat() const override { return vatPerPassenger_ * Cents(PremiumLanePassengers.size()); }
     const std::vector<ReceiptDetailRow>& ReceiptDetails() const override;
-    SpriteModel IconSprite() const override { return SpriteModel::FromPath(QString::fromLatin1(IconName)); }
+    SpriteModel IconSprite() const override { return SpriteModel::FromPath(QString::fromLatin1(IconPath)); }
     ShoppingCartType ProductType() const override { return ShoppingCartType::Parking; }
 
     template <class V, class Self>

@@ -1,5 +1,6 @@
 #include "services/pictures/AssetManager.h"
 
+#include "platform/net/WebAddress.h"
 #include "services/storage/SaveFileWriter.h"
 #include "shell/util/Debug.h"
 
@@ -13,11 +14,6 @@
 
 namespace varnholm {
 namespace {
-
-bool IsWebAddress(const QUrl& url) {
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
 
 std::exception_ptr LoadError(const QString& message) {
     return std::make_exception_ptr(std::runtime_error(message.toStdString()));
@@ -100,13 +96,14 @@ std::shared_ptr<AssetManager::Asset> AssetManager::FindOrCreate(const QString& u
     if (const auto found = _urlToAsset.find(url); found != _urlToAsset.end()) {
         return found->second;
     }
-    if (!IsWebAddress(QUrl(url, QUrl::StrictMode))) {
+    if (!net::WebAddress(url)) {
         throw std::invalid_argument("only http and https addresses are loaded");
     }
+    // Trimmed as the check reads it; an address that needs no trimming keeps its stored file's name.
     auto asset = std::make_shared<Asset>();
-    asset->Url = url;
-    asset->FileExt = GetFileExtension(url);
-    asset->LocalFilename = GetFileName(url, asset->FileExt);
+    asset->Url = url.trimmed();
+    asset->FileExt = GetFileExtension(asset->Url);
+    asset->LocalFilename = GetFileName(asset->Url, asset->FileExt);
     _urlToAsset.emplace(url, asset);
     return asset;
 }

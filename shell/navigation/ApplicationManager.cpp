@@ -1,10 +1,10 @@
 #include "shell/navigation/ApplicationManager.h"
 
+#include "platform/net/WebAddress.h"
 #include "shell/navigation/AppVersion.h"
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
-#include "shell/util/WebPageAddress.h"
 
 namespace varnholm {
 namespace {
@@ -105,7 +105,7 @@ void ApplicationManager::ShowApplicationUpdateDialog(const QString& title, const
     }
     content.onConfirm = [openUrl = environment_.openUrl, url] {
         // The store's address comes with the version record: a broken one opens nothing.
-        const auto store = WebPageAddress(url);
+        const auto store = net::WebAddress(url);
         if (!store) {
             Debug::LogError(QStringLiteral("ApplicationManager: the update record holds no web address to open"));
             return;

@@ -33,28 +33,8 @@ int Vat(const nlohmann::json& lines) {
     return total;
 }
 
-// An order head with every part absent; the caller fills in the parts.
-nlohmann::json Head(const Account& owner, int status, const QDateTime& created, const QDateTime& sort,
-                    const QDateTime& validUntil, int total, int vat) {
-    return {
-        {"PaymentTokenId", 4101},
-        {"Username", owner.email},
-        {"FirstNames", owner.firstNames},
-        {"LastName", owner.lastName},
-        {"OrderStatus", status},
-        {"DateCreated", IsoTime(created)},
-        {"ValidUntil", IsoTime(validUntil)},
-        {"SortDateTime", IsoTime(sort)},
-        {"TotalPrice", total},
-        {"TotalVat", vat},
-        {"ClickAndCollectOrder", nullptr},
-        {"ParkingOrder", nullptr},
-        {"PremiumLaneOrder", nullptr},
-        {"PreOrder", nullptr},
-        {"LoungeOrder", nullptr},
-        {"CarWashOrder", nullptr},
-    };
-}
+// The demo account's orders were paid with its stored card.
+constexpr int kDemoCardToken = 4101;
 
 nlohmann::json Parking(const std::string& hall, const QDateTime& start, const QDateTime& end, int price,
                        const std::string& reference) {
@@ -74,8 +54,8 @@ void SeedOrders(Backend& backend, const Account& owner, const QDateTime& now) {
     const int user = owner.userId;
 
     const nlohmann::json deli = {Line(backend, 101, 1), Line(backend, 104, 2)};
-    nlohmann::json pickup = Head(owner, status::PaymentCompleted, now.addSecs(-3600), At(now, 0, 10), At(now, 0, 12),
-                                 Total(deli), Vat(deli));
+    nlohmann::json pickup = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addSecs(-3600),
+                                      At(now, 0, 10), At(now, 0, 12), Total(deli), Vat(deli));
     nlohmann::json pickupLines = nlohmann::json::array();
     for (const nlohmann::json& line : deli) {
         const nlohmann::json& product = line["product"];
@@ -95,8 +75,8 @@ void SeedOrders(Backend& backend, const Account& owner, const QDateTime& now) {
     orders.Insert(user, pickup);
 
     const nlohmann::json coffee = {Line(backend, 202, 2), Line(backend, 203, 1)};
-    nlohmann::json voucher = Head(owner, status::PaymentCompleted, now.addSecs(-1800), now.addSecs(-1800),
-                                  now.addDays(1), Total(coffee), Vat(coffee));
+    nlohmann::json voucher = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addSecs(-1800),
+                                       now.addSecs(-1800), now.addDays(1), Total(coffee), Vat(coffee));
     voucher["PreOrder"] = {{"status", 1},
                            {"expirationDateTime", IsoTime(now.addSecs(20 * 3600))},
                            {"orderedProducts", coffee},
@@ -104,8 +84,8 @@ void SeedOrders(Backend& backend, const Account& owner, const QDateTime& now) {
     orders.Insert(user, voucher);
 
     const nlohmann::json bakery = {Line(backend, 211, 2)};
-    nlohmann::json redeemed = Head(owner, status::PaymentCompleted, now.addDays(-3), now.addDays(-3), now.addDays(-2),
-                                   Total(bakery), Vat(bakery));
+    nlohmann::json redeemed = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addDays(-3),
+                                        now.addDays(-3), now.addDays(-2), Total(bakery), Vat(bakery));
     redeemed["PreOrder"] = {{"status", 4},
                             {"expirationDateTime", IsoTime(now.addDays(-2))},
                             {"activatedDateTime", IsoTime(now.addDays(-3).addSecs(600))},
@@ -114,8 +94,8 @@ void SeedOrders(Backend& backend, const Account& owner, const QDateTime& now) {
     orders.Insert(user, redeemed);
 
     const nlohmann::json guests = {Line(backend, 301, 2)};
-    nlohmann::json lounge = Head(owner, status::PaymentCompleted, now.addDays(-1), At(now, 1, 5), At(now, 1, 8),
-                                 Total(guests), Vat(guests));
+    nlohmann::json lounge = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addDays(-1), At(now, 1, 5),
+                                      At(now, 1, 8), Total(guests), Vat(guests));
     lounge["LoungeOrder"] = {{"visitStartTime", IsoTime(At(now, 1, 5))},
                              {"visitEndTime", IsoTime(At(now, 1, 8))},
                              {"orderedProducts", guests}};
@@ -124,40 +104,30 @@ void SeedOrders(Backend& backend, const Account& owner, const QDateTime& now) {
 
     const QDateTime parkStart = At(now, 3, 6, 30);
     const QDateTime parkEnd = At(now, 7, 21);
-    nlohmann::json parking =
-        Head(owner, status::PaymentCompleted, now.addDays(-2), parkStart, parkEnd, 5500, 5500 * 24 / 124);
+    nlohmann::json parking = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addDays(-2), parkStart,
+                                       parkEnd, 5500, 5500 * 24 / 124);
     const int parkingId = orders.NextId();
     parking["ParkingOrder"] = Parking("P3", parkStart, parkEnd, 5500, "QEV-P-" + std::to_string(parkingId));
     orders.Insert(user, parking);
 
     const QDateTime washStart = At(now, 10, 5);
     const QDateTime washEnd = At(now, 12, 22);
-    nlohmann::json withWash = Head(owner, status::PaymentCompleted, now.addDays(-1), washStart, washEnd, 7900 + 7900,
-                                   (7900 + 7900) * 24 / 124);
+    nlohmann::json withWash = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addDays(-1), washStart,
+                                        washEnd, 7900 + 7900, (7900 + 7900) * 24 / 124);
     withWash["ParkingOrder"] = Parking("P1", washStart, washEnd, 7900, "QEV-P-" + std::to_string(orders.NextId()));
     withWash["CarWashOrder"] = {
         {"pickupDate", IsoTime(washEnd)}, {"washType", "Combined"}, {"model", "Volvo V60"},
         {"licensePlate", "VRN-204"},      {"price", 7900},          {"ShoppingFooter", nullptr}};
     orders.Insert(user, withWash);
 
-    nlohmann::json lane = Head(owner, status::Voucher, now.addDays(-5), now.addDays(-5), now.addDays(25), 0, 0);
-    lane["PaymentTokenId"] = 0;
-    lane["PremiumLaneOrder"] = {{"validFrom", IsoTime(now.addDays(-5))},
-                                {"validTo", IsoTime(now.addDays(25))},
-                                {"premiumLaneOrderNames",
-                                 {{{"isPrimary", true},
-                                   {"firstNames", owner.firstNames},
-                                   {"lastName", owner.lastName},
-                                   {"email", owner.email}}}},
-                                {"TotalPrice", 0},
-                                {"TotalVat", 0},
-                                {"ShoppingFooter", nullptr}};
+    nlohmann::json lane = OrderHead(owner, 0, status::Voucher, now.addDays(-5), now.addDays(-5), now.addDays(25), 0, 0);
+    lane["PremiumLaneOrder"] = FreePremiumLane(owner, now.addDays(-5), now.addDays(25));
     orders.Insert(user, lane);
 
     const QDateTime pastStart = At(now, -40, 7);
     const QDateTime pastEnd = At(now, -33, 19);
-    nlohmann::json past =
-        Head(owner, status::PaymentCompleted, now.addDays(-45), pastStart, pastEnd, 6100, 6100 * 24 / 124);
+    nlohmann::json past = OrderHead(owner, kDemoCardToken, status::PaymentCompleted, now.addDays(-45), pastStart,
+                                    pastEnd, 6100, 6100 * 24 / 124);
     past["ParkingOrder"] = Parking("P2", pastStart, pastEnd, 6100, "QEV-P-" + std::to_string(orders.NextId()));
     orders.Insert(user, past);
 }

@@ -17,6 +17,10 @@ struct PromoSpec {
 };
 constexpr PromoSpec kPromocodes[] = {{"FASTLANE", 30}, {"QEV-SUMMER", 90}};
 
+// The parts an order may hold; one of them is filled in.
+constexpr const char* kParts[] = {"ClickAndCollectOrder", "ParkingOrder", "PremiumLaneOrder", "PreOrder",
+                                  "LoungeOrder",          "CarWashOrder"};
+
 QDateTime Parse(const nlohmann::json& value) {
     return value.is_string() ? QDateTime::fromString(QString::fromStdString(value.get<std::string>()), Qt::ISODate)
                              : QDateTime();
@@ -29,29 +33,51 @@ nlohmann::json PartOrNull(const nlohmann::json& request, const char* key) {
 
 }  // namespace
 
+nlohmann::json OrderHead(const Account& owner, int paymentTokenId, int status, const QDateTime& created,
+                         const QDateTime& sort, const QDateTime& validUntil, int total, int vat) {
+    nlohmann::json order = {
+        {"PaymentTokenId", paymentTokenId},
+        {"Username", owner.email},
+        {"FirstNames", owner.firstNames},
+        {"LastName", owner.lastName},
+        {"OrderStatus", status},
+        {"DateCreated", IsoTime(created)},
+        {"ValidUntil", IsoTime(validUntil)},
+        {"SortDateTime", IsoTime(sort)},
+        {"TotalPrice", total},
+        {"TotalVat", vat},
+    };
+    for (const char* part : kParts) {
+        order[part] = nullptr;
+    }
+    return order;
+}
+
+nlohmann::json FreePremiumLane(const Account& owner, const QDateTime& from, const QDateTime& to) {
+    return {{"validFrom", IsoTime(from)},
+            {"validTo", IsoTime(to)},
+            {"premiumLaneOrderNames",
+             {{{"isPrimary", true},
+               {"firstNames", owner.firstNames},
+               {"lastName", owner.lastName},
+               {"email", owner.email}}}},
+            {"TotalPrice", 0},
+            {"TotalVat", 0},
+            {"ShoppingFooter", nullptr}};
+}
+
 std::string OrderBook::NextReference() {
     return "QEV" + std::to_string(nextId_ * 7 % 100000 + 100000);
 }
 
 nlohmann::json OrderBook::Create(const Account& owner, const nlohmann::json& request, const QDateTime& now) {
-    nlohmann::json order = {
-        {"OrderId", nextId_},
-        {"OrderReference", NextReference()},
-        {"PaymentTokenId", request.value("PaymentTokenId", 0)},
-        {"Username", owner.email},
-        {"FirstNames", owner.firstNames},
-        {"LastName", owner.lastName},
-        {"OrderStatus", status::Created},
-        {"DateCreated", IsoTime(now)},
-        {"TotalPrice", request.value("TotalPrice", 0)},
-        {"TotalVat", request.value("TotalVat", 0)},
-        {"ClickAndCollectOrder", PartOrNull(request, "ClickAndCollectOrder")},
-        {"ParkingOrder", PartOrNull(request, "ParkingOrder")},
-        {"PremiumLaneOrder", PartOrNull(request, "PremiumLaneOrder")},
-        {"PreOrder", PartOrNull(request, "PreOrder")},
-        {"LoungeOrder", PartOrNull(request, "LoungeOrder")},
-        {"CarWashOrder", PartOrNull(request, "CarWashOrder")},
-    };
+    nlohmann::json order = OrderHead(owner, request.value("PaymentTokenId", 0), status::Created, now, now,
+                                     now.addDays(1), request.value("TotalPrice", 0), request.value("TotalVat", 0));
+    order["OrderId"] = nextId_;
+    order["OrderReference"] = NextReference();
+    for (const char* part : kParts) {
+        order[part] = PartOrNull(request, part);
+    }
     // The receipt sorts by the moment the order is for, and stays valid until that has passed.
     QDateTime sort = now;
     QDateTime valid = now.addDays(1);
@@ -152,34 +178,8 @@ OrderBook::Promo OrderBook::SpendPromocode(const Account& owner, const std::stri
         return Promo::Used;
     }
     const QDateTime until = now.addDays(spec->validDays);
-    order = {
-        {"PaymentTokenId", 0},
-        {"Username", owner.email},
-        {"FirstNames", owner.firstNames},
-        {"LastName", owner.lastName},
-        {"OrderStatus", status::Voucher},
-        {"DateCreated", IsoTime(now)},
-        {"ValidUntil", IsoTime(until)},
-        {"SortDateTime", IsoTime(now)},
-        {"TotalPrice", 0},
-        {"TotalVat", 0},
-        {"ClickAndCollectOrder", nullptr},
-        {"ParkingOrder", nullptr},
-        {"PremiumLaneOrder",
-         {{"validFrom", IsoTime(now)},
-          {"validTo", IsoTime(until)},
-          {"premiumLaneOrderNames",
-           {{{"isPrimary", true},
-             {"firstNames", owner.firstNames},
-             {"lastName", owner.lastName},
-             {"email", owner.email}}}},
-          {"TotalPrice", 0},
-          {"TotalVat", 0},
-          {"ShoppingFooter", nullptr}}},
-        {"PreOrder", nullptr},
-        {"LoungeOrder", nullptr},
-        {"CarWashOrder", nullptr},
-    };
+    order = OrderHead(owner, 0, status::Voucher, now, now, until, 0, 0);
+    order["PremiumLaneOrder"] = FreePremiumLane(owner, now, until);
     const int id = Insert(owner.userId, order);
     order = *Find(owner.userId, id);
     return Promo::Granted;

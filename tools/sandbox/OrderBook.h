@@ -23,6 +23,13 @@ constexpr int Voucher = 14;
 constexpr int VoucherCompleted = 15;
 }  // namespace status
 
+/// The head of an order as the backend writes it (owner, status, times and totals) with every part
+/// ("ParkingOrder" and the others) null; the caller fills in its part.
+nlohmann::json OrderHead(const Account& owner, int paymentTokenId, int status, const QDateTime& created,
+                         const QDateTime& sort, const QDateTime& validUntil, int total, int vat);
+/// The part of a free premium lane voucher for `owner` alone, valid from `from` to `to`.
+nlohmann::json FreePremiumLane(const Account& owner, const QDateTime& from, const QDateTime& to);
+
 /// Every order with its owner and status, the lounge places booked per day and the promo codes.
 /// A to-go voucher moves on by the clock as it is read: valid, then expired, or activated, then
 /// redeemed once its activation time has run out.

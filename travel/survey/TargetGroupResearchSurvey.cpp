@@ -1,8 +1,8 @@
 #include "travel/survey/TargetGroupResearchSurvey.h"
 
+#include "platform/net/WebAddress.h"
 #include "platform/rx/Timer.h"
 #include "shell/util/EventBroker.h"
-#include "shell/util/WebPageAddress.h"
 #include "travel/common/TravelServices.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
@@ -127,7 +127,7 @@ std::shared_ptr<SplashPopupVM> TargetGroupResearchSurvey::BuildPopup() {
                    // The address is a text, which the backend's translations may replace.
                    const auto survey =
                        environment_.translate
-                           ? WebPageAddress(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url")))
+                           ? net::WebAddress(environment_.translate(QStringLiteral("Survey.TargetGroupResearch.Url")))
                            : std::nullopt;
                    if (environment_.openExternal && survey) {
                        environment_.openExternal(*survey);

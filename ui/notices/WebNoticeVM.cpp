@@ -1,8 +1,8 @@
 #include "ui/notices/WebNoticeVM.h"
 
+#include "platform/net/WebAddress.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/util/Debug.h"
-#include "shell/util/WebPageAddress.h"
 #include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/LabelControlViewModel.h"
 #include "ui/styles/ButtonStylePresets.h"
@@ -84,7 +84,7 @@ void WebNoticeVM::OpenPage() const {
     const auto page = language == QLatin1String("fi") ? notice_.finnishPage : notice_.englishPage;
     // The address comes from the backend: a broken one is as good as no settings, and the button
     // stays as it is, as after a failed fetch.
-    const auto address = WebPageAddress((*settings_).*page);
+    const auto address = net::WebAddress((*settings_).*page);
     if (!address) {
         Debug::LogError(QStringLiteral("WebNoticeVM: the website settings hold no web address for this page"));
         return;

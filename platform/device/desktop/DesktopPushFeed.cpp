@@ -1,6 +1,7 @@
 #include "platform/device/desktop/DesktopPushFeed.h"
 
 #include "platform/device/desktop/DesktopPush.h"
+#include "platform/rx/Guarded.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,7 +55,8 @@ void DesktopPushFeed::Start() {
 
 void DesktopPushFeed::RetryLater(void (DesktopPushFeed::*step)()) {
     retry_.disconnect();
-    QObject::connect(&retry_, &QTimer::timeout, [this, step] { (this->*step)(); });
+    QObject::connect(&retry_, &QTimer::timeout,
+                     [this, step] { rx::Guarded("Push retry", [this, step] { (this->*step)(); }); });
     retry_.start(kRetryPause);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rx/detail/Scheduling.h"
 
+#include "platform/rx/Guarded.h"
 #include "platform/time/Clock.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,8 @@ void PostToMain(std::function<void()> task) {
     if (!app) {
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [task = std::move(task)] { Guarded("Posted task", task); }, Qt::QueuedConnection);
 }
 
 }  // namespace varnholm::rx::detail

@@ -152,6 +152,20 @@ TEST(Resources, PicturesByPathAndSpritesCutWithYUp) {
     EXPECT_TRUE(delivered->has_value());
 }
 
+TEST(Resources, NamesInTheTableLoadTheirDrawing) {
+    SceneHarness harness;
+    Resources& resources = harness.GetScene().GetResources();
+    const auto named = resources.LoadTexture(QStringLiteral("Images/Icons/square"));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->PixelSize(), QSize(20, 20));
+    EXPECT_EQ(resources.UrlFor(QStringLiteral("Images/Icons/square")), resources.UrlFor(QStringLiteral("square")));
+    EXPECT_FALSE(resources.UrlFor(QStringLiteral("square")).isEmpty());
+    // An entry whose drawing is missing, or that is no path at all, names nothing.
+    EXPECT_FALSE(resources.LoadTexture(QStringLiteral("Images/Icons/gone")));
+    EXPECT_FALSE(resources.LoadTexture(QStringLiteral("Images/Icons/number")));
+    EXPECT_FALSE(resources.LoadTexture(QStringLiteral("Images/Icons/../square")));
+}
+
 }  // namespace
 }  // namespace varnholm::scene
 

@@ -127,7 +127,7 @@ TEST(SceneLifetime, TapThatDestroysItsOwnObjectIsSafe) {
 
 TEST(SceneLifetime, ATapHandlerThatThrowsIsLoggedAndTheWindowTakesTapsAndClosesAfter) {
     SceneHarness harness;
-    harness.ExpectWarning(QStringLiteral("SceneObject release failed: no view for this model"));
+    harness.ExpectWarning(QStringLiteral("Pointer release: unhandled error: no view for this model"));
     SceneObject* button = harness.NewObject(QStringLiteral("Button"));
     auto* tap = button->AddComponent<TapAction>();
     tap->action = [] { throw std::runtime_error("no view for this model"); };

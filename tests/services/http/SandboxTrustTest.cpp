@@ -5,6 +5,7 @@
 #include "services/http/HttpRequestException.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WaitFor.h"
+#include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 
 using sandbox::Sandbox;
 using sandbox::ServerIdentity;
+using sandbox::testing::SandboxClient;
 
 // The app's own HTTP stack against the sandbox, trusting only the authority the sandbox wrote.
 class SandboxConnection {
@@ -57,14 +59,15 @@ private:
 };
 
 Sandbox::Options Options(ServerIdentity identity) {
-    Sandbox::Options options;
-    options.demoPassword = "Test-Password-1";
-    options.now = ManualClock().UtcNow();
+    Sandbox::Options options = sandbox::testing::TestOptions();
     options.serverIdentity = identity;
     return options;
 }
 
-TEST(SandboxTrustTest, OnlyTheSandboxsGoodChainsAreTrusted) {
+// Every chain the sandbox can present, judged twice: by OpenSSL's own verifier as a reference, which
+// shows that the sandbox presents the chain asked for, and by the app's stack. Only the two good
+// chains pass either, and a broken one is refused before a request reaches the sandbox.
+TEST(SandboxTrustTest, TheAppAndOpenSslTrustExactlyTheSandboxsGoodChains) {
     const test::LogCapture quiet;
     const ManualClock clock;
     struct Case {
@@ -87,9 +90,11 @@ TEST(SandboxTrustTest, OnlyTheSandboxsGoodChainsAreTrusted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sandbox sandbox(Options(c.identity));
+        SandboxClient reference(sandbox);
+        EXPECT_EQ(reference.Get("time/utc").status, c.trusted ? 200 : 0);
         SandboxConnection connection(sandbox, clock);
         EXPECT_EQ(connection.ServerTimeStatus(), c.trusted ? 200 : 0);
-        EXPECT_EQ(sandbox.Count("GET", "time/utc"), c.trusted ? 1 : 0);
+        EXPECT_EQ(sandbox.Count("GET", "time/utc"), c.trusted ? 2 : 0);
         EXPECT_TRUE(sandbox.Faults().empty());
     }
 }

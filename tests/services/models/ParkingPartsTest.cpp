@@ -69,7 +69,7 @@ TEST_F(ParkingPartsTest, PremiumLaneTotalsAndRows) {
     lane.SetTotalPrice(2500);
     EXPECT_EQ(lane.TotalPrice(), 2500);
     EXPECT_EQ(lane.TotalPriceNoVat(), 1920);
-    EXPECT_EQ(lane.IconSprite().SpritePath, "shopping_cart_icon_premium_lane");
+    EXPECT_EQ(lane.IconSprite().SpritePath, "Images/Icons/shopping_cart_icon_premium_lane");
 
     const auto read = json::FromJson<PremiumLaneOrder>(
         R"({"validFrom": "2026-06-15T04:05:00Z", "validTo": "2026-06-15T23:00:00Z", "TotalPrice": 2800, "TotalVat": 99,

@@ -126,9 +126,9 @@ TEST_F(AssetManagerTest, ASubscriberThatThrowsOnADownloadIsLoggedAndGetsNoPictur
               "OnNext: the screen is gone");
 }
 
+// Which addresses pass is the address check's own test; here, that a refused one asks nothing.
 TEST_F(AssetManagerTest, AddressesOtherThanHttpAndHttpsAreRefused) {
-    for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://example.com/a.png"),
-                               QStringLiteral("data:image/png;base64,AAAA"), QStringLiteral("not an address")}) {
+    for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("not an address")}) {
         errors.clear();
         const Outcome outcome = Load(url);
         EXPECT_TRUE(outcome.ended && !outcome.failed && !outcome.picture) << url.toStdString();

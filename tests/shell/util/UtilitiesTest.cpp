@@ -6,7 +6,6 @@
 #include "shell/util/HashUtils.h"
 #include "shell/util/ObjectCacheContext.h"
 #include "shell/util/StringExt.h"
-#include "shell/util/WebPageAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +16,6 @@ namespace {
 
 QDateTime At(int hour, int minute, int second) {
     return QDateTime(QDate(2026, 3, 5), QTime(hour, minute, second), QTimeZone::utc());
-}
-
-TEST(WebPageAddressTest, OnlyAbsoluteWebAddressesWithAHostPass) {
-    const struct {
-        QString text;
-        bool passes;
-    } cases[] = {
-        {"https://parking.example/fi?x=1#top", true},
-        {"HTTP://parking.example", true},
-        {"  https://parking.example/en  ", true},
-        {"", false},
-        {"parking.example/fi", false},
-        {"/fi/parking", false},
-        {"<b>bold</b><script>alert(1)</script>https://parking.example", false},
-        {"https://", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"tel:+358", false},
-        {"12345", false},
-        {"https://exa mple.com", false},
-    };
-    for (const auto& c : cases) {
-        const auto address = WebPageAddress(c.text);
-        EXPECT_EQ(address.has_value(), c.passes) << c.text.toStdString();
-        if (address) {
-            EXPECT_TRUE(address->isValid());
-        }
-    }
 }
 
 TEST(DateTimeExtensionsTest, RoundUpMinutesDivisibleBy) {

@@ -5,38 +5,6 @@
 namespace varnholm::sandbox::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    ServerIdentity identity;
-    bool trusted;
-};
-
-// The chains the HTTPS port can present, judged by OpenSSL's own verifier as a reference: the two
-// good ones are accepted, every broken one is refused before a request reaches the sandbox.
-TEST(SandboxIdentity, PresentsExactlyTheChainThatWasAskedFor) {
-    const std::vector<Case> cases = {
-        {"valid", ServerIdentity::Valid, true},
-        {"intermediate chain", ServerIdentity::IntermediateChain, true},
-        {"expired", ServerIdentity::Expired, false},
-        {"not yet valid", ServerIdentity::NotYetValid, false},
-        {"wrong host", ServerIdentity::WrongHost, false},
-        {"unknown authority", ServerIdentity::UnknownAuthority, false},
-        {"forged issuer", ServerIdentity::ForgedIssuer, false},
-        {"issued by a non-authority", ServerIdentity::IssuedByNonAuthority, false},
-        {"issuer without certificate signing", ServerIdentity::IssuerWithoutCertSign, false},
-        {"path too long", ServerIdentity::PathTooLong, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        Sandbox::Options options = TestOptions();
-        options.serverIdentity = test.identity;
-        Sandbox sandbox(options);
-        SandboxClient client(sandbox);
-        EXPECT_EQ(client.Get("time/utc").status, test.trusted ? 200 : 0);
-        EXPECT_EQ(sandbox.Requests().size(), test.trusted ? 1u : 0u);
-    }
-}
-
 // A revoked server is listed from the start in the list its certificate names.
 TEST(SandboxIdentity, ListsARevokedServerInItsIssuersList) {
     for (const ServerIdentity identity : {ServerIdentity::Revoked, ServerIdentity::IntermediateChain}) {

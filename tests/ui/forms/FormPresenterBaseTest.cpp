@@ -1,8 +1,5 @@
-#include "tests/ui/support/ControlKitFixture.h"
+#include "tests/ui/forms/ResultScreensFixture.h"
 #include "ui/forms/FormPresenterBase.h"
-
-#include <map>
-#include <typeindex>
 
 namespace varnholm {
 namespace {
@@ -18,29 +15,8 @@ public:
 
 class PromoCodePresenter : public FormPresenterBase<PromoCodeVM> {};
 
-class FormPresenterBaseTest : public testing::ControlKitFixture {
+class FormPresenterBaseTest : public testing::ResultScreensFixture {
 protected:
-    FormPresenterBaseTest() {
-        ViewManager::Environment environment;
-        environment.getPresenter = [this](PresenterType type) -> IPresenter* {
-            static const std::map<PresenterType, QString> paths{
-                {&SuccessPresenter::staticMetaObject, QStringLiteral("screens/SuccessPresenter")},
-                {&FailPresenter::staticMetaObject, QStringLiteral("screens/FailPresenter")},
-                {&ProgressPresenter::staticMetaObject, QStringLiteral("screens/ProgressPresenter")}};
-            auto& object = screens_[type];
-            if (!object) {
-                object = Instantiate(paths.at(type));
-            }
-            for (scene::Component* component : object->Components()) {
-                if (auto* presenter = dynamic_cast<IPresenter*>(component)) {
-                    return presenter;
-                }
-            }
-            return nullptr;
-        };
-        viewManager_->SetEnvironment(environment);
-    }
-
     PromoCodePresenter* MakeForm(const std::shared_ptr<PromoCodeVM>& vm) {
         scene::SceneObject* object = harness_.NewObject(QStringLiteral("PromoCodeForm"));
         auto* form = new PromoCodePresenter;
@@ -49,8 +25,6 @@ protected:
         form->SetViewModel(vm);
         return form;
     }
-
-    std::map<PresenterType, QPointer<scene::SceneObject>> screens_;
 };
 
 TEST_F(FormPresenterBaseTest, ResultScreensOutliveTheFormThatUsedThem) {

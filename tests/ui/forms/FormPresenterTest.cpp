@@ -1,12 +1,10 @@
-#include "tests/ui/support/ControlKitFixture.h"
+#include "tests/ui/forms/ResultScreensFixture.h"
 #include "ui/forms/FormPresenter.h"
 #include "ui/forms/FormTextInputController.h"
 
 #include "platform/rx/Subject.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
-
-#include <map>
 
 namespace varnholm {
 namespace {
@@ -29,26 +27,10 @@ protected:
     QString AnalyticsBaseName() const override { return QStringLiteral("Trip details"); }
 };
 
-class FormPresenterTest : public testing::ControlKitFixture {
+class FormPresenterTest : public testing::ResultScreensFixture {
 protected:
     FormPresenterTest() {
-        ViewManager::Environment environment;
-        environment.getPresenter = [this](PresenterType type) -> IPresenter* {
-            static const std::map<PresenterType, QString> paths{
-                {&SuccessPresenter::staticMetaObject, QStringLiteral("screens/SuccessPresenter")},
-                {&FailPresenter::staticMetaObject, QStringLiteral("screens/FailPresenter")},
-                {&ProgressPresenter::staticMetaObject, QStringLiteral("screens/ProgressPresenter")}};
-            auto& object = screens_[type];
-            if (!object) {
-                object = Instantiate(paths.at(type));
-            }
-            for (scene::Component* component : object->Components()) {
-                if (auto* presenter = dynamic_cast<IPresenter*>(component)) {
-                    return presenter;
-                }
-            }
-            return nullptr;
-        };
+        ViewManager::Environment environment = ResultScreens();
         environment.screenView = [this](const QString& name) { views.push_back(name); };
         viewManager_->SetEnvironment(environment);
     }
@@ -109,7 +91,6 @@ protected:
 
     bool Shown(int page) const { return pages[std::size_t(page)]->IsActiveInHierarchy(); }
 
-    std::map<PresenterType, QPointer<scene::SceneObject>> screens_;
     std::vector<scene::SceneObject*> pages;
     std::vector<QString> views;
 };
