@@ -23,12 +23,21 @@ int FrameLoop::FrameIntervalMs() const {
 }
 
 rx::Disposable FrameLoop::EveryFrame(std::function<void(const FrameInfo&)> callback) {
-    const std::uint64_t id = nextId_++;
-    callbacks_->push_back({id, std::make_shared<std::function<void(const FrameInfo&)>>(std::move(callback))});
+    rx::Disposable handle = Add(callbacks_, std::move(callback));
     RequestFrame();
-    return rx::Disposable([weak = std::weak_ptr(callbacks_), id] {
-        if (const auto callbacks = weak.lock()) {
-            std::erase_if(*callbacks, [id](const Callback& entry) { return entry.id == id; });
+    return handle;
+}
+
+rx::Disposable FrameLoop::WatchFrames(std::function<void(const FrameInfo&)> callback) {
+    return Add(watchers_, std::move(callback));
+}
+
+rx::Disposable FrameLoop::Add(const Callbacks& callbacks, std::function<void(const FrameInfo&)> callback) {
+    const std::uint64_t id = nextId_++;
+    callbacks->push_back({id, std::make_shared<std::function<void(const FrameInfo&)>>(std::move(callback))});
+    return rx::Disposable([weak = std::weak_ptr(callbacks), id] {
+        if (const auto live = weak.lock()) {
+            std::erase_if(*live, [id](const Callback& entry) { return entry.id == id; });
         }
     });
 }
@@ -48,14 +57,18 @@ void FrameLoop::RunFrame() {
 }
 
 void FrameLoop::RunFrameCallbacks() {
+    Run(callbacks_, "Frame callback");
+}
+
+void FrameLoop::Run(const Callbacks& callbacks, const char* what) {
     // Over a snapshot, with each callback kept alive: a callback may end itself or others.
-    const auto callbacks = callbacks_;
-    const std::vector<Callback> snapshot = *callbacks;
+    const Callbacks live = callbacks;
+    const std::vector<Callback> snapshot = *live;
     for (const Callback& entry : snapshot) {
-        const bool stillThere = std::any_of(callbacks->begin(), callbacks->end(),
-                                            [&entry](const Callback& live) { return live.id == entry.id; });
+        const bool stillThere =
+            std::any_of(live->begin(), live->end(), [&entry](const Callback& other) { return other.id == entry.id; });
         if (stillThere) {
-            rx::Guarded("Frame callback", [&entry, this] { (*entry.function)(current_); });
+            rx::Guarded(what, [&entry, this] { (*entry.function)(current_); });
         }
     }
 }
@@ -81,6 +94,7 @@ void FrameLoop::Tick() {
     requestedDuringFrame_ = false;
     // Each handler of the frame is guarded on its own; this guard keeps the frame loop itself
     // running, since a frame that unwound would never end and no later frame would be drawn.
+    Run(watchers_, "Frame watcher");
     rx::Guarded("Frame", [this] { tick_(current_); });
     inFrame_ = false;
     const bool more = requestedDuringFrame_ || wantsMore_() || HasFrameCallbacks();

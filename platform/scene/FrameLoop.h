@@ -30,6 +30,9 @@ public:
 
     /// Calls `callback` in every frame until the handle is disposed; frames run meanwhile.
     [[nodiscard]] rx::Disposable EveryFrame(std::function<void(const FrameInfo&)> callback);
+    /// Calls `callback` at the start of each frame that runs for some other reason, until the handle
+    /// is disposed. Unlike EveryFrame it keeps no frames running: a still screen stays still.
+    [[nodiscard]] rx::Disposable WatchFrames(std::function<void(const FrameInfo&)> callback);
     /// Wakes the loop so that at least one more frame runs.
     void RequestFrame();
     /// Runs one frame at once, outside the schedule (tests and the journey driver).
@@ -51,6 +54,10 @@ private:
         std::shared_ptr<std::function<void(const FrameInfo&)>> function;
     };
 
+    using Callbacks = std::shared_ptr<std::vector<Callback>>;
+
+    rx::Disposable Add(const Callbacks& callbacks, std::function<void(const FrameInfo&)> callback);
+    void Run(const Callbacks& callbacks, const char* what);
     void Schedule();
     void Tick();
 
@@ -65,7 +72,8 @@ private:
     FrameInfo current_;
     rx::Disposable pending_;
     std::uint64_t nextId_ = 0;
-    std::shared_ptr<std::vector<Callback>> callbacks_ = std::make_shared<std::vector<Callback>>();
+    Callbacks callbacks_ = std::make_shared<std::vector<Callback>>();
+    Callbacks watchers_ = std::make_shared<std::vector<Callback>>();
 };
 
 }  // namespace varnholm::scene

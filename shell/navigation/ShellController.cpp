@@ -72,6 +72,8 @@ void ShellController::Start(Environment environment) {
         // The back key arrives as a signal, so a still screen needs no frames to hear it.
         QObject::connect(&scene->Input(), &scene::InputState::backPressed, this,
                          [this] { environment_.viewManager->Back(false, false, {}); });
+        // The frame rate follows touches and announced animations in the frames that run anyway.
+        frames_ = scene->Frames().WatchFrames([this](const scene::FrameInfo&) { OnFrame(); });
     }
     if (environment_.localization) {
         environment_.localization->OnFrame();

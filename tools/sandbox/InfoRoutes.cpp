@@ -129,7 +129,7 @@ void AddInfoRoutes(Router& router, Backend& backend) {
                 {"Text", Pick(fi, "Strong winds may delay departures after 18:00.",
                               "Kova tuuli voi viivästyttää lähtöjä klo 18 jälkeen.")},
                 {"Slug", articles + "storm-warning" + language},
-                {"Image", backend.secureBase + "pictures/news-storm.png"},
+                {"Image", backend.plainBase + "pictures/news-storm.png"},
                 {"start_date", IsoTime(call.now.addSecs(-3600))},
                 {"attention_type", "crisis"},
             });
@@ -145,7 +145,7 @@ void AddInfoRoutes(Router& router, Backend& backend) {
                               "Lentoasemantien vasen kaista on suljettu liikenneympyrän ja terminaalin 2 välillä kuun "
                               "loppuun asti. Bussit kulkevat normaalisti.")},
                 {"Slug", articles + "road-works-airport-road" + language},
-                {"Image", backend.secureBase + "pictures/news-road-works.png"},
+                {"Image", backend.plainBase + "pictures/news-road-works.png"},
                 {"start_date", IsoTime(call.now.addDays(-2))},
                 {"attention_type", "traffic"},
             });

@@ -217,6 +217,27 @@ TEST(SceneFrames, StillSceneRunsAndDrawsNoFrames) {
     EXPECT_EQ(harness.FramesDrawn(), drawn);
 }
 
+TEST(SceneFrames, AWatcherSeesTheFramesThatRunWithoutKeepingThemRunning) {
+    SceneHarness harness;
+    harness.Settle();
+    auto& frames = harness.GetScene().Frames();
+    int watched = 0;
+    const rx::Disposable watcher = frames.WatchFrames([&watched](const FrameInfo&) { ++watched; });
+    const auto before = frames.FrameCount();
+    harness.Clock().Advance(std::chrono::seconds(2));
+    EXPECT_EQ(frames.FrameCount(), before);
+    EXPECT_EQ(watched, 0);
+
+    rx::Disposable moving = frames.EveryFrame([](const FrameInfo&) {});
+    harness.Clock().Advance(std::chrono::milliseconds(500));
+    moving.Dispose();
+    EXPECT_GT(watched, 0);
+    EXPECT_EQ(watched, int(frames.FrameCount() - before));
+    const auto stopped = frames.FrameCount();
+    harness.Clock().Advance(std::chrono::seconds(2));
+    EXPECT_LE(frames.FrameCount(), stopped + 1);
+}
+
 TEST(SceneFrames, TargetRateSetsTheInterval) {
     SceneHarness harness;
     int calls = 0;
