@@ -19,6 +19,13 @@
 namespace varnholm {
 namespace {
 
+// Where the template puts the right-hand parts, in units from the field's right edge.
+constexpr double kButtonAreaWidth = 44;
+constexpr double kIconButtonInset = -8;
+constexpr double kStaticIconInset = -18;
+const QPointF kInputPosition(-34, 4);
+const QPointF kInputSizeDelta(-76, -24);
+
 QColor Palette(ColorName name) {
     return ColorDefinitions::Instance().GetColor(name);
 }
@@ -77,6 +84,7 @@ void InputFieldControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
         if (button) {
             buttonArea_->SetViewModel(button);
         }
+        UpdateIcon();
     });
     vm.Icon.Subscribe(bindings, [this](const QString&) { UpdateIcon(); });
     vm.IsIconClickable.Subscribe(bindings, [this](const bool&) { UpdateIcon(); });
@@ -115,6 +123,21 @@ void InputFieldControl::UpdateIcon() {
         return;
     }
     const bool clickable = vm->IsIconClickable.Value() && vm->IconButtonVM.Value();
+    // An extra button takes the right end of the field; the icon then stands just left of it.
+    const double besideButton = vm->ButtonVM.Value() ? -kButtonAreaWidth : 0;
+    if (iconButtonHost_ && iconButtonHost_->Object()) {
+        iconButtonHost_->Object()->SetAnchoredPosition(QPointF(kIconButtonInset + besideButton, 0));
+    }
+    if (staticIcon_ && staticIcon_->Object()) {
+        staticIcon_->Object()->SetAnchoredPosition(QPointF(kStaticIconInset + besideButton, 0));
+    }
+    // The typed text keeps clear of both.
+    const bool anyIcon = clickable || !vm->Icon.Value().trimmed().isEmpty();
+    if (input_ && input_->Object()) {
+        const double narrower = anyIcon ? besideButton : 0;
+        input_->Object()->SetAnchoredPosition(kInputPosition + QPointF(narrower / 2, 0));
+        input_->Object()->SetSizeDelta(kInputSizeDelta + QPointF(narrower, 0));
+    }
     if (iconButtonHost_) {
         iconButtonHost_->Object()->SetActive(clickable);
         if (clickable && iconButtonHost_->ViewModel() != vm->IconButtonVM.Value()) {

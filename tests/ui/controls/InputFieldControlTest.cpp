@@ -1,4 +1,5 @@
 #include "tests/ui/support/ControlKitFixture.h"
+#include "ui/controls/ButtonControlViewModel.h"
 #include "ui/controls/InputFieldControl.h"
 #include "ui/forms/Validation.h"
 #include "ui/styles/ColorDefinitions.h"
@@ -41,6 +42,23 @@ TEST_F(InputFieldControlTest, RealKeysReachTheViewModelAndTheFieldShowsItsValidi
     vm->IsReadOnly.SetValue(true);
     EXPECT_TRUE(field->Find(u"ReadOnlyBackground")->IsSelfActive());
     EXPECT_FALSE(field->Find(u"Border")->IsSelfActive());
+}
+
+TEST_F(InputFieldControlTest, AnIconStandsBesideTheExtraButtonAndTheTextStopsShortOfBoth) {
+    auto vm = std::make_shared<InputFieldControlViewModel>(
+        QStringLiteral("SignUp.Phone"), [](const QString&) { return true; }, false, false);
+    vm->Icon.SetValue(QStringLiteral("Images/Icons/phone"));
+    scene::SceneObject* field = Build(vm);
+    const auto span = [field](const char16_t* name) {
+        scene::SceneObject* part = field->Find(name);
+        return part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+    };
+    EXPECT_LE(span(u"Input").right(), span(u"Icon").left());
+
+    vm->ButtonVM.SetValue(std::make_shared<ButtonControlViewModel>(QStringLiteral("Generic.Button.Ok"), [] {}));
+    harness_.Settle();
+    EXPECT_LE(span(u"Icon").right(), span(u"ButtonArea").left());
+    EXPECT_LE(span(u"Input").right(), span(u"Icon").left());
 }
 
 }  // namespace
