@@ -19,13 +19,6 @@
 namespace varnholm {
 namespace {
 
-// Where the template puts the right-hand parts, in units from the field's right edge.
-constexpr double kButtonAreaWidth = 44;
-constexpr double kIconButtonInset = -8;
-constexpr double kStaticIconInset = -18;
-const QPointF kInputPosition(-34, 4);
-const QPointF kInputSizeDelta(-76, -24);
-
 QColor Palette(ColorName name) {
     return ColorDefinitions::Instance().GetColor(name);
 }
@@ -123,21 +116,7 @@ void InputFieldControl::UpdateIcon() {
         return;
     }
     const bool clickable = vm->IsIconClickable.Value() && vm->IconButtonVM.Value();
-    // An extra button takes the right end of the field; the icon then stands just left of it.
-    const double besideButton = vm->ButtonVM.Value() ? -kButtonAreaWidth : 0;
-    if (iconButtonHost_ && iconButtonHost_->Object()) {
-        iconButtonHost_->Object()->SetAnchoredPosition(QPointF(kIconButtonInset + besideButton, 0));
-    }
-    if (staticIcon_ && staticIcon_->Object()) {
-        staticIcon_->Object()->SetAnchoredPosition(QPointF(kStaticIconInset + besideButton, 0));
-    }
-    // The typed text keeps clear of both.
-    const bool anyIcon = clickable || !vm->Icon.Value().trimmed().isEmpty();
-    if (input_ && input_->Object()) {
-        const double narrower = anyIcon ? besideButton : 0;
-        input_->Object()->SetAnchoredPosition(kInputPosition + QPointF(narrower / 2, 0));
-        input_->Object()->SetSizeDelta(kInputSizeDelta + QPointF(narrower, 0));
-    }
+    PlaceBesideButton(clickable || !vm->Icon.Value().trimmed().isEmpty(), vm->ButtonVM.Value() != nullptr);
     if (iconButtonHost_) {
         iconButtonHost_->Object()->SetActive(clickable);
         if (clickable && iconButtonHost_->ViewModel() != vm->IconButtonVM.Value()) {
@@ -150,6 +129,33 @@ void InputFieldControl::UpdateIcon() {
         staticIcon_->Object()->SetActive(shown);
         if (shown) {
             staticIcon_->SetSource(path);  // a path without a picture leaves the icon empty
+        }
+    }
+}
+
+void InputFieldControl::PlaceBesideButton(bool hasIcon, bool hasButton) {
+    // The template places the icons and the typed text for a field without an extra button.
+    if (!templatePlaces_) {
+        templatePlaces_.emplace();
+        for (scene::Component* part :
+             {static_cast<scene::Component*>(staticIcon_), static_cast<scene::Component*>(iconButtonHost_),
+              static_cast<scene::Component*>(input_)}) {
+            if (part && part->Object()) {
+                templatePlaces_->push_back(
+                    {part->Object(), part->Object()->AnchoredPosition(), part->Object()->SizeDelta()});
+            }
+        }
+    }
+    // An extra button takes the right end of the field: the icon stands just left of it, and the
+    // typed text stops short of both.
+    const double shift = hasButton && buttonArea_ && buttonArea_->Object() ? buttonArea_->Object()->SizeDelta().x() : 0;
+    for (const TemplatePlace& place : *templatePlaces_) {
+        if (place.object != input_->Object()) {
+            place.object->SetAnchoredPosition(place.position - QPointF(shift, 0));
+        } else {
+            const double narrower = hasIcon ? shift : 0;
+            place.object->SetAnchoredPosition(place.position - QPointF(narrower / 2, 0));
+            place.object->SetSizeDelta(place.sizeDelta - QPointF(narrower, 0));
         }
     }
 }

@@ -10,6 +10,9 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/TextElement.h"
 
+#include <optional>
+#include <vector>
+
 namespace varnholm {
 
 /// The single-line text field: a floating label that rises while the field has focus or text, a
@@ -39,6 +42,14 @@ private:
     void UpdateValidationLook();
     /// The static icon or the tappable icon button, as the view model asks.
     void UpdateIcon();
+    /// Moves the icons left of the extra button when there is one, and narrows the typed text.
+    void PlaceBesideButton(bool hasIcon, bool hasButton);
+
+    struct TemplatePlace {
+        scene::SceneObject* object;
+        QPointF position;
+        QPointF sizeDelta;
+    };
 
     scene::SceneObject* controlRect_ = nullptr;
     scene::SceneObject* labelContainer_ = nullptr;
@@ -53,6 +64,8 @@ private:
     ContentHostControl* iconButtonHost_ = nullptr;
     rx::CompositeDisposable inputEvents_;
     rx::Disposable labelMove_;
+    /// The icons' and the text's places as the template gives them, read on first use.
+    std::optional<std::vector<TemplatePlace>> templatePlaces_;
 };
 
 }  // namespace varnholm
