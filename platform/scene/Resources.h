@@ -16,7 +16,6 @@ class FrameLoop;
 /// once and shared. The names that screens use for pictures drawn under another path
 /// ("Images/Icons/email") are looked up in `<root>picture-names.json` first, so every screen
 /// resolves a name the same way.
-
 class Resources {
 public:
     Resources(QString pictureRoot, FrameLoop& frames);

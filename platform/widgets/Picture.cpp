@@ -71,8 +71,8 @@ protected:
 private:
     QImage Draw(QSize pixels) const;
     void Paint(QPainter& painter, QSize pixels) const;
-    /// The nine slices of `image` put together at `pixels`.
-    QImage Sliced(const QImage& image, double scale, QSize pixels) const;
+    /// The sprite's nine slices, tinted, put together at `pixels`.
+    QImage Sliced(QSize pixels) const;
 
     Picture& picture_;
     bool dirty_ = true;
@@ -110,8 +110,7 @@ QImage PictureItem::Draw(QSize pixels) const {
         return Tinted(picture_.GetSprite()->Render(pixels), color);
     }
     if (mode == Picture::Sliced && color.alpha() == 255) {
-        return Sliced(Tinted(picture_.GetSprite()->Render(PixelsFor(picture_.NativeSize(), PixelScale())), color),
-                      PixelScale(), pixels);
+        return Sliced(pixels);
     }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -129,8 +128,7 @@ void PictureItem::Paint(QPainter& painter, QSize pixels) const {
     painter.setOpacity(color.alphaF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture_.GetDrawMode() == Picture::Sliced) {
-        painter.drawImage(
-            target, Sliced(Tinted(sprite->Render(PixelsFor(picture_.NativeSize(), scale)), color), scale, pixels));
+        painter.drawImage(target, Sliced(pixels));
         return;
     }
     if (picture_.GetDrawMode() == Picture::Tiled) {
@@ -178,7 +176,10 @@ void PictureItem::Paint(QPainter& painter, QSize pixels) const {
     painter.drawImage(rect, image, source);
 }
 
-QImage PictureItem::Sliced(const QImage& image, double scale, QSize pixels) const {
+QImage PictureItem::Sliced(QSize pixels) const {
+    const double scale = PixelScale();
+    const QImage image =
+        Tinted(picture_.GetSprite()->Render(PixelsFor(picture_.NativeSize(), scale)), picture_.DrawnColor());
     const QRectF target(0, 0, width(), height());
     const QMarginsF border = picture_.Border();
     const double w = image.width();
