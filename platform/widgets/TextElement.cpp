@@ -192,24 +192,25 @@ void TextElement::ApplyColor() {
     }
 }
 
-void TextElement::Apply(const Properties& properties) {
+void TextElement::Apply(Properties (TextElement::*properties)() const) {
+    // Worked out only for an item that exists: a template sets its values before that.
     if (QQuickItem* item = Item()) {
-        for (const auto& [name, value] : properties) {
+        for (const auto& [name, value] : (this->*properties)()) {
             item->setProperty(name, value);
         }
     }
 }
 
 void TextElement::ApplyText() {
-    Apply(TextProperties());
+    Apply(&TextElement::TextProperties);
 }
 
 void TextElement::ApplyFont() {
-    Apply(FontProperties());
+    Apply(&TextElement::FontProperties);
 }
 
 void TextElement::ApplyLayoutOptions() {
-    Apply(LayoutProperties());
+    Apply(&TextElement::LayoutProperties);
 }
 
 TextElement::Properties TextElement::TextProperties() const {

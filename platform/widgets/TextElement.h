@@ -90,7 +90,7 @@ private:
     /// Qt Quick Text properties by name, in the order they are set.
     using Properties = std::vector<std::pair<const char*, QVariant>>;
 
-    void Apply(const Properties& properties);
+    void Apply(Properties (TextElement::*properties)() const);
     void ApplyText();
     void ApplyFont();
     void ApplyLayoutOptions();
