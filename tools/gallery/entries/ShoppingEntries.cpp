@@ -1,4 +1,5 @@
 #include "tools/gallery/GalleryEntries.h"
+#include "tools/gallery/entries/RealTimeFrames.h"
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
@@ -25,9 +26,7 @@
 #include "shopping/voucher/ReceiptPresenterVM.h"
 #include "ui/controls/CardVM.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <optional>
@@ -51,30 +50,14 @@ std::optional<T> Await(const rx::Observable<T>& request) {
     std::optional<T> arrived;
     rx::Disposable fetch =
         (request | rx::Take(1)).Subscribe([&arrived](const T& value) { arrived = value; }, [](rx::Error) {});
-    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
-    QElapsedTimer waited;
-    waited.start();
-    while (!arrived && waited.elapsed() < 10000) {
-        if (clock) {
-            clock->Advance(std::chrono::milliseconds(17));
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    RunInRealTime(ViewManager::Instance()->GetClock(), 10000, [&arrived] { return arrived.has_value(); });
     fetch.Dispose();
     return arrived;
 }
 
 /// Lets the app's frames and the network run for a while, so that a screen's own requests land.
 void Pump(int milliseconds) {
-    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds) {
-        if (clock) {
-            clock->Advance(std::chrono::milliseconds(17));
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    RunInRealTime(ViewManager::Instance()->GetClock(), milliseconds);
 }
 
 /// Runs `show` with the sandbox's services directory.
