@@ -174,8 +174,15 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
-/// The sandbox's directory categories in the language shown, as the categories repository would give them.
-std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+/// The sandbox's directory categories in the language shown, with its pictures, as the categories
+/// repository would give them.
+std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories(const Services& all) {
+    // The sandbox serves every picture from one folder; a service's picture shows where it is.
+    QString pictures;
+    if (!all.empty() && all.front() && !all.front()->UnderlyingService().Images.empty()) {
+        const QString first = all.front()->UnderlyingService().Images.front();
+        pictures = first.left(first.lastIndexOf(u'/') + 1);
+    }
     struct Names {
         const char* id;
         const char* english;
@@ -189,6 +196,9 @@ std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
         auto category = std::make_shared<ServiceCategory>();
         category->Id = QString::fromLatin1(names.id);
         category->Name = SampleText(names.english, names.finnish);
+        if (!pictures.isEmpty()) {
+            category->ImageUrl = pictures + QStringLiteral("category-%1.png").arg(QString::fromLatin1(names.id));
+        }
         categories.push_back(category);
     }
     return categories;
@@ -213,7 +223,7 @@ void ShowStrips(App& app, const Services& all) {
     if (scene::SceneObject* strip = templates.Instantiate(QStringLiteral("shopping/ServiceCategoryScroller"), page)) {
         strip->SetAnchoredPosition({0, -64});
         if (auto* view = strip->GetComponent<shopping::ServiceCategoryScrollerView>()) {
-            view->Init(DirectoryCategories(), QStringLiteral("ServiceDirectory.Title"));
+            view->Init(DirectoryCategories(all), QStringLiteral("ServiceDirectory.Title"));
         }
     }
     if (scene::SceneObject* banners = templates.Instantiate(QStringLiteral("shopping/ItemBanners"), page)) {
