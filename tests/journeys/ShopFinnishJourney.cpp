@@ -45,6 +45,10 @@ TEST(ShopFinnishJourney, AFinnishTravellerReadsTheLoungesAndTheirReceiptsInFinni
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Savulohileipä"); }));
     EXPECT_TRUE(app.Shows("Mustikkapiirakka"));
     EXPECT_FALSE(app.Shows("Smoked salmon on rye"));
+    // The shop's block at the foot of the receipt.
+    app.Scroll(QPointF(187, 500), QPointF(0, -600));
+    app.Settle();
+    ExpectOnOneLine(app, QStringLiteral("Näytä kartalla"));
 }
 
 }  // namespace
