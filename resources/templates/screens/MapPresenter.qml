@@ -15,7 +15,7 @@ SceneObject {
     SceneObject {
         objectName: "Status"
         anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(0.5, 0.5)
-        sizeDelta: Qt.point(-64, 200)
+        sizeDelta: Qt.point(-64, 216)
         SceneObject {
             objectName: "Picture"
             anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
