@@ -95,6 +95,16 @@ std::shared_ptr<Service> FirstOfKind(const Services& all, Service::StoreType kin
     return nullptr;
 }
 
+/// Where the sandbox serves its pictures, all from one folder, as a service's picture shows; empty
+/// without services.
+QString SandboxPictures(const Services& all) {
+    if (all.empty() || !all.front() || all.front()->UnderlyingService().Images.empty()) {
+        return {};
+    }
+    const QString first = all.front()->UnderlyingService().Images.front();
+    return first.left(first.lastIndexOf(u'/') + 1);
+}
+
 /// The sample offer of the offer screen and the banners: two coffees at the first café, for two hours.
 std::shared_ptr<shopping::TimeOffer> PreviewOffer(const Services& all) {
     auto offer = std::make_shared<shopping::TimeOffer>();
@@ -122,9 +132,13 @@ void OpenStore(Service::StoreType kind, bool onShopping) {
 /// The gallery's traveller's orders, made here: the gallery does not log in.
 std::vector<std::shared_ptr<Order>> PreviewOrders(const Services& all) {
     const QDateTime now = ViewManager::Instance()->GetClock().UtcNow();
-    const auto line = [](const std::shared_ptr<Service>& shop, const QString& name, Cents price) {
+    const QString pictures = SandboxPictures(all);
+    const auto line = [&pictures](const std::shared_ptr<Service>& shop, const QString& name, Cents price) {
         auto product = std::make_shared<ToGoProduct>();
         product->storeId = shop ? shop->Id() : QString();
+        if (!pictures.isEmpty()) {
+            product->image = pictures + QStringLiteral("product-latte.png");
+        }
         product->name = name;
         product->details = SampleText("with oat milk", "kauramaidolla");
         product->price = price;
@@ -177,12 +191,7 @@ void ShowPreviewOrders(const Services& all) {
 /// The sandbox's directory categories in the language shown, with its pictures, as the categories
 /// repository would give them.
 std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories(const Services& all) {
-    // The sandbox serves every picture from one folder; a service's picture shows where it is.
-    QString pictures;
-    if (!all.empty() && all.front() && !all.front()->UnderlyingService().Images.empty()) {
-        const QString first = all.front()->UnderlyingService().Images.front();
-        pictures = first.left(first.lastIndexOf(u'/') + 1);
-    }
+    const QString pictures = SandboxPictures(all);
     struct Names {
         const char* id;
         const char* english;
