@@ -54,6 +54,10 @@ void TitleBar::Start(ViewManager& manager, Environment environment) {
     if (Object()) {
         Object()->SetSizeDelta({Object()->SizeDelta().x(), Height()});
     }
+    if (cartButton && cartButton->Object() && infoButton && infoButton->Object()) {
+        rightmostButtonX_ = cartButton->Object()->AnchoredPosition().x();
+        rightButtonStep_ = rightmostButtonX_ - infoButton->Object()->AnchoredPosition().x();
+    }
     if (environment_.cartCount) {
         environment_.cartCount->Subscribe(life_, [this](const int& count) {
             if (cartBadge) {
@@ -128,6 +132,19 @@ void TitleBar::UpdateNews(const std::vector<NewsPost>& news) {
     }
     if (current_ && current_->ShowNews && numNews > 0) {
         Show(newsButton, true);
+        PackRightButtons();
+    }
+}
+
+void TitleBar::PackRightButtons() {
+    double x = rightmostButtonX_;
+    for (widgets::Button* button : {closeButton, cartButton, infoButton, newsButton, searchButton}) {
+        scene::SceneObject* object = button ? button->Object() : nullptr;
+        if (!object || !object->IsSelfActive()) {
+            continue;
+        }
+        object->SetAnchoredPosition({x, object->AnchoredPosition().y()});
+        x -= rightButtonStep_;
     }
 }
 
@@ -156,6 +173,7 @@ void TitleBar::UpdateState(const TitleBarOptionsPtr& options, bool isRoot) {
         closeIcon->SetColor(ColorOf(*o.CloseButtonColor));
     }
     closeAction_.Set(OnTap(closeButton, o.CloseButtonAction));
+    PackRightButtons();
 
     const VisibilityStatus status = o.VariableAlpha    ? VisibilityStatus::VARIABLE
                                     : o.HideBackground ? VisibilityStatus::HIDDEN

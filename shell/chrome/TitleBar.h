@@ -121,6 +121,7 @@ private:
     void SetTitleBarVisibility(VisibilityStatus status, QColor color);
     void SetScreensTop(double hiddenShare);
     void PollNews();
+    void PackRightButtons();
     QColor ColorOf(ColorName name) const;
 
     Environment environment_;
@@ -133,6 +134,10 @@ private:
     QPointer<QObject> fullAlphaMarker_;
     bool hasMarkers_ = false;
     TitleBarOptionsPtr current_;
+    // Where the right-hand side's first button stands and how far each further one moves in, as
+    // the template places the cart and the info button.
+    double rightmostButtonX_ = 0;
+    double rightButtonStep_ = 0;
     iOSStatusBar statusBarStyle_;
     std::shared_ptr<tween::Tween> backgroundTween_;
     rx::Disposable backgroundPlaying_;

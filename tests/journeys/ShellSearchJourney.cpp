@@ -1,3 +1,4 @@
+#include "platform/widgets/Button.h"
 #include "shell/chrome/SearchBar.h"
 #include "shell/chrome/TitleBar.h"
 #include "shell/navigation/ShellController.h"
@@ -72,6 +73,42 @@ TEST(ShellSearchJourney, AScreenNamesItsOwnPlaceholderAndTheSearchButtonTogglesT
     ASSERT_TRUE(app.TapNamed("SearchButton"));
     EXPECT_FALSE(app.GetApp().Shell().titleBar->SearchBar()->Active());
     EXPECT_FALSE(app.Shows("Lento, kaupunki tai aika"));
+}
+
+// The right-hand buttons stand against the bar's edge in a row, whichever of them a screen shows.
+TEST(ShellSearchJourney, TheTitleBarsRightHandButtonsStandInARowFromItsEdge) {
+    App::Options options;
+    options.language = "en";
+    testing::RegisterJourneyHome(options);
+    options.services.isFirstRun = [] { return false; };
+    AppDriver app(options);
+    TitleBar& bar = *app.GetApp().Shell().titleBar;
+    const auto rightOf = [](widgets::Button* button) { return button->Object()->WorldRect().Right(); };
+    const auto show = [&app](std::shared_ptr<TitleBarOptions> options) {
+        auto details = std::make_shared<testing::JourneyDetailsVM>();
+        details->options.SetValue(std::move(options));
+        app.GetApp().Navigation().AddContentPresenter(details);
+        app.Settle();
+    };
+
+    auto cartAndInfo = std::make_shared<TitleBarOptions>();
+    cartAndInfo->ShowCart = true;
+    cartAndInfo->InfoButtonAction = [] {};
+    show(cartAndInfo);
+    const double edge = rightOf(bar.cartButton);
+    EXPECT_LT(rightOf(bar.infoButton), bar.cartButton->Object()->WorldRect().x + 0.5);
+
+    auto searchOnly = std::make_shared<TitleBarOptions>();
+    searchOnly->SearchBarOptions = SearchBarOptions{.showSearch = true, .placeholderTextKey = {}};
+    show(searchOnly);
+    EXPECT_DOUBLE_EQ(rightOf(bar.searchButton), edge);
+
+    auto searchAndCart = std::make_shared<TitleBarOptions>();
+    searchAndCart->ShowCart = true;
+    searchAndCart->SearchBarOptions = searchOnly->SearchBarOptions;
+    show(searchAndCart);
+    EXPECT_DOUBLE_EQ(rightOf(bar.cartButton), edge);
+    EXPECT_LT(rightOf(bar.searchButton), bar.cartButton->Object()->WorldRect().x + 0.5);
 }
 
 }  // namespace
