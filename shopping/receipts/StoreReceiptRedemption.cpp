@@ -13,6 +13,7 @@
 #include "platform/text/Format.h"
 #include "services/http/HTTPUtils.h"
 #include "services/http/HttpRequestException.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
@@ -36,14 +37,19 @@ QString StatusName(ToGoOrder::ToGoStatus status) {
     return QString::number(static_cast<int>(status));
 }
 
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
+/// The to-go part when it may be redeemed now; otherwise null, with a log line that names `step`.
+ToGoOrder* Redeemable(ToGoOrder* part, const QString& step) {
+    if (!part) {
+        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
+        return nullptr;
     }
+    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
+        Debug::LogErrorFormat(
+            QStringLiteral("StoreReceiptDetailsPresenter {0}: Invalid order status for redeeming: {1}"),
+            {step, StatusName(part->Status())});
+        return nullptr;
+    }
+    return part;
 }
 
 /// The receipt of the same kind in a fetched order, else its first.
@@ -156,15 +162,7 @@ void StoreReceiptDetailsPresenter::UpdatePreOrderStatus(ToGoOrder::ToGoStatus ne
 }
 
 void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
-    ToGoOrder* part = ToGoPart();
-    if (!part) {
-        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
-        return;
-    }
-    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
-        Debug::LogErrorFormat(
-            QStringLiteral("StoreReceiptDetailsPresenter RedeemButtonPressed: Invalid order status for redeeming: {0}"),
-            {StatusName(part->Status())});
+    if (!Redeemable(ToGoPart(), QStringLiteral("RedeemButtonPressed"))) {
         return;
     }
     const auto overlay = OverlayManager::Instance();
@@ -185,15 +183,7 @@ void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
 }
 
 void StoreReceiptDetailsPresenter::Redeem() {
-    ToGoOrder* part = ToGoPart();
-    if (!part) {
-        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
-        return;
-    }
-    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
-        Debug::LogErrorFormat(
-            QStringLiteral("StoreReceiptDetailsPresenter Redeem: Invalid order status for redeeming: {0}"),
-            {StatusName(part->Status())});
+    if (!Redeemable(ToGoPart(), QStringLiteral("Redeem"))) {
         return;
     }
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
@@ -244,7 +234,7 @@ void StoreReceiptDetailsPresenter::Redeem() {
                     Debug::LogErrorFormat(
                         QStringLiteral(
                             "StoreReceiptDetailsPresenter Redeem: Failed to redeem order with id: {0}. Error: {1}"),
-                        {QString::number(orderId), ErrorMessage(error)});
+                        {QString::number(orderId), ErrorText(error)});
                     if (showsOrder()) {
                         if (ProgressView* progress = RedeemProgress()) {
                             progress->ShowErrorView();
