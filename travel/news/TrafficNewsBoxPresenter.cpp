@@ -6,7 +6,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/EventBroker.h"
 #include "travel/common/TravelContext.h"
-#include "travel/news/NewsPresenterBaseVM.h"
+#include "travel/news/TrafficNewsPresenterVM.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/TextValues.h"
 
