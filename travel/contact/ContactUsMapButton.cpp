@@ -1,6 +1,5 @@
 #include "travel/contact/ContactUsMapButton.h"
 
-#include "platform/widgets/Button.h"
 #include "shell/navigation/ViewManager.h"
 #include "travel/map/MapPresenter.h"
 
@@ -12,12 +11,6 @@ MapPresenter* ContactUsMapButton::OpenMap() {
         return nullptr;
     }
     return navigation->AddContentPresenter<MapPresenter>(false);
-}
-
-void ContactUsMapButton::OnStarted() {
-    if (auto* button = GetComponent<widgets::Button>()) {
-        clicks_ = button->Clicked().Subscribe([](const rx::Unit&) { OpenMap(); });
-    }
 }
 
 }  // namespace varnholm

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/rx/Disposable.h"
-#include "platform/scene/Component.h"
+#include "travel/common/ButtonAction.h"
 
 namespace varnholm {
 
 class MapPresenter;
 
 /// Opens the map without selecting anything.
-class ContactUsMapButton : public scene::Component {
+class ContactUsMapButton : public ButtonAction {
     Q_OBJECT
 
 public:
@@ -16,11 +15,7 @@ public:
     static MapPresenter* OpenMap();
 
 protected:
-    void OnStarted() override;
-    void OnDestroying() override { clicks_.Dispose(); }
-
-private:
-    rx::Disposable clicks_;
+    void OnTapped() override { OpenMap(); }
 };
 
 }  // namespace varnholm

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "platform/rx/Disposable.h"
-#include "platform/scene/Component.h"
+#include "travel/common/ButtonAction.h"
 
 namespace varnholm {
 
 /// Calls the operator's contact number.
-class PhoneNumberButton : public scene::Component {
+class PhoneNumberButton : public ButtonAction {
     Q_OBJECT
 
 protected:
-    void OnStarted() override;
-    void OnDestroying() override { clicks_.Dispose(); }
-
-private:
-    rx::Disposable clicks_;
+    void OnTapped() override;
 };
 
 }  // namespace varnholm
