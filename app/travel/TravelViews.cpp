@@ -23,7 +23,6 @@
 #include "travel/home/ServicesPromotionListPresenter.h"
 #include "travel/home/TravelPresenter.h"
 #include "travel/map/MapPresenter.h"
-#include "travel/map/MapProgressBar.h"
 #include "travel/news/NewsListItemView.h"
 #include "travel/news/NewsroomPresenter.h"
 #include "travel/news/TrafficNewsBoxPresenter.h"
@@ -93,7 +92,6 @@ void RegisterTravelQmlTypes() {
     qmlRegisterType<FlightDetailsCardView>(uri, 1, 0, "FlightDetailsCardView");
     qmlRegisterType<MyFlightsScroller>(uri, 1, 0, "MyFlightsScroller");
     qmlRegisterType<MapPresenter>(uri, 1, 0, "MapPresenter");
-    qmlRegisterType<MapProgressBar>(uri, 1, 0, "MapProgressBar");
     qmlRegisterType<ContactUsPresenter>(uri, 1, 0, "ContactUsPresenter");
     qmlRegisterType<ContactUsMapButton>(uri, 1, 0, "ContactUsMapButton");
     qmlRegisterType<PhoneNumberButton>(uri, 1, 0, "PhoneNumberButton");

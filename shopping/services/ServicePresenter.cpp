@@ -13,6 +13,7 @@
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
+#include "ui/controls/GraphicAspectRatioFitter.h"
 
 namespace varnholm::shopping {
 
@@ -72,14 +73,15 @@ void ServicePresenter::Init(std::shared_ptr<Service> service, bool openOnShoppin
     }
     const AirportService& about = service_->UnderlyingService();
     download_.Dispose();
-    storePicture_->SetSource(defaultPicture_);
+    ShowStorePicture(nullptr);
     const auto& load = ShoppingEnvironment::Current().loadPicture;
     if (load && !about.Images.empty()) {
         download_ = load(about.Images.front())
                         .Subscribe(
                             [this, alive = std::weak_ptr(alive_)](const std::optional<QImage>& image) {
                                 if (alive.lock() && image && !image->isNull()) {
-                                    storePicture_->SetTexture(scene::Texture(*image));
+                                    const scene::Texture texture(*image);
+                                    ShowStorePicture(&texture);
                                 }
                             },
                             [](rx::Error) {});
@@ -231,10 +233,30 @@ void ServicePresenter::OnNavigatedBack(IPresenter* previous, const std::any& par
     LoadStoreInformation(card);
 }
 
+void ServicePresenter::ShowStorePicture(const scene::Texture* texture) {
+    // A store's own picture fills the header, cropped to its shape where the template gives a
+    // fitter; the default picture is an emblem and is drawn whole.
+    auto* fitter = storePicture_->Object()->GetComponent<GraphicAspectRatioFitter>();
+    if (!texture) {
+        if (fitter) {
+            fitter->Reset(false);
+        }
+        storePicture_->SetPreserveAspect(true);
+        storePicture_->SetSource(defaultPicture_);
+        return;
+    }
+    storePicture_->SetPreserveAspect(!fitter);
+    if (fitter) {
+        fitter->SetUncroppedTexture(*texture);
+    } else {
+        storePicture_->SetTexture(*texture);
+    }
+}
+
 void ServicePresenter::Reset() {
     download_.Dispose();
     if (storePicture_) {
-        storePicture_->SetSource(defaultPicture_);
+        ShowStorePicture(nullptr);
     }
     if (productList_) {
         productList_->Reset();

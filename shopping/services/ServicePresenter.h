@@ -75,6 +75,8 @@ protected:
     void OnDestroying() override;
 
 private:
+    /// Shows a downloaded store picture, or the default one for null.
+    void ShowStorePicture(const scene::Texture* texture);
     void FillTexts();
     /// Shows the tab bar with the about tab and the given shopping tab.
     void BuildTabBar(ServicePresenterTab* shopping, const QString& shoppingId);

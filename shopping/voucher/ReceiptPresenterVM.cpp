@@ -126,7 +126,8 @@ void ReceiptPresenterVM::Init(const std::shared_ptr<Order>& order) {
             rows.push_back(row);
         }
         auto card = std::make_shared<StackLayoutViewModel>(std::move(rows));
-        card->Padding.SetValue(RectOffset{16, 16, 16, 16});
+        // No side padding: the rows line up with the page's own texts.
+        card->Padding.SetValue(RectOffset{0, 0, 8, 8});
         card->Spacing.SetValue(12);
         card->ForceControlChildHeight.SetValue(true);
         // The rows sit straight on the page: the kit's card, sized by its content inside a page that

@@ -9,8 +9,8 @@
 #include "tools/sandbox/Sandbox.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
@@ -24,28 +24,37 @@ namespace {
 
 using namespace varnholm;
 
-/// Runs the app's frames on the manual clock until nothing moves any more.
-void Settle(ManualClock& clock) {
+/// Waits in real time, with the clock standing still, until no request is in flight and every
+/// reply has been read, or until `deadline` has passed.
+void WaitForReplies(const BackendServices& services, const QDeadlineTimer& deadline) {
+    while (!services.NetworkIdle() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+/// Runs ten seconds of the app's frames on the manual clock, so that what moves comes to rest.
+/// The clock stands still while a request is in flight (10 s of real time at most): a timer that
+/// ticks every 30 s of the app's time would otherwise fire every few milliseconds of real time and
+/// send request after request before the first reply is back, until the sandbox's workers are all
+/// busy and the app's connections time out.
+void Settle(ManualClock& clock, const BackendServices& services) {
+    const QDeadlineTimer deadline(10000);
     for (int frame = 0; frame < 600; ++frame) {
+        WaitForReplies(services, deadline);
         clock.Advance(std::chrono::milliseconds(17));
         QCoreApplication::processEvents();
     }
 }
 
-/// Settles, then waits in real time with the clock standing still until no request is in flight
-/// and every reply has been read (10 s at most), and settles again, so the picture shows the data.
-/// Replies often start further requests (a store list its pictures), so this goes round until a
-/// settled screen has nothing in flight, three rounds at most.
+/// Settles, then waits for the replies that the settled screen asked for, and settles again, so
+/// the picture shows the data. Replies often start further requests (a store list its pictures),
+/// so this goes round until a settled screen has nothing in flight, three rounds at most.
 void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
-    Settle(clock);
+    Settle(clock, services);
     for (int round = 0; round < 3 && !services.NetworkIdle(); ++round) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!services.NetworkIdle() && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        Settle(clock);
+        WaitForReplies(services, QDeadlineTimer(10000));
+        Settle(clock, services);
     }
 }
 
@@ -140,7 +149,7 @@ int WriteAll(const QString& folder, const QString& language, QSize size, const Q
         }
         App& app = airport->GetApp();
         app.Window().show();
-        Settle(clock);
+        Settle(clock, airport->Services());
         entry.open(app);
         SettleWithReplies(clock, airport->Services());
         SettleAnimations(clock, app.Navigation());

@@ -12,22 +12,23 @@ namespace varnholm::sandbox {
 namespace {
 
 constexpr std::array<StoreSpec, 6> kStores = {{
-    {"cc-nordic-deli", StoreKind::ClickAndCollect, "Nordic Deli", "svc-nordic-deli",
+    {"cc-nordic-deli", StoreKind::ClickAndCollect, "Nordic Deli", "Pohjolan Herkku", "svc-nordic-deli",
      "Open sandwiches, salads and Nordic treats, packed for your flight.",
      "Voileipiä, salaatteja ja pohjoisia herkkuja matkaevääksi pakattuna.", false},
-    {"cc-aurora-travel", StoreKind::ClickAndCollect, "Aurora Travel Shop", "svc-aurora-travel",
+    {"cc-aurora-travel", StoreKind::ClickAndCollect, "Aurora Travel Shop", "Aurora Matkakauppa", "svc-aurora-travel",
      "Travel essentials, books and gifts from Finnish designers.",
      "Matkatarvikkeita, kirjoja ja lahjoja suomalaisilta suunnittelijoilta.", false},
-    {"togo-kahvila-kuura", StoreKind::ToGo, "Kahvila Kuura", "svc-kahvila-kuura",
+    {"togo-kahvila-kuura", StoreKind::ToGo, "Kahvila Kuura", "Kahvila Kuura", "svc-kahvila-kuura",
      "Freshly roasted coffee and pastries baked at the airport every morning.",
      "Tuoreeltaan paahdettua kahvia ja joka aamu lentoasemalla leivottuja leivonnaisia.", false},
-    {"togo-harbour-bakery", StoreKind::ToGo, "Harbour Bakery", "svc-harbour-bakery",
+    {"togo-harbour-bakery", StoreKind::ToGo, "Harbour Bakery", "Satamaleipomo", "svc-harbour-bakery",
      "Rye bread, Karelian pies and warm cinnamon buns.", "Ruisleipää, karjalanpiirakoita ja lämpimiä korvapuusteja.",
      false},
-    {"lounge-varnholm", StoreKind::Lounge, "Varnholm Lounge", "svc-varnholm-lounge",
+    {"lounge-varnholm", StoreKind::Lounge, "Varnholm Lounge", "Varnholm Lounge", "svc-varnholm-lounge",
      "A calm lounge with a breakfast buffet, showers and a view over the runway.",
      "Rauhallinen lounge, jossa on aamiaisbuffet, suihkut ja näkymä kiitotielle.", false},
-    {"lounge-northern-lights", StoreKind::Lounge, "Northern Lights Lounge", "svc-northern-lights-lounge",
+    {"lounge-northern-lights", StoreKind::Lounge, "Northern Lights Lounge", "Revontuli Lounge",
+     "svc-northern-lights-lounge",
      "Beyond passport control: a sauna, hot meals and quiet rooms for long-haul travellers.",
      "Passintarkastuksen jälkeen: sauna, lämmin ruoka ja hiljaiset huoneet kaukolennoille.", true},
 }};
@@ -75,8 +76,9 @@ std::optional<nlohmann::json> Catalogue::Store(StoreKind kind, const std::string
     if (!spec || spec->kind != kind) {
         return std::nullopt;
     }
-    nlohmann::json store = {
-        {"StoreId", spec->id}, {"Name", spec->name}, {"image", Picture(std::string("store-") + spec->id)}};
+    nlohmann::json store = {{"StoreId", spec->id},
+                            {"Name", Pick(finnish, spec->name, spec->finnishName)},
+                            {"image", Picture(std::string("store-") + spec->id)}};
     switch (kind) {
     case StoreKind::ClickAndCollect:
         store["clickAndCollectHours"] = {
@@ -108,16 +110,16 @@ std::optional<nlohmann::json> Catalogue::Store(StoreKind kind, const std::string
             {{"openingTime", IsoTime(DayAt(now, 0, 3, 0))}, {"closingTime", IsoTime(DayAt(now, 0, 20, 0))}},
         });
         store["offerings"] = nlohmann::json::array({
-            {{"name", "Breakfast buffet"},
+            {{"name", Pick(finnish, "Breakfast buffet", "Aamiaisbuffet")},
              {"image", Picture("offering-breakfast")},
              {"offerNames",
               {{{"language", "en"}, {"value", "Breakfast buffet"}}, {{"language", "fi"}, {"value", "Aamiaisbuffet"}}}}},
-            {{"name", spec->airside ? "Sauna" : "Showers"},
+            {{"name", spec->airside ? "Sauna" : Pick(finnish, "Showers", "Suihkut")},
              {"image", Picture(spec->airside ? "offering-sauna" : "offering-shower")},
              {"offerNames",
               {{{"language", "en"}, {"value", spec->airside ? "Sauna" : "Showers"}},
                {{"language", "fi"}, {"value", spec->airside ? "Sauna" : "Suihkut"}}}}},
-            {{"name", "Quiet room"},
+            {{"name", Pick(finnish, "Quiet room", "Hiljainen huone")},
              {"image", Picture("offering-quiet")},
              {"offerNames",
               {{{"language", "en"}, {"value", "Quiet room"}}, {{"language", "fi"}, {"value", "Hiljainen huone"}}}}},

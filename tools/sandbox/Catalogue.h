@@ -38,6 +38,9 @@ public:
                                                      bool finnish) const;
     nlohmann::json Categories(bool finnish) const;
     std::optional<nlohmann::json> Offer(const std::string& id, bool finnish) const;
+    /// Tells the texts of an order's catalogue products in the language of the call, as a backend
+    /// that keeps an order's product ids and names them from its catalogue would.
+    void TellOrder(nlohmann::json& order, bool finnish) const;
 
     /// Every lounge's id, for the order book's capacity.
     static std::vector<std::string> LoungeIds();

@@ -285,7 +285,7 @@ std::optional<nlohmann::json> Catalogue::Product(int productId, bool finnish) co
         nlohmann::json product = {
             {"serviceId", store ? store->serviceId : "svc-kahvila-kuura"},
             {"storeId", spec.storeId},
-            {"storeName", store ? store->name : "Kahvila Kuura"},
+            {"storeName", store ? Pick(finnish, store->name, store->finnishName) : "Kahvila Kuura"},
             {"productId", spec.id},
             {"name", finnish ? spec.finnish : spec.english},
             {"description", finnish ? spec.aboutFinnish : spec.aboutEnglish},

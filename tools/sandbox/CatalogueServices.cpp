@@ -24,8 +24,9 @@ constexpr std::array<CategorySpec, 5> kCategories = {{
 }};
 
 struct ServiceSpec {
-    const char* id;  // a store's service carries the store's id
-    const char* name;
+    const char* id;    // a store's service carries the store's id
+    const char* name;  // in English; also where the sample coordinates come from
+    const char* finnishName;
     const char* category;
     const char* englishType;
     const char* finnishType;
@@ -41,52 +42,54 @@ struct ServiceSpec {
 };
 
 constexpr std::array<ServiceSpec, 17> kServices = {{
-    {"cc-nordic-deli", "Nordic Deli", "eat-and-drink", "Deli", "Herkkukauppa", "1", 2, "12",
+    {"cc-nordic-deli", "Nordic Deli", "Pohjolan Herkku", "eat-and-drink", "Deli", "Herkkukauppa", "1", 2, "12",
      "Open sandwiches, salads and Nordic treats.", "Voileipiä, salaatteja ja pohjoisia herkkuja.", 3, 20, true,
      "sandwich salad food"},
-    {"cc-aurora-travel", "Aurora Travel Shop", "shopping", "Travel shop", "Matkatarvikkeet", "1", 2, "15",
-     "Travel essentials, books and gifts.", "Matkatarvikkeita, kirjoja ja lahjoja.", 3, 21, true, "books gifts pillow"},
-    {"togo-kahvila-kuura", "Kahvila Kuura", "eat-and-drink", "Café", "Kahvila", "1", 2, "9",
+    {"cc-aurora-travel", "Aurora Travel Shop", "Aurora Matkakauppa", "shopping", "Travel shop", "Matkatarvikkeet", "1",
+     2, "15", "Travel essentials, books and gifts.", "Matkatarvikkeita, kirjoja ja lahjoja.", 3, 21, true,
+     "books gifts pillow"},
+    {"togo-kahvila-kuura", "Kahvila Kuura", "Kahvila Kuura", "eat-and-drink", "Café", "Kahvila", "1", 2, "9",
      "Freshly roasted coffee and pastries.", "Tuoretta kahvia ja leivonnaisia.", 2, 21, true, "coffee latte bun"},
-    {"togo-harbour-bakery", "Harbour Bakery", "eat-and-drink", "Bakery", "Leipomo", "2", 1, "27",
+    {"togo-harbour-bakery", "Harbour Bakery", "Satamaleipomo", "eat-and-drink", "Bakery", "Leipomo", "2", 1, "27",
      "Rye bread, Karelian pies and cinnamon buns.", "Ruisleipää, piirakoita ja korvapuusteja.", 3, 19, true,
      "bread pie bakery"},
-    {"lounge-varnholm", "Varnholm Lounge", "lounges", "Lounge", "Lounge", "1", 3, "14",
+    {"lounge-varnholm", "Varnholm Lounge", "Varnholm Lounge", "lounges", "Lounge", "Lounge", "1", 3, "14",
      "Breakfast buffet, showers and a runway view.", "Aamiaisbuffet, suihkut ja näkymä kiitotielle.", 3, 20, true,
      "lounge shower breakfast"},
-    {"lounge-northern-lights", "Northern Lights Lounge", "lounges", "Lounge", "Lounge", "2", 3, "31",
-     "Sauna, hot meals and quiet rooms beyond passport control.",
+    {"lounge-northern-lights", "Northern Lights Lounge", "Revontuli Lounge", "lounges", "Lounge", "Lounge", "2", 3,
+     "31", "Sauna, hot meals and quiet rooms beyond passport control.",
      "Sauna, lämmin ruoka ja hiljaiset huoneet passintarkastuksen jälkeen.", 4, 22, true, "lounge sauna"},
-    {"svc-skyline-bar", "Skyline Bar", "eat-and-drink", "Bar", "Baari", "2", 3, "33",
+    {"svc-skyline-bar", "Skyline Bar", "Skyline Bar", "eat-and-drink", "Bar", "Baari", "2", 3, "33",
      "Local craft beer and long drinks by the window.", "Paikallisia pienpanimo-oluita ja lonkeroa ikkunan ääressä.", 6,
      22, true, "beer drinks"},
-    {"svc-sushi-tori", "Sushi Tori", "eat-and-drink", "Restaurant", "Ravintola", "2", 2, "24",
+    {"svc-sushi-tori", "Sushi Tori", "Sushi Tori", "eat-and-drink", "Restaurant", "Ravintola", "2", 2, "24",
      "Sushi and noodle bowls made to order.", "Sushia ja nuudelikulhoja tilauksesta.", 5, 20, true, "sushi noodles"},
-    {"svc-tax-free", "Varnholm Tax Free", "shopping", "Tax free shop", "Tax free -myymälä", "2", 2, "30",
-     "Perfume, liquorice and spirits for travellers outside the EU.",
+    {"svc-tax-free", "Varnholm Tax Free", "Varnholm Tax Free", "shopping", "Tax free shop", "Tax free -myymälä", "2", 2,
+     "30", "Perfume, liquorice and spirits for travellers outside the EU.",
      "Hajuvesiä, lakritsia ja alkoholijuomia EU:n ulkopuolelle matkustaville.", 4, 22, true, "perfume liquorice"},
-    {"svc-information-desk", "Information Desk", "travel-services", "Information", "Neuvonta", "1", 1, nullptr,
-     "Help with flights, transport and finding your way.", "Apua lentoihin, liikenteeseen ja reitteihin.", 5, 23, true,
-     "info help desk neuvonta"},
-    {"svc-pharmacy", "Airport Pharmacy", "travel-services", "Pharmacy", "Apteekki", "1", 1, nullptr,
-     "Medicines and travel health advice.", "Lääkkeitä ja matkailijan terveysneuvontaa.", 5, 19, true,
+    {"svc-information-desk", "Information Desk", "Neuvonta", "travel-services", "Information", "Neuvonta", "1", 1,
+     nullptr, "Help with flights, transport and finding your way.", "Apua lentoihin, liikenteeseen ja reitteihin.", 5,
+     23, true, "info help desk neuvonta"},
+    {"svc-pharmacy", "Airport Pharmacy", "Lentoaseman apteekki", "travel-services", "Pharmacy", "Apteekki", "1", 1,
+     nullptr, "Medicines and travel health advice.", "Lääkkeitä ja matkailijan terveysneuvontaa.", 5, 19, true,
      "medicine apteekki"},
-    {"svc-currency", "Currency Exchange", "travel-services", "Currency exchange", "Valuutanvaihto", "1", 1, nullptr,
-     "Cash in forty currencies.", "Käteistä neljässäkymmenessä valuutassa.", 4, 20, true, "money cash"},
-    {"svc-lost-and-found", "Lost and Found", "travel-services", "Service desk", "Palvelupiste", "1", 1, nullptr,
-     "Lost something at the airport? Ask here.", "Hukkasitko jotain lentoasemalla? Kysy täältä.", 6, 16, false,
+    {"svc-currency", "Currency Exchange", "Valuutanvaihto", "travel-services", "Currency exchange", "Valuutanvaihto",
+     "1", 1, nullptr, "Cash in forty currencies.", "Käteistä neljässäkymmenessä valuutassa.", 4, 20, true,
+     "money cash"},
+    {"svc-lost-and-found", "Lost and Found", "Löytötavarat", "travel-services", "Service desk", "Palvelupiste", "1", 1,
+     nullptr, "Lost something at the airport? Ask here.", "Hukkasitko jotain lentoasemalla? Kysy täältä.", 6, 16, false,
      "lost found"},
-    {"svc-baggage-storage", "Baggage Storage", "travel-services", "Service", "Palvelu", "1", 0, nullptr,
-     "Leave your bags for an hour or a week.", "Jätä laukut säilöön tunniksi tai viikoksi.", 3, 22, true,
+    {"svc-baggage-storage", "Baggage Storage", "Matkatavarasäilytys", "travel-services", "Service", "Palvelu", "1", 0,
+     nullptr, "Leave your bags for an hour or a week.", "Jätä laukut säilöön tunniksi tai viikoksi.", 3, 22, true,
      "luggage lockers"},
-    {"svc-play-area", "Moose Play Area", "families", "Play area", "Leikkipaikka", "2", 2, "26",
+    {"svc-play-area", "Moose Play Area", "Hirvileikkipaikka", "families", "Play area", "Leikkipaikka", "2", 2, "26",
      "Slides and soft blocks for the little ones.", "Liukumäkiä ja pehmopalikoita pienille.", 0, 24, false,
      "children kids"},
-    {"svc-family-room", "Family Room", "families", "Family room", "Perhehuone", "1", 2, "10",
+    {"svc-family-room", "Family Room", "Perhehuone", "families", "Family room", "Perhehuone", "1", 2, "10",
      "Nursing and changing room with a microwave.", "Imetys- ja hoitohuone, jossa mikroaaltouuni.", 0, 24, false,
      "baby nursing"},
-    {"svc-chapel", "Quiet Chapel", "travel-services", "Chapel", "Hiljainen kappeli", "1", 3, nullptr,
-     "A quiet room open to all.", "Kaikille avoin hiljainen huone.", 0, 24, false, "quiet prayer"},
+    {"svc-chapel", "Quiet Chapel", "Hiljainen kappeli", "travel-services", "Chapel", "Hiljainen kappeli", "1", 3,
+     nullptr, "A quiet room open to all.", "Kaikille avoin hiljainen huone.", 0, 24, false, "quiet prayer"},
 }};
 
 nlohmann::json SplitWords(const char* words) {
@@ -157,7 +160,7 @@ nlohmann::json Catalogue::Services(const QDateTime& now, bool finnish) const {
             {"MainCategoryName", CategoryName(spec.category, finnish)},
             {"MainGate", spec.gate ? nlohmann::json(spec.gate) : nlohmann::json(nullptr)},
             {"MobileDescription", finnish ? spec.finnishAbout : spec.englishAbout},
-            {"Name", spec.name},
+            {"Name", finnish ? spec.finnishName : spec.name},
             {"NearTheGate", spec.gate ? nlohmann::json(std::string(finnish ? "Portti " : "Gate ") + spec.gate)
                                       : nlohmann::json(nullptr)},
             {"OpeningHours", hours},

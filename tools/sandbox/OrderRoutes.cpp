@@ -130,46 +130,55 @@ void AddOrderRoutes(Router& router, Backend& backend) {
         return Reply::Json(backend.orders.Create(*backend.accounts.Find(*call.userId), call.json, call.now));
     });
 
-    router.Add(Port::Secure, "POST", "order/CompleteOrder/{id}", HeaderRule::Bearer, BodyRule::Empty,
-               [&backend](Call& call) {
-                   nlohmann::json* order = backend.orders.Find(*call.userId, std::atoi(call.captures["id"].c_str()));
-                   if (!order) {
-                       return Reply::Error(404, "No such order.");
-                   }
-                   nlohmann::json& voucher = (*order)["PreOrder"];
-                   if ((*order)["OrderStatus"] == status::Created) {
-                       // Paying: the voucher becomes valid, the lounge places are taken, parking gets its code.
-                       (*order)["OrderStatus"] = status::PaymentCompleted;
-                       if (voucher.is_object()) {
-                           voucher["status"] = 1;
-                           voucher["expirationDateTime"] = IsoTime(call.now.addDays(1));
-                       }
-                       nlohmann::json& lounge = (*order)["LoungeOrder"];
-                       if (lounge.is_object() && !lounge["orderedProducts"].empty()) {
-                           backend.orders.Book(lounge["orderedProducts"][0]["product"].value("storeId", ""),
-                                               Parse(lounge["visitStartTime"]).date(), Guests(lounge));
-                       }
-                       nlohmann::json& parking = (*order)["ParkingOrder"];
-                       if (parking.is_object()) {
-                           parking["qrCode"] = QrPicture::Json((*order)["OrderReference"].get<std::string>());
-                       }
-                       return Reply::Empty();
-                   }
-                   if (voucher.is_object() && voucher["status"] == 1) {
-                       // Redeeming at the counter: the activation countdown starts now.
-                       voucher["status"] = 3;
-                       voucher["activatedDateTime"] = IsoTime(call.now);
-                       return Reply::Empty();
-                   }
-                   return Reply::Error(409, "The order is already completed.");
-               });
+    router.Add(
+        Port::Secure, "POST", "order/CompleteOrder/{id}", HeaderRule::Bearer, BodyRule::Empty, [&backend](Call& call) {
+            nlohmann::json* order = backend.orders.Find(*call.userId, std::atoi(call.captures["id"].c_str()));
+            if (!order) {
+                return Reply::Error(404, Pick(call.Finnish(), "No such order.", "Tilausta ei löytynyt."));
+            }
+            nlohmann::json& voucher = (*order)["PreOrder"];
+            if ((*order)["OrderStatus"] == status::Created) {
+                // Paying: the voucher becomes valid, the lounge places are taken, parking gets its code.
+                (*order)["OrderStatus"] = status::PaymentCompleted;
+                if (voucher.is_object()) {
+                    voucher["status"] = 1;
+                    voucher["expirationDateTime"] = IsoTime(call.now.addDays(1));
+                }
+                nlohmann::json& lounge = (*order)["LoungeOrder"];
+                if (lounge.is_object() && !lounge["orderedProducts"].empty()) {
+                    backend.orders.Book(lounge["orderedProducts"][0]["product"].value("storeId", ""),
+                                        Parse(lounge["visitStartTime"]).date(), Guests(lounge));
+                }
+                nlohmann::json& parking = (*order)["ParkingOrder"];
+                if (parking.is_object()) {
+                    parking["qrCode"] = QrPicture::Json((*order)["OrderReference"].get<std::string>());
+                }
+                return Reply::Empty();
+            }
+            if (voucher.is_object() && voucher["status"] == 1) {
+                // Redeeming at the counter: the activation countdown starts now.
+                voucher["status"] = 3;
+                voucher["activatedDateTime"] = IsoTime(call.now);
+                return Reply::Empty();
+            }
+            return Reply::Error(409, Pick(call.Finnish(), "The order is already completed.", "Tilaus on jo käytetty."));
+        });
 
     router.Add(Port::Secure, "GET", "order/GetOrder/{id}", HeaderRule::Bearer, BodyRule::Empty, [&backend](Call& call) {
         auto order = backend.orders.Get(*call.userId, std::atoi(call.captures["id"].c_str()), call.now);
-        return order ? Reply::Json(*order) : Reply::Error(404, "No such order.");
+        if (!order) {
+            return Reply::Error(404, Pick(call.Finnish(), "No such order.", "Tilausta ei löytynyt."));
+        }
+        backend.catalogue.TellOrder(*order, call.Finnish());
+        return Reply::Json(*order);
     });
-    router.Add(Port::Secure, "GET", "order/GetOrders", HeaderRule::Bearer, BodyRule::Empty,
-               [&backend](Call& call) { return Reply::Json(backend.orders.All(*call.userId, call.now)); });
+    router.Add(Port::Secure, "GET", "order/GetOrders", HeaderRule::Bearer, BodyRule::Empty, [&backend](Call& call) {
+        nlohmann::json orders = backend.orders.All(*call.userId, call.now);
+        for (nlohmann::json& order : orders) {
+            backend.catalogue.TellOrder(order, call.Finnish());
+        }
+        return Reply::Json(orders);
+    });
 
     router.Add(Port::Secure, "POST", "promocode", HeaderRule::Bearer, BodyRule::Json, [&backend](Call& call) {
         const auto problems = CheckBody(call.json, schemas::AddPromocodeRequest);
@@ -204,7 +213,9 @@ void AddOrderRoutes(Router& router, Backend& backend) {
                    }
                    nlohmann::json* order = backend.orders.Find(*call.userId, id);
                    if (!order || (*order)["OrderStatus"] != status::Voucher) {
-                       return Reply::Error(404, "No voucher waits for confirmation under this order.");
+                       return Reply::Error(404,
+                                           Pick(call.Finnish(), "No voucher waits for confirmation under this order.",
+                                                "Tällä tilauksella ei ole vahvistettavaa seteliä."));
                    }
                    (*order)["OrderStatus"] = status::VoucherCompleted;
                    const nlohmann::json& lane = call.json["PremiumLaneOrder"];

@@ -52,7 +52,8 @@ void AddShopRoutes(Router& router, Backend& backend) {
     // Offer ids arrive in push notifications, which may outlive their offer: a plain 404, no fault.
     router.Add(Port::Secure, "GET", "offers/{id}", HeaderRule::Standard, BodyRule::Empty, [&backend](Call& call) {
         auto offer = backend.catalogue.Offer(call.captures["id"], call.Finnish());
-        return offer ? Reply::Json(*offer) : Reply::Error(404, "The offer has ended.");
+        return offer ? Reply::Json(*offer)
+                     : Reply::Error(404, Pick(call.Finnish(), "The offer has ended.", "Tarjous on päättynyt."));
     });
 
     router.Add(Port::Secure, "GET", "premiumLane/Price", HeaderRule::Standard, BodyRule::Empty, [](Call&) {

@@ -11,6 +11,7 @@ struct StoreSpec {
     const char* id;
     StoreKind kind;
     const char* name;
+    const char* finnishName;
     const char* serviceId;
     const char* english;
     const char* finnish;

@@ -82,7 +82,7 @@ std::string WebPages::Map(bool fi) {
         Pick(fi, "Information Desk", "Neuvonta") +
         "\" cx=\"60\" cy=\"100\" r=\"8\" fill=\"#0074f2\"/>"
         "<circle class=\"marker\" data-id=\"svc-pharmacy\" data-name=\"" +
-        Pick(fi, "Airport Pharmacy", "Apteekki") +
+        Pick(fi, "Airport Pharmacy", "Lentoaseman apteekki") +
         "\" cx=\"110\" cy=\"125\" r=\"8\" fill=\"#0074f2\"/>"
         "<circle class=\"marker\" data-id=\"lounge-varnholm\" data-name=\"Varnholm Lounge\" cx=\"250\" cy=\"90\" "
         "r=\"8\" fill=\"#0074f2\"/>"
@@ -213,7 +213,8 @@ std::string WebPages::Lounges(bool fi, bool signedIn) {
                     "<div class=\"card\"><h2>Varnholm Lounge</h2><p>" +
                     Pick(fi, "Breakfast buffet, showers and a view over the runway. Terminal 1, floor 3.",
                          "Aamiaisbuffet, suihkut ja näkymä kiitotielle. Terminaali 1, kerros 3.") +
-                    "</p></div><div class=\"card\"><h2>Northern Lights Lounge</h2><p>" +
+                    "</p></div><div class=\"card\"><h2>" + Pick(fi, "Northern Lights Lounge", "Revontuli Lounge") +
+                    "</h2><p>" +
                     Pick(fi, "Sauna and hot meals beyond passport control. Terminal 2, floor 3.",
                          "Sauna ja lämmin ruoka passintarkastuksen jälkeen. Terminaali 2, kerros 3.") +
                     "</p></div>",

@@ -66,7 +66,7 @@ void MapPresenter::Display(LoadStatus status) {
         _statusText->Object()->SetActive(true);
         _retryButton->Object()->SetActive(false);
         _webView->Hide();
-        _progressBar->SetIndeterminate();
+        _progressBar->StartIndeterminateProgress();
         break;
     case LoadStatus::PageLoaded: ShowPage(); break;
     case LoadStatus::MapLoaded:
@@ -79,7 +79,7 @@ void MapPresenter::Display(LoadStatus status) {
     case LoadStatus::Error:
         _statusText->SetLocalizedKey(QStringLiteral("Map.Load.FailureText"));
         _statusText->Object()->SetActive(true);
-        _progressBar->SetError();
+        _progressBar->SetErrorStatus();
         _retryButton->Object()->SetActive(true);
         break;
     case LoadStatus::NotLoaded: break;
@@ -87,7 +87,7 @@ void MapPresenter::Display(LoadStatus status) {
 }
 
 void MapPresenter::ShowPage() {
-    _progressBar->Stop();
+    _progressBar->StopIndeterminateProgress();
     _statusText->Object()->SetActive(false);
     _webView->Show();
 }

@@ -6,7 +6,7 @@
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/screens/Presenter.h"
 #include "travel/map/MapBridge.h"
-#include "travel/map/MapProgressBar.h"
+#include "ui/progress/ProgressBar.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class MapPresenter : public Presenter, public IBackNavigationHandler {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* webViewContainer MEMBER _webViewContainer REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* statusText MEMBER _statusText REQUIRED)
-    Q_PROPERTY(varnholm::MapProgressBar* progressBar MEMBER _progressBar REQUIRED)
+    Q_PROPERTY(varnholm::ProgressBar* progressBar MEMBER _progressBar REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* retryButton MEMBER _retryButton REQUIRED)
 
 public:
@@ -64,7 +64,7 @@ private:
 
     scene::SceneObject* _webViewContainer = nullptr;
     LocalizedTextLabel* _statusText = nullptr;
-    MapProgressBar* _progressBar = nullptr;
+    ProgressBar* _progressBar = nullptr;
     widgets::Button* _retryButton = nullptr;
     std::unique_ptr<web::WebView> _webView;
     std::unique_ptr<MapBridge> bridge_;

@@ -1,20 +1,21 @@
 import QtQuick
 import Varnholm.Platform
 import Varnholm.Travel
+import "../controls" as Kit
 
 // The airport's web map over the whole screen; while the page loads, or after it failed, its
 // status shows in the middle.
 SceneObject {
     objectName: "MapPresenter"
     anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(0, 0)
-    MapPresenter { webViewContainer: container; statusText: statusLabel; progressBar: progress; retryButton: retry }
+    MapPresenter { webViewContainer: container; statusText: statusLabel; progressBar: bar.progress; retryButton: retry }
     CanvasGroup {}
     Picture { color: "#f2f5f9" }
 
     SceneObject {
         objectName: "Status"
         anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(1, 0.5); pivot: Qt.point(0.5, 0.5)
-        sizeDelta: Qt.point(-64, 200)
+        sizeDelta: Qt.point(-64, 216)
         SceneObject {
             objectName: "Picture"
             anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
@@ -28,19 +29,11 @@ SceneObject {
             TextElement { id: statusTextElement; fontSize: 15; fontWeight: 600; color: "#0c2645"; wordWrap: true; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
             LocalizedTextLabel { id: statusLabel; localizedKey: "Map.Load.Text"; textObject: statusTextElement }
         }
-        SceneObject {
-            objectName: "Progress"
+        Kit.ProgressBar {
+            id: bar
             anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1)
             anchoredPosition: Qt.point(0, -150); sizeDelta: Qt.point(160, 4)
-            MapProgressBar { id: progress; stripe: stripe; stripePicture: stripePicture }
-            RectMask {}
-            Picture { source: "travel/pill"; drawMode: Picture.Sliced; color: "#d5dde8"; borderLeft: 2; borderRight: 2; borderTop: 2; borderBottom: 2 }
-            SceneObject {
-                id: stripe
-                objectName: "Stripe"
-                anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(53, 0)
-                Picture { id: stripePicture; source: "travel/pill"; drawMode: Picture.Sliced; color: "#0074f2"; borderLeft: 2; borderRight: 2; borderTop: 2; borderBottom: 2 }
-            }
+            slideWidth: Qt.point(56, 0)
         }
         SceneObject {
             objectName: "Retry"

@@ -27,7 +27,7 @@ SceneObject {
         objectName: "Picture"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); sizeDelta: Qt.point(0, 240)
         Picture { color: "white" }
-        SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-32, -84); anchoredPosition: Qt.point(0, -26)
+        SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-32, -32)
             Picture { id: productPicture; preserveAspect: true } }
         SceneObject {
             id: badge

@@ -2,6 +2,7 @@ import QtQuick
 import Varnholm.Platform
 import Varnholm.Shell
 import Varnholm.Shopping
+import Varnholm.Controls as Kit
 
 // The page of one service or store: its picture and name over the top, then the about and
 // shopping tabs.
@@ -52,6 +53,7 @@ SceneObject {
             anchorMax: Qt.point(1, 1)
             sizeDelta: Qt.point(0, 0)
             Picture { id: picture; preserveAspect: true }
+            Kit.GraphicAspectRatioFitter { targetGraphic: picture }
         }
         // The title bar stays clear over the picture and turns solid only once the name card
         // would pass under it.
@@ -108,7 +110,7 @@ SceneObject {
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
                 sizeDelta: Qt.point(-8, 0)
-                TextElement { id: mapText; fontSize: 14; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                TextElement { id: mapText; fontSize: 14; fontWeight: 600; color: "white"; wordWrap: false; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                 LocalizedTextLabel { textObject: mapText; localizedKey: "Service.ShowOnMap" }
             }
         }

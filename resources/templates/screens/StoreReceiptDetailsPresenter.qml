@@ -193,25 +193,26 @@ SceneObject {
 
             SceneObject {
                 objectName: "Shop"
-                LayoutElement { preferredHeight: 236 }
+                LayoutElement { preferredHeight: 268 }
                 Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -8); sizeDelta: Qt.point(-16, 96)
                     Picture { id: shopImage; preserveAspect: true } }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -110); sizeDelta: Qt.point(-32, 24)
                     TextElement { id: shopName; fontSize: 16; fontWeight: 700; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
-                SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -136); sizeDelta: Qt.point(-120, 20)
+                SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -136); sizeDelta: Qt.point(-32, 20)
                     TextElement { id: shopLocation; fontSize: 13; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -158); sizeDelta: Qt.point(-32, 20)
                     TextElement { id: shopHours; fontSize: 13; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
                 SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 1); anchoredPosition: Qt.point(16, -180); sizeDelta: Qt.point(-32, 20)
                     TextElement { id: shopPhone; fontSize: 13; color: "#0C2645"; overflow: TextElement.Ellipsis; verticalAlignment: TextElement.Middle } }
+                // Under the shop's details, as wide as the redeem button above, so that no label is cut.
                 SceneObject {
                     objectName: "MapButton"
-                    anchorMin: Qt.point(1, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(1, 1); anchoredPosition: Qt.point(-16, -126); sizeDelta: Qt.point(96, 36)
-                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#0074F2"; raycastTarget: true }
-                    Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#005BC0" }
-                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-8, 0)
-                        TextElement { id: mapText; fontSize: 13; fontWeight: 600; color: "white"; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
+                    anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1); anchoredPosition: Qt.point(0, -208); sizeDelta: Qt.point(-32, 44)
+                    Picture { id: mapFace; source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "#E6F0FD"; raycastTarget: true }
+                    Button { id: mapTap; targetGraphic: mapFace; pressedColor: "#C9DDF8" }
+                    SceneObject { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-16, 0)
+                        TextElement { id: mapText; fontSize: 15; fontWeight: 700; color: "#0074F2"; wordWrap: false; overflow: TextElement.Ellipsis; horizontalAlignment: TextElement.Center; verticalAlignment: TextElement.Middle }
                         LocalizedTextLabel { textObject: mapText; localizedKey: "Service.ShowOnMap" } }
                 }
             }

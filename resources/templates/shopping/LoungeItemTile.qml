@@ -2,11 +2,12 @@ import QtQuick
 import Varnholm.Platform
 import Varnholm.Shopping
 
-// One offering of a lounge: its picture on a white card with its name below.
+// One offering of a lounge: its picture on a white card with its name below. Three of them fill
+// the page's width between its margins.
 SceneObject {
     objectName: "LoungeItemTile"
-    sizeDelta: Qt.point(112, 112)
-    LayoutElement { preferredWidth: 112; preferredHeight: 112 }
+    sizeDelta: Qt.point(109, 112)
+    LayoutElement { preferredWidth: 109; preferredHeight: 112 }
     LoungeItemView { picture: itemPicture; defaultPicture: "shopping/lounge-offering"; title: name }
     Picture { source: "controls/rounded-fill"; drawMode: Picture.Sliced; borderLeft: 12; borderRight: 12; borderTop: 12; borderBottom: 12; color: "white" }
     SceneObject {

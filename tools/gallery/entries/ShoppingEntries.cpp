@@ -1,4 +1,5 @@
 #include "tools/gallery/GalleryEntries.h"
+#include "tools/gallery/entries/RealTimeFrames.h"
 
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
@@ -25,9 +26,7 @@
 #include "shopping/voucher/ReceiptPresenterVM.h"
 #include "ui/controls/CardVM.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <optional>
@@ -51,30 +50,14 @@ std::optional<T> Await(const rx::Observable<T>& request) {
     std::optional<T> arrived;
     rx::Disposable fetch =
         (request | rx::Take(1)).Subscribe([&arrived](const T& value) { arrived = value; }, [](rx::Error) {});
-    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
-    QElapsedTimer waited;
-    waited.start();
-    while (!arrived && waited.elapsed() < 10000) {
-        if (clock) {
-            clock->Advance(std::chrono::milliseconds(17));
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    RunInRealTime(ViewManager::Instance()->GetClock(), 10000, [&arrived] { return arrived.has_value(); });
     fetch.Dispose();
     return arrived;
 }
 
 /// Lets the app's frames and the network run for a while, so that a screen's own requests land.
 void Pump(int milliseconds) {
-    auto* clock = dynamic_cast<ManualClock*>(&ViewManager::Instance()->GetClock());
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds) {
-        if (clock) {
-            clock->Advance(std::chrono::milliseconds(17));
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    RunInRealTime(ViewManager::Instance()->GetClock(), milliseconds);
 }
 
 /// Runs `show` with the sandbox's services directory.
@@ -93,6 +76,16 @@ std::shared_ptr<Service> FirstOfKind(const Services& all, Service::StoreType kin
         }
     }
     return nullptr;
+}
+
+/// Where the sandbox serves its pictures, all from one folder, as a service's picture shows; empty
+/// without services.
+QString SandboxPictures(const Services& all) {
+    if (all.empty() || !all.front() || all.front()->UnderlyingService().Images.empty()) {
+        return {};
+    }
+    const QString first = all.front()->UnderlyingService().Images.front();
+    return first.left(first.lastIndexOf(u'/') + 1);
 }
 
 /// The sample offer of the offer screen and the banners: two coffees at the first café, for two hours.
@@ -122,9 +115,13 @@ void OpenStore(Service::StoreType kind, bool onShopping) {
 /// The gallery's traveller's orders, made here: the gallery does not log in.
 std::vector<std::shared_ptr<Order>> PreviewOrders(const Services& all) {
     const QDateTime now = ViewManager::Instance()->GetClock().UtcNow();
-    const auto line = [](const std::shared_ptr<Service>& shop, const QString& name, Cents price) {
+    const QString pictures = SandboxPictures(all);
+    const auto line = [&pictures](const std::shared_ptr<Service>& shop, const QString& name, Cents price) {
         auto product = std::make_shared<ToGoProduct>();
         product->storeId = shop ? shop->Id() : QString();
+        if (!pictures.isEmpty()) {
+            product->image = pictures + QStringLiteral("product-latte.png");
+        }
         product->name = name;
         product->details = SampleText("with oat milk", "kauramaidolla");
         product->price = price;
@@ -174,8 +171,10 @@ void ShowPreviewOrders(const Services& all) {
     environment->orders = [] { return preview.get(); };
 }
 
-/// The sandbox's directory categories in the language shown, as the categories repository would give them.
-std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
+/// The sandbox's directory categories in the language shown, with its pictures, as the categories
+/// repository would give them.
+std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories(const Services& all) {
+    const QString pictures = SandboxPictures(all);
     struct Names {
         const char* id;
         const char* english;
@@ -189,6 +188,9 @@ std::vector<std::shared_ptr<ServiceCategory>> DirectoryCategories() {
         auto category = std::make_shared<ServiceCategory>();
         category->Id = QString::fromLatin1(names.id);
         category->Name = SampleText(names.english, names.finnish);
+        if (!pictures.isEmpty()) {
+            category->ImageUrl = pictures + QStringLiteral("category-%1.png").arg(QString::fromLatin1(names.id));
+        }
         categories.push_back(category);
     }
     return categories;
@@ -213,7 +215,7 @@ void ShowStrips(App& app, const Services& all) {
     if (scene::SceneObject* strip = templates.Instantiate(QStringLiteral("shopping/ServiceCategoryScroller"), page)) {
         strip->SetAnchoredPosition({0, -64});
         if (auto* view = strip->GetComponent<shopping::ServiceCategoryScrollerView>()) {
-            view->Init(DirectoryCategories(), QStringLiteral("ServiceDirectory.Title"));
+            view->Init(DirectoryCategories(all), QStringLiteral("ServiceDirectory.Title"));
         }
     }
     if (scene::SceneObject* banners = templates.Instantiate(QStringLiteral("shopping/ItemBanners"), page)) {

@@ -11,6 +11,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
 #include "tools/gallery/GalleryEntries.h"
+#include "tools/gallery/entries/RealTimeFrames.h"
 #include "travel/common/TravelContext.h"
 #include "travel/flights/FlightCardVM.h"
 #include "travel/flights/FlightListVM.h"
@@ -22,9 +23,7 @@
 #include "ui/controls/WebViewControl.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <functional>
 #include <optional>
@@ -36,23 +35,8 @@ namespace {
 /// engine's own threads, whatever the app's clock says. A page that is ready gets a moment more to
 /// be drawn.
 void RunUntil(App& app, const std::function<bool()>& ready) {
-    auto* manual = dynamic_cast<ManualClock*>(&app.GetClock());
-    const auto step = [manual] {
-        if (manual) {
-            manual->Advance(std::chrono::milliseconds(17));
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 17);
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (!ready() && waited.elapsed() < 30000) {
-        step();
-    }
-    QElapsedTimer drawing;
-    drawing.start();
-    while (drawing.elapsed() < 1500) {
-        step();
-    }
+    RunInRealTime(app.GetClock(), 30000, ready);
+    RunInRealTime(app.GetClock(), 1500);
 }
 
 /// A boarding departure and an arrival at its belt from the gallery's own boards, fetched as the
