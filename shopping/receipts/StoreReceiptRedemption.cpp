@@ -37,16 +37,15 @@ QString StatusName(ToGoOrder::ToGoStatus status) {
     return QString::number(static_cast<int>(status));
 }
 
-/// The to-go part when it may be redeemed now; otherwise null, with a log line that names `step`.
-ToGoOrder* Redeemable(ToGoOrder* part, const QString& step) {
+/// The to-go part when it may be redeemed now; otherwise null, with a log line: `wrongStatus` with
+/// the status in place of {0} when the status is not the valid one.
+ToGoOrder* Redeemable(ToGoOrder* part, const QString& wrongStatus) {
     if (!part) {
         Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
         return nullptr;
     }
     if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
-        Debug::LogErrorFormat(
-            QStringLiteral("StoreReceiptDetailsPresenter {0}: Invalid order status for redeeming: {1}"),
-            {step, StatusName(part->Status())});
+        Debug::LogErrorFormat(wrongStatus, {StatusName(part->Status())});
         return nullptr;
     }
     return part;
@@ -162,7 +161,9 @@ void StoreReceiptDetailsPresenter::UpdatePreOrderStatus(ToGoOrder::ToGoStatus ne
 }
 
 void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
-    if (!Redeemable(ToGoPart(), QStringLiteral("RedeemButtonPressed"))) {
+    if (!Redeemable(ToGoPart(),
+                    QStringLiteral(
+                        "StoreReceiptDetailsPresenter RedeemButtonPressed: Invalid order status for redeeming: {0}"))) {
         return;
     }
     const auto overlay = OverlayManager::Instance();
@@ -183,7 +184,8 @@ void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
 }
 
 void StoreReceiptDetailsPresenter::Redeem() {
-    if (!Redeemable(ToGoPart(), QStringLiteral("Redeem"))) {
+    if (!Redeemable(ToGoPart(),
+                    QStringLiteral("StoreReceiptDetailsPresenter Redeem: Invalid order status for redeeming: {0}"))) {
         return;
     }
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
