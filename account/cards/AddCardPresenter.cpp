@@ -7,6 +7,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/PresenterBookmark.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
@@ -22,16 +23,6 @@ namespace varnholm {
 namespace {
 
 constexpr double kTurnSeconds = 1.2;
-
-QString MessageOf(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 /// The message's path: for "varnholm://addcardresponse?status=..." that is the host.
 QString MessagePath(const QUrl& message) {
@@ -79,7 +70,7 @@ void AddCardPresenter::Init() {
         _formRequest.Set(
             (environment.accessToken() | rx::FlatMap([addCard](const QString& token) { return addCard(token); }))
                 .Subscribe([this](const std::optional<QUrl>& form) { ShowForm(form); },
-                           [this](rx::Error error) { LoadFailed(MessageOf(error)); }));
+                           [this](rx::Error error) { LoadFailed(ErrorText(error)); }));
     } catch (const std::exception& e) {
         Debug::LogErrorFormat(QStringLiteral("AddCardPresenter Init: Initialization failed with exception: {0}"),
                               {QString::fromUtf8(e.what())});

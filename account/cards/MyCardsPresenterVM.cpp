@@ -3,6 +3,7 @@
 #include "account/cards/MyCardsPresenter.h"
 #include "platform/rx/FlatMap.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "ui/controls/IconButtonControlViewModel.h"
@@ -260,16 +261,6 @@ void MyCardsPresenterVM::CloseWithoutResult() {
     }
 }
 
-QString MyCardsPresenterVM::MessageOf(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 void MyCardsPresenterVM::WithToken(std::function<rx::Observable<net::HttpResponse>(const QString&)> call,
                                    std::function<void(const net::HttpResponse&)> answered,
                                    std::function<void(rx::Error)> failed) {
@@ -328,7 +319,7 @@ void MyCardsPresenterVM::DeleteCard(int cardIndex) {
                      },
                      [&vm, analytics](rx::Error error) {
                          if (analytics) {
-                             analytics->RemoveCardFailed(MessageOf(error));
+                             analytics->RemoveCardFailed(ErrorText(error));
                          }
                          vm.NotifySubmitFailed();
                      });
@@ -366,7 +357,7 @@ void MyCardsPresenterVM::SetCardAsDefault(int cardIndex) {
               },
               [this](rx::Error error) {
                   if (environment_.analytics) {
-                      environment_.analytics->SetDefaultCardFailed(MessageOf(error));
+                      environment_.analytics->SetDefaultCardFailed(ErrorText(error));
                   }
                   NotifySubmitFailed();
               });

@@ -75,7 +75,6 @@ private:
     /// Runs `call` with valid access data; an access failure counts as the call's failure.
     void WithToken(std::function<rx::Observable<net::HttpResponse>(const QString&)> call,
                    std::function<void(const net::HttpResponse&)> answered, std::function<void(rx::Error)> failed);
-    static QString MessageOf(const rx::Error& error);
 
     PaymentEnvironment environment_;
     rx::ReactiveProperty<TitleBarOptionsPtr> titleBarOptions_;

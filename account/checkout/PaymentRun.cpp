@@ -5,6 +5,7 @@
 #include "platform/rx/Map.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/http/HttpResponseException.h"
+#include "services/session/ErrorText.h"
 #include "shell/util/Debug.h"
 
 #include <QUuid>
@@ -20,16 +21,6 @@ constexpr qint64 kDayMs = qint64(24) * 3600 * 1000;
 
 bool IsSuccessStatus(int status) {
     return (status >= 200 && status <= 299) || status == 304;
-}
-
-QString MessageOf(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 /// The backend's failure body of an HTTP error, when the error is one and its body reads.
@@ -132,7 +123,7 @@ void PaymentRun::Failed(const rx::Error& error) {
     if (finished_) {
         return;
     }
-    const QString message = MessageOf(error);
+    const QString message = ErrorText(error);
     Debug::LogErrorFormat(QStringLiteral("PaymentService: Payment/reservation failed with error: {0}"), {message});
     SendFailureEvents(message);
     int statusCode = 0;

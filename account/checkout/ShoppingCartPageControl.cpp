@@ -1,11 +1,8 @@
 #include "account/checkout/ShoppingCartPageControl.h"
 
-#include "platform/scene/ScenePtr.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/AsyncUtils.h"
-#include "shell/util/ManagerRegistry.h"
+#include "ui/popups/PopupTweens.h"
 
 namespace varnholm {
 
@@ -27,26 +24,10 @@ void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindi
 }
 
 AsyncHandle<> ShoppingCartPageControl::Slide(double fromY, double toY) {
-    const scene::ScenePtr<scene::SceneObject> page(_pageRect);
-    page->SetAnchoredPosition({page->AnchoredPosition().x(), fromY});
-    auto move = tween::To<double>([page] { return page ? page->AnchoredPosition().y() : 0.0; },
-                                  [page](const double& y) {
-                                      if (page) {
-                                          page->SetAnchoredPosition({page->AnchoredPosition().x(), y});
-                                      }
-                                  },
-                                  toY, tween::Seconds(SlideSeconds));
+    _pageRect->SetAnchoredPosition({_pageRect->AnchoredPosition().x(), fromY});
+    auto move = PopupTweens::MoveY(_pageRect, toY, SlideSeconds);
     move->SetEase(QEasingCurve(QEasingCurve::OutExpo));
-    const std::shared_ptr<tween::Tween> animation = RunAt60FPS(move);
-    AsyncHandle<> done = AsyncUtils::AsAsync(animation);
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
-    if (tweens) {
-        tweens->Play(animation, playing_);
-    } else {
-        animation->Complete();  // no frames here: the end state at once
-    }
-    return done;
+    return AsyncUtils::PlayAt60FPS(move, playing_);
 }
 
 AsyncHandle<> ShoppingCartPageControl::OpenAnimation() {

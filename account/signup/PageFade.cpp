@@ -3,7 +3,7 @@
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm {
 
@@ -18,8 +18,7 @@ AsyncHandle<> FadePage(scene::CanvasGroup* group, double alpha, rx::SerialDispos
                                   },
                                   alpha, tween::Seconds(PageFadeSeconds));
     fade->OnComplete([done] { done->TryComplete(rx::Unit{}); });
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     if (tweens && target) {
         owner.Set(tweens->Play(fade));
     } else {

@@ -6,7 +6,8 @@
 #include "travel/common/TravelContext.h"
 #include "travel/contact/ContactUsPresenter.h"
 #include "travel/flights/FlightsPresenterVM.h"
-#include "travel/news/NewsPresenterBaseVM.h"
+#include "travel/news/NewsroomPresenterVM.h"
+#include "travel/news/TrafficNewsPresenterVM.h"
 #include "travel/security/SecurityForecastPresenterVM.h"
 #include "ui/popups/OkCancelPopupControlViewModel.h"
 

@@ -1,25 +1,10 @@
 #include "parking/common/ParkingAnimations.h"
 
 #include "platform/scene/ScenePtr.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/util/AsyncUtils.h"
-#include "shell/util/ManagerRegistry.h"
 
 namespace varnholm::ParkingAnimations {
-
-AsyncHandle<> Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
-    const std::shared_ptr<tween::Tween> running = RunAt60FPS(animation);
-    AsyncHandle<> done = AsyncUtils::AsAsync(running);
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
-    if (tweens) {
-        tweens->Play(running, owner);
-    } else {
-        running->Complete();
-    }
-    return done;
-}
 
 AsyncHandle<> Fade(scene::CanvasGroup* group, double from, double to, double seconds, rx::CompositeDisposable& owner) {
     const scene::ScenePtr<scene::CanvasGroup> guarded(group);
@@ -41,7 +26,7 @@ AsyncHandle<> Value(std::function<double()> get, std::function<void(double)> set
     auto animation = tween::To<double>(
         std::move(get), [set = std::move(set)](const double& value) { set(value); }, to, tween::Seconds(seconds));
     animation->SetEase(QEasingCurve(ease));
-    return Play(animation, owner);
+    return AsyncUtils::PlayAt60FPS(animation, owner);
 }
 
 }  // namespace varnholm::ParkingAnimations

@@ -10,6 +10,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/util/AsyncUtils.h"
 #include "ui/styles/ColorDefinitions.h"
 
 namespace varnholm {
@@ -139,7 +140,7 @@ void PassengerInputControl::FlashText(const QString& name, std::function<QColor(
         .AppendInterval(tween::Seconds(0.3))
         .Append(tween::To<QColor>(get, setter, original, tween::Seconds(0.3)));
     flashes_[name] = sequence;
-    ParkingAnimations::Play(sequence, animations_);
+    (void)AsyncUtils::PlayAt60FPS(sequence, animations_);
 }
 
 void PassengerInputControl::CheckIfDisableDeleteButton() {

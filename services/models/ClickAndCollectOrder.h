@@ -15,12 +15,8 @@
 namespace varnholm {
 
 /// A click-and-collect order line, which is its own product.
-class ClickAndCollectOrderDetails : public IProductBase, public IOrderDetails {
+class ClickAndCollectOrderDetails : public ProductIdentity, public IOrderDetails {
 public:
-    QString serviceId;
-    QString storeId;
-    std::optional<QString> storeName;
-    int productId = 0;
     int quantity = 0;
     std::optional<QString> description;
     std::optional<QString> title;
@@ -28,11 +24,6 @@ public:
     QString image;
     std::shared_ptr<varnholm::DiscountDetails> discountDetails;
 
-    int ProductId() const override { return productId; }
-    QString ServiceId() const override { return serviceId; }
-    QString StoreId() const override { return storeId; }
-    std::optional<QString> StoreName() const override { return storeName; }
-    void SetStoreName(std::optional<QString> value) override { storeName = std::move(value); }
     QString FullName() const override { return ProductFullName(storeName, ProductName()); }
     QString ProductDescription() const override { return description.value_or(QString()); }
     QString ProductDetails() const override { return description.value_or(QString()); }
@@ -48,10 +39,7 @@ public:
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
-        v("serviceId", self.serviceId);
-        v("storeId", self.storeId);
-        v("storeName", self.storeName);
-        v("productId", self.productId);
+        ProductIdentity::Fields(v, self);
         v("quantity", self.quantity);
         v("description", self.description, json::Field::OmitWhenAbsent);
         v("title", self.title, json::Field::OmitWhenAbsent);

@@ -12,12 +12,8 @@
 
 namespace varnholm {
 
-/// What every flight record carries, backend record or the app's own. A flight is its `Tag`:
-/// two records with equal tags are the same flight. Times are UTC.
-class FlightBase {
-public:
-    QString Tag;
-    QString PushTag;
+/// The texts of a flight, the same in every record that was ever stored, under the same keys.
+struct FlightTexts {
     QString FlightNumber;
     QString HomeAirport;
     QString FlightRouteCodes;
@@ -25,6 +21,25 @@ public:
     QString PublicRemarkCode;
     QString PublicRemarkText;
     QString CodeShareFlights;
+
+    template <class V, class Self>
+    static void Fields(V& v, Self& self) {
+        v("flightNumber", self.FlightNumber);
+        v("homeAirport", self.HomeAirport);
+        v("flightRouteCodes", self.FlightRouteCodes);
+        v("flightRouteAirports", self.FlightRouteAirports);
+        v("publicRemarkCode", self.PublicRemarkCode);
+        v("publicRemarkText", self.PublicRemarkText);
+        v("codeShareFlights", self.CodeShareFlights);
+    }
+};
+
+/// What every flight record carries, backend record or the app's own. A flight is its `Tag`:
+/// two records with equal tags are the same flight. Times are UTC.
+class FlightBase : public FlightTexts {
+public:
+    QString Tag;
+    QString PushTag;
     QDateTime ScheduledTime = MinDateTime();
     std::optional<QDateTime> EstimatedTime;
     std::optional<QDateTime> TouchdownTime;
@@ -42,13 +57,7 @@ public:
     static void Fields(V& v, Self& self) {
         v("tag", self.Tag);
         v("pushTag", self.PushTag);
-        v("flightNumber", self.FlightNumber);
-        v("homeAirport", self.HomeAirport);
-        v("flightRouteCodes", self.FlightRouteCodes);
-        v("flightRouteAirports", self.FlightRouteAirports);
-        v("publicRemarkCode", self.PublicRemarkCode);
-        v("publicRemarkText", self.PublicRemarkText);
-        v("codeShareFlights", self.CodeShareFlights);
+        FlightTexts::Fields(v, self);
         v("scheduledTime", self.ScheduledTime);
         v("estimatedTime", self.EstimatedTime);
         v("touchdownTime", self.TouchdownTime);
@@ -90,10 +99,17 @@ struct IDepartureFlight {
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
+        FieldsWith(v, self, self.BoardingTime);
+    }
+
+    /// The departure's keys, with the boarding time read from or written to `boardingTime`: a
+    /// stored record of an earlier version keeps it in a member of another name.
+    template <class V, class Self, class Time>
+    static void FieldsWith(V& v, Self& self, Time& boardingTime) {
         v("gate", self.Gate);
         v("checkin_min", self.CheckinMin);
         v("checkin_max", self.CheckinMax);
-        v("boardingTime", self.BoardingTime);
+        v("boardingTime", boardingTime);
         v("previousGate", self.PreviousGate);
         v("departureTerminal", self.DepartureTerminal);
     }

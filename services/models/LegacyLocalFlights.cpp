@@ -21,13 +21,7 @@ std::optional<QDateTime> ToUtc(const QDateTime& local) {
 }  // namespace
 
 FlightBaseLocal::FlightBaseLocal(const FlightBase& record)
-    : FlightNumber(record.FlightNumber),
-      HomeAirport(record.HomeAirport),
-      FlightRouteCodes(record.FlightRouteCodes),
-      FlightRouteAirports(record.FlightRouteAirports),
-      PublicRemarkCode(record.PublicRemarkCode),
-      PublicRemarkText(record.PublicRemarkText),
-      CodeShareFlights(record.CodeShareFlights),
+    : FlightTexts(record),
       ScheduledTimeVarnholm(ToLocal(record.ScheduledTime)),
       EstimatedTimeVarnholm(ToLocal(record.EstimatedTime)),
       TouchdownTimeVarnholm(ToLocal(record.TouchdownTime)) {}

@@ -14,15 +14,8 @@ namespace varnholm {
 /// A flight as an earlier version of the app saved it: airport-local times, where the unset
 /// date-time means absent, and an identity computed from them. Kept so that such records can be
 /// read; the app makes no new ones.
-class FlightBaseLocal {
+class FlightBaseLocal : public FlightTexts {
 public:
-    QString FlightNumber;
-    QString HomeAirport;
-    QString FlightRouteCodes;
-    QString FlightRouteAirports;
-    QString PublicRemarkCode;
-    QString PublicRemarkText;
-    QString CodeShareFlights;
     QDateTime ScheduledTimeVarnholm = MinDateTime();
     QDateTime EstimatedTimeVarnholm = MinDateTime();
     QDateTime TouchdownTimeVarnholm = MinDateTime();
@@ -42,13 +35,7 @@ public:
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
-        v("flightNumber", self.FlightNumber);
-        v("homeAirport", self.HomeAirport);
-        v("flightRouteCodes", self.FlightRouteCodes);
-        v("flightRouteAirports", self.FlightRouteAirports);
-        v("publicRemarkCode", self.PublicRemarkCode);
-        v("publicRemarkText", self.PublicRemarkText);
-        v("codeShareFlights", self.CodeShareFlights);
+        FlightTexts::Fields(v, self);
         v("scheduledTime", self.ScheduledTimeVarnholm);
         v("estimatedTime", self.EstimatedTimeVarnholm);
         v("touchdownTime", self.TouchdownTimeVarnholm);
@@ -98,12 +85,7 @@ public:
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
         FlightBaseLocal::Fields(v, self);
-        v("gate", self.Gate);
-        v("checkin_min", self.CheckinMin);
-        v("checkin_max", self.CheckinMax);
-        v("boardingTime", self.BoardingTimeVarnholm);
-        v("previousGate", self.PreviousGate);
-        v("departureTerminal", self.DepartureTerminal);
+        IDepartureFlight::FieldsWith(v, self, self.BoardingTimeVarnholm);
     }
 };
 

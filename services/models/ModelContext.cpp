@@ -1,6 +1,7 @@
 #include "services/models/ModelContext.h"
 
 #include "services/time/TimeManager.h"
+#include "shell/localisation/NoTextsPackage.h"
 #include "shell/util/ManagerRegistry.h"
 
 namespace varnholm {
@@ -9,23 +10,13 @@ namespace {
 
 const ModelContext* installed = nullptr;
 
-/// No language loaded and no texts: every key shows as itself.
-class EmptyPackage : public LocalizationPackage {
-public:
-    QString LoadedLanguageCode() const override { return {}; }
-    QString DeviceLanguageCode() const override { return {}; }
-    std::optional<QString> Text(const QString&) const override { return std::nullopt; }
-    void ChangeLanguage(const QString&) override {}
-    void AppendLanguageData(const QString&) override {}
-};
-
 }  // namespace
 
 ModelContext::ModelContext(NowSource serverUtcNow, const LocalizationPackage& package)
     : serverUtcNow_(std::move(serverUtcNow)), package_(package), formats_(package) {}
 
 const ModelContext& ModelContext::Current() {
-    static const EmptyPackage emptyPackage;
+    static const NoTextsPackage emptyPackage;
     // Without an installed context the running app's time manager still corrects the clock.
     static const ModelContext fallback(
         [] {

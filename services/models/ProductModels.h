@@ -61,6 +61,30 @@ public:
     virtual std::shared_ptr<varnholm::DiscountDetails> DiscountDetails() const = 0;
 };
 
+/// The product's identity and its store, which a catalogue product and an order line both carry
+/// under the same keys.
+class ProductIdentity : public IProductBase {
+public:
+    QString serviceId;
+    QString storeId;
+    std::optional<QString> storeName;
+    int productId = 0;
+
+    int ProductId() const override { return productId; }
+    QString ServiceId() const override { return serviceId; }
+    QString StoreId() const override { return storeId; }
+    std::optional<QString> StoreName() const override { return storeName; }
+    void SetStoreName(std::optional<QString> value) override { storeName = std::move(value); }
+
+    template <class V, class Self>
+    static void Fields(V& v, Self& self) {
+        v("serviceId", self.serviceId);
+        v("storeId", self.storeId);
+        v("storeName", self.storeName);
+        v("productId", self.productId);
+    }
+};
+
 /// One component of a product, with its own price and VAT.
 struct ProductRow {
     QString name;
@@ -76,12 +100,8 @@ struct ProductRow {
 };
 
 /// A catalogue product of a store.
-class ProductBase : public IProductBase {
+class ProductBase : public ProductIdentity {
 public:
-    QString serviceId;
-    QString storeId;
-    std::optional<QString> storeName;
-    int productId = 0;
     QString name;
     QString description;
     QString details;
@@ -92,11 +112,6 @@ public:
     std::vector<ProductRow> productContents;
     std::shared_ptr<varnholm::DiscountDetails> discountDetails;
 
-    int ProductId() const override { return productId; }
-    QString ServiceId() const override { return serviceId; }
-    QString StoreId() const override { return storeId; }
-    std::optional<QString> StoreName() const override { return storeName; }
-    void SetStoreName(std::optional<QString> value) override { storeName = std::move(value); }
     QString FullName() const override;
     QString ProductDescription() const override { return description; }
     QString ProductDetails() const override { return details; }
@@ -109,10 +124,7 @@ public:
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
-        v("serviceId", self.serviceId);
-        v("storeId", self.storeId);
-        v("storeName", self.storeName);
-        v("productId", self.productId);
+        ProductIdentity::Fields(v, self);
         v("name", self.name);
         v("description", self.description);
         v("details", self.details);

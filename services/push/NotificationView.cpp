@@ -5,7 +5,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm {
 namespace {
@@ -167,8 +167,7 @@ rx::Observable<TransitionArgs> NotificationView::Fade(double from, double to, st
             finish();
             out.OnCompleted();
         });
-        ManagerRegistry* registry = ManagerRegistry::Current();
-        const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+        const auto tweens = RunningTweens();
         if (!tweens) {
             begin();
             fade->Complete();  // nothing animates here: the end state at once

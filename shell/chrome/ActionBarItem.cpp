@@ -6,17 +6,9 @@
 #include "platform/tween/ValueTween.h"
 #include "shell/chrome/Icons.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm {
-namespace {
-
-std::shared_ptr<tween::TweenManager> Tweens() {
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    return registry ? registry->Find<tween::TweenManager>() : nullptr;
-}
-
-}  // namespace
-
 void ActionBarItem::Init(const QString& id, const QString& textKey, QColor selectionColor, bool capitalize,
                          const QString& imageResource) {
     _id = id;
@@ -71,7 +63,7 @@ void ActionBarItem::AnimateMarker(double fromWidth, double toWidth) {
         return;
     }
     selectIndicator->SetLocalScale({fromWidth, 1});
-    const auto tweens = Tweens();
+    const auto tweens = RunningTweens();
     if (!tweens) {
         selectIndicator->SetLocalScale({toWidth, 1});
         return;
@@ -107,7 +99,7 @@ void ActionBarItem::HilightItem() {
     auto flash = tween::MakeSequence();
     flash->Append(up).Append(down);
     flash->SetEase(QEasingCurve::InOutSine);
-    if (const auto tweens = Tweens()) {
+    if (const auto tweens = RunningTweens()) {
         flash_.Set(tweens->Play(flash));
     } else {
         flash->Complete();

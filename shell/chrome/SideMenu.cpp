@@ -8,7 +8,7 @@
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 #include <stdexcept>
 
@@ -181,8 +181,7 @@ TransitionPtr SideMenu::Animate(bool opening) {
             current->SideMenuTransitionIn();
         }
     }
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     if (tweens) {
         result->playing = tweens->Play(sequence);
     } else {

@@ -7,14 +7,10 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm {
 namespace {
-
-std::shared_ptr<tween::TweenManager> Tweens() {
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    return registry ? registry->Find<tween::TweenManager>() : nullptr;
-}
 
 void Show(widgets::Button* button, bool visible) {
     if (button && button->Object()) {
@@ -264,7 +260,7 @@ void TitleBar::SetTitleBarVisibility(VisibilityStatus status, QColor color) {
     if (manager_) {
         manager_->AddTransition(manager_->GameTime() + transitionDuration);
     }
-    if (const auto tweens = Tweens()) {
+    if (const auto tweens = RunningTweens()) {
         backgroundPlaying_ = tweens->Play(backgroundTween_);
     } else {
         backgroundTween_->Complete();
@@ -312,7 +308,7 @@ void TitleBar::OnFrame(const scene::FrameInfo& frame) {
 
 void TitleBar::HighlightShoppingCart() {
     scene::SceneObject* cart = ShoppingCartButton();
-    const auto tweens = Tweens();
+    const auto tweens = RunningTweens();
     if (!cart || !tweens) {
         return;
     }

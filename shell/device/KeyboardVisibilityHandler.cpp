@@ -8,7 +8,7 @@
 #include "platform/widgets/InputField.h"
 #include "shell/device/DeviceContext.h"
 #include "shell/navigation/ViewManager.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 #include <cmath>
 
@@ -90,8 +90,7 @@ void KeyboardVisibilityHandler::MoveTo(double y) {
     }
     moving_.Dispose();
     const QPointF from = root->AnchoredPosition();
-    const auto registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     if (!lerp || !tweens || lerpVelocity <= 0) {
         root->SetAnchoredPosition({from.x(), y});
         return;

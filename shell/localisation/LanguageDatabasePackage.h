@@ -6,7 +6,7 @@
 namespace varnholm {
 
 /// The app's language database as the shell's localisation package.
-class LanguageDatabasePackage final : public LocalizationPackage {
+class LanguageDatabasePackage : public LocalizationPackage {
 public:
     explicit LanguageDatabasePackage(text::LanguageDatabase& database) : database_(database) {}
 

@@ -1,6 +1,7 @@
 #include "shell/navigation/ApplicationManager.h"
 
 #include "platform/net/WebAddress.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/AppVersion.h"
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
@@ -10,18 +11,6 @@ namespace varnholm {
 namespace {
 
 constexpr std::chrono::seconds kRetryInterval{30};
-
-QString ErrorText(const rx::Error& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm::TransitionLibrary {
 namespace {
@@ -35,8 +35,7 @@ TransitionPtr Run(std::shared_ptr<tween::Tween> animation, std::function<void()>
         subject->OnNext(*args);
         subject->OnCompleted();
     });
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     if (tweens) {
         transition->playing = tweens->Play(animation);
     } else {

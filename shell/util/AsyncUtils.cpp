@@ -1,10 +1,11 @@
 #include "shell/util/AsyncUtils.h"
 
 #include "platform/scene/ScenePtr.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm {
 namespace {
@@ -17,8 +18,7 @@ AsyncHandle<> PlayFade(const std::shared_ptr<tween::Tween>& animation) {
         rx::Disposable done = std::move(*playing);  // ends with the tween; nothing holds it any more
         handle->TryComplete();
     });
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     if (tweens) {
         *playing = tweens->Play(animation);
     } else {
@@ -38,6 +38,37 @@ std::shared_ptr<tween::Tween> AlphaTo(scene::CanvasGroup* group, double end, dou
                              end, tween::Seconds(seconds));
 }
 
+/// Keeps 60 frames per second for the animation's remaining time each time it starts playing.
+void RunAt60FPS(const std::shared_ptr<tween::Tween>& animation) {
+    const std::weak_ptr<tween::Tween> weak = animation;
+    animation->OnPlay([weak] {
+        const auto running = weak.lock();
+        const auto manager = ViewManager::Instance();
+        if (running && manager) {
+            manager->AddTransition(manager->GameTime() + (running->Duration(true) - running->Elapsed(true)).count());
+        }
+    });
+}
+
+/// Plays the animation inside a sequence of its own, so that the handle can take the sequence's
+/// completion callback and the animation keeps its own.
+AsyncHandle<> PlayWrapped(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner,
+                          bool at60FPS) {
+    auto wrapper = tween::MakeSequence();
+    wrapper->Append(animation);
+    if (at60FPS) {
+        RunAt60FPS(wrapper);
+    }
+    AsyncHandle<> done = AsyncUtils::AsAsync(wrapper);
+    const auto tweens = RunningTweens();
+    if (tweens) {
+        tweens->Play(wrapper, owner);
+    } else {
+        wrapper->Complete();  // no frames here: the end state at once
+    }
+    return done;
+}
+
 }  // namespace
 
 AsyncHandle<> AsyncUtils::AsAsync(const std::shared_ptr<tween::Tween>& tween) {
@@ -53,6 +84,14 @@ AsyncHandle<> AsyncUtils::AsAsync(const rx::Observable<TransitionArgs>& transiti
     return handle;
 }
 
+AsyncHandle<> AsyncUtils::Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
+    return PlayWrapped(animation, owner, false);
+}
+
+AsyncHandle<> AsyncUtils::PlayAt60FPS(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
+    return PlayWrapped(animation, owner, true);
+}
+
 AsyncHandle<> CanvasGroupExtensions::FadeIn(scene::CanvasGroup* canvasGroup, double fadeTime) {
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
@@ -62,18 +101,6 @@ AsyncHandle<> CanvasGroupExtensions::FadeIn(scene::CanvasGroup* canvasGroup, dou
 
 AsyncHandle<> CanvasGroupExtensions::FadeOut(scene::CanvasGroup* canvasGroup, double fadeTime) {
     return PlayFade(AlphaTo(canvasGroup, 0, fadeTime));
-}
-
-std::shared_ptr<tween::Tween> RunAt60FPS(std::shared_ptr<tween::Tween> animation) {
-    const std::weak_ptr<tween::Tween> weak = animation;
-    animation->OnPlay([weak] {
-        const auto running = weak.lock();
-        const auto manager = ViewManager::Instance();
-        if (running && manager) {
-            manager->AddTransition(manager->GameTime() + (running->Duration(true) - running->Elapsed(true)).count());
-        }
-    });
-    return animation;
 }
 
 }  // namespace varnholm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/tween/Tween.h"
@@ -28,6 +29,14 @@ AsyncHandle<T> AsAsync(const std::shared_ptr<tween::Tween>& tween, T returnValue
 /// Completes when a screen transition's progress stream completes.
 AsyncHandle<> AsAsync(const rx::Observable<TransitionArgs>& transition);
 
+/// Plays the animation on the app's tween manager, owned by `owner`; the handle completes at its
+/// end, and the animation's own completion callback still runs. Without a tween manager (no
+/// frames) the end state is shown at once.
+AsyncHandle<> Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner);
+
+/// Plays the animation as `Play` does, keeping 60 frames per second while it runs.
+AsyncHandle<> PlayAt60FPS(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner);
+
 /// Calls the function and drops the handle (fire and forget).
 template <class Function, class... Params>
 void Start(Function&& asyncFunction, Params&&... params) {
@@ -45,8 +54,5 @@ AsyncHandle<> FadeIn(scene::CanvasGroup* canvasGroup, double fadeTime);
 AsyncHandle<> FadeOut(scene::CanvasGroup* canvasGroup, double fadeTime);
 
 }  // namespace CanvasGroupExtensions
-
-/// Keeps 60 frames per second for the animation's remaining time each time it starts playing.
-std::shared_ptr<tween::Tween> RunAt60FPS(std::shared_ptr<tween::Tween> animation);
 
 }  // namespace varnholm

@@ -1,6 +1,7 @@
 #include "shell/util/Debug.h"
 
 #include "platform/text/Format.h"
+#include "services/session/ErrorText.h"
 
 #include <QLoggingCategory>
 
@@ -41,16 +42,7 @@ void Debug::LogErrorFormat(const QString& format, const QStringList& args) {
 }
 
 void Debug::LogException(const std::exception_ptr& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-        LogError(QStringLiteral("Unknown error"));
-    } catch (const std::exception& exception) {
-        LogError(QString::fromUtf8(exception.what()));
-    } catch (...) {
-        LogError(QStringLiteral("Unknown error"));
-    }
+    LogError(ErrorText(error));
 }
 
 void Debug::SetErrorSink(std::function<void(const QString&)> sink) {

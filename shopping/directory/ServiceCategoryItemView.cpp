@@ -7,24 +7,11 @@
 #include "platform/rx/Return.h"
 #include "platform/rx/Take.h"
 #include "platform/scene/SceneObject.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
-
-namespace {
-
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-}  // namespace
 
 rx::Observable<bool> ServiceCategoryItemView::Init(std::shared_ptr<ServiceCategory> category) {
     category_ = std::move(category);
@@ -47,7 +34,7 @@ rx::Observable<bool> ServiceCategoryItemView::Init(std::shared_ptr<ServiceCatego
                             [id = category_->Id](const rx::Error& error) {
                                 Debug::LogErrorFormat(QStringLiteral("ServiceCategoryItemView Init: Failed to load "
                                                                      "image for service category: {0}, error: {1}"),
-                                                      {id, ErrorMessage(error)});
+                                                      {id, ErrorText(error)});
                             });
     }
     ModelRepository<Service, QString>* repository = environment.services ? environment.services() : nullptr;
@@ -86,7 +73,7 @@ rx::Observable<bool> ServiceCategoryItemView::Init(std::shared_ptr<ServiceCatego
                 [this, keep, out](const rx::Error& error) {
                     Debug::LogErrorFormat(
                         QStringLiteral("ServiceCategoryItemView Init: Failed to fetch services - {0}"),
-                        {ErrorMessage(error)});
+                        {ErrorText(error)});
                     keep({}, {});
                     out.OnError(error);
                 });

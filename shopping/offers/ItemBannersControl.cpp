@@ -9,23 +9,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
+#include "services/session/ErrorText.h"
 #include "shell/util/Debug.h"
 
 namespace varnholm::shopping {
-
-namespace {
-
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-}  // namespace
 
 void ItemBannersControl::LoadData(bool ignoreCache) {
     Show();
@@ -53,7 +40,7 @@ void ItemBannersControl::LoadData(bool ignoreCache) {
                       [this](const rx::Error& error) {
                           Debug::LogErrorFormat(QStringLiteral("ItemBannersControl LoadData: Failed to get data from "
                                                                "DataStoreManager. Error: {0}"),
-                                                {ErrorMessage(error)});
+                                                {ErrorText(error)});
                           ShowError();
                       }));
 }
@@ -92,7 +79,7 @@ void ItemBannersControl::Populate(const std::vector<Item>& items) {
                           [this](const rx::Error& error) {
                               Debug::LogErrorFormat(QStringLiteral("TravelPresenter PopulateCurrentReceiptsView: Error "
                                                                    "while initializing list items. Error: {0}"),
-                                                    {ErrorMessage(error)});
+                                                    {ErrorText(error)});
                               ShowError();
                           }));
 }

@@ -14,6 +14,7 @@
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm::shopping {
 
@@ -40,11 +41,6 @@ struct TermsHeight {
         terms->SetSizeDelta({terms->SizeDelta().x(), height});
     }
 };
-
-std::shared_ptr<tween::TweenManager> Tweens() {
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    return registry ? registry->Find<tween::TweenManager>() : nullptr;
-}
 
 }  // namespace
 
@@ -212,7 +208,7 @@ void OfferDetailsPresenter::Answer(bool interested) {
 }
 
 void OfferDetailsPresenter::ShowTermsOfUse() {
-    const auto tweens = Tweens();
+    const auto tweens = RunningTweens();
     const TermsHeight terms{termsOfUseContainer_};
     termsOfUseExpandButton_->Object()->SetActive(false);
     termsOfUseCollapseButton_->Object()->SetActive(true);
@@ -227,7 +223,7 @@ void OfferDetailsPresenter::ShowTermsOfUse() {
 }
 
 void OfferDetailsPresenter::HideTermsOfUse() {
-    const auto tweens = Tweens();
+    const auto tweens = RunningTweens();
     const TermsHeight terms{termsOfUseContainer_};
     termsOfUseExpandButton_->Object()->SetActive(true);
     termsOfUseCollapseButton_->Object()->SetActive(false);

@@ -3,7 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm::shopping {
 
@@ -104,8 +104,7 @@ void OfferLikeButton::AnimateShowMeIn() {
 
 void OfferLikeButton::Play(const std::shared_ptr<tween::Tween>& tween, QEasingCurve ease) {
     tween->SetEase(std::move(ease));
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto player = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto player = RunningTweens();
     if (!player) {
         tween->Complete();
         return;

@@ -16,7 +16,7 @@
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
-#include "shell/util/ManagerRegistry.h"
+#include "shell/util/RunningTweens.h"
 
 namespace varnholm::shopping {
 
@@ -196,8 +196,7 @@ void ProductPresenter::AddToCart() {
 void ProductPresenter::Fly(const std::shared_ptr<IProductBase>& product, int quantity) {
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
     scene::SceneObject* target = environment.cartButton ? environment.cartButton() : nullptr;
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
+    const auto tweens = RunningTweens();
     const auto add = [product, quantity, this] {
         if (const auto& highlight = ShoppingEnvironment::Current().highlightCart) {
             highlight();

@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
+#include "services/session/ErrorText.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
@@ -30,16 +31,6 @@ using Receipts = std::vector<std::shared_ptr<Receipt>>;
 void SortNewestFirst(Receipts& receipts) {
     std::stable_sort(receipts.begin(), receipts.end(),
                      [](const auto& a, const auto& b) { return a->SortDateTime() > b->SortDateTime(); });
-}
-
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace
@@ -110,7 +101,7 @@ void MyReceiptsPresenter::UpdateReceipts(bool forceRefreshDataStore) {
                           Debug::LogErrorFormat(
                               QStringLiteral(
                                   "MyReceiptsPresenter UpdateReceipts: Failed to retrieve orders with exception: {0}"),
-                              {ErrorMessage(error)});
+                              {ErrorText(error)});
                           ShowError();
                       }));
 }

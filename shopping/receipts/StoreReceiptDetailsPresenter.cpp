@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/text/Format.h"
+#include "services/session/ErrorText.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
 #include "shell/navigation/ViewManager.h"
@@ -24,16 +25,6 @@ namespace {
 QString Text(const QString& key) {
     const auto texts = LocalizationManager::Instance();
     return texts ? texts->Text(key) : key;
-}
-
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 /// The store part that the receipt is about: its own kind's part, so that an order with two store
@@ -122,7 +113,7 @@ void StoreReceiptDetailsPresenter::Init(std::shared_ptr<Receipt> receipt, bool l
                     [this](const rx::Error& error) {
                         Debug::LogErrorFormat(QStringLiteral("StoreReceiptDetailsPresenter Init: Failed to "
                                                              "retrieve Vesk services. Error: {0}"),
-                                              {ErrorMessage(error)});
+                                              {ErrorText(error)});
                         ShowReceiptError();
                     }));
     } else {
@@ -288,7 +279,7 @@ void StoreReceiptDetailsPresenter::LoadReceiptProductItemViews(Service::StoreTyp
                                   Debug::LogErrorFormat(QStringLiteral("StoreReceiptDetailsPresenter "
                                                                        "LoadReceiptProductItemViews: Failed to load "
                                                                        "receipt item views. Error: {0}"),
-                                                        {ErrorMessage(error)});
+                                                        {ErrorText(error)});
                                   ShowReceiptError();
                               }));
 }

@@ -13,6 +13,7 @@
 #include "platform/text/Format.h"
 #include "services/http/HTTPUtils.h"
 #include "services/http/HttpRequestException.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/popups/OverlayManager.h"
 #include "shell/util/Debug.h"
@@ -36,14 +37,18 @@ QString StatusName(ToGoOrder::ToGoStatus status) {
     return QString::number(static_cast<int>(status));
 }
 
-QString ErrorMessage(const rx::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
+/// The to-go part when it may be redeemed now; otherwise null, with a log line: `wrongStatus` with
+/// the status in place of {0} when the status is not the valid one.
+ToGoOrder* Redeemable(ToGoOrder* part, const QString& wrongStatus) {
+    if (!part) {
+        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
+        return nullptr;
     }
+    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
+        Debug::LogErrorFormat(wrongStatus, {StatusName(part->Status())});
+        return nullptr;
+    }
+    return part;
 }
 
 /// The receipt of the same kind in a fetched order, else its first.
@@ -156,15 +161,9 @@ void StoreReceiptDetailsPresenter::UpdatePreOrderStatus(ToGoOrder::ToGoStatus ne
 }
 
 void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
-    ToGoOrder* part = ToGoPart();
-    if (!part) {
-        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
-        return;
-    }
-    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
-        Debug::LogErrorFormat(
-            QStringLiteral("StoreReceiptDetailsPresenter RedeemButtonPressed: Invalid order status for redeeming: {0}"),
-            {StatusName(part->Status())});
+    if (!Redeemable(ToGoPart(),
+                    QStringLiteral(
+                        "StoreReceiptDetailsPresenter RedeemButtonPressed: Invalid order status for redeeming: {0}"))) {
         return;
     }
     const auto overlay = OverlayManager::Instance();
@@ -185,15 +184,8 @@ void StoreReceiptDetailsPresenter::RedeemButtonPressed() {
 }
 
 void StoreReceiptDetailsPresenter::Redeem() {
-    ToGoOrder* part = ToGoPart();
-    if (!part) {
-        Debug::LogError(QStringLiteral("StoreReceiptDetailsPresenter: Trying to redeem non preorder receipt"));
-        return;
-    }
-    if (part->Status() != ToGoOrder::ToGoStatus::VALID) {
-        Debug::LogErrorFormat(
-            QStringLiteral("StoreReceiptDetailsPresenter Redeem: Invalid order status for redeeming: {0}"),
-            {StatusName(part->Status())});
+    if (!Redeemable(ToGoPart(),
+                    QStringLiteral("StoreReceiptDetailsPresenter Redeem: Invalid order status for redeeming: {0}"))) {
         return;
     }
     const ShoppingEnvironment& environment = ShoppingEnvironment::Current();
@@ -244,7 +236,7 @@ void StoreReceiptDetailsPresenter::Redeem() {
                     Debug::LogErrorFormat(
                         QStringLiteral(
                             "StoreReceiptDetailsPresenter Redeem: Failed to redeem order with id: {0}. Error: {1}"),
-                        {QString::number(orderId), ErrorMessage(error)});
+                        {QString::number(orderId), ErrorText(error)});
                     if (showsOrder()) {
                         if (ProgressView* progress = RedeemProgress()) {
                             progress->ShowErrorView();

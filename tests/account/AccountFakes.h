@@ -165,7 +165,7 @@ protected:
     }
 
     ManualClock clock_;
-    testing::ResourceTexts texts_;
+    testing::AppTexts texts_;
     FakeAccountBackend backend_;
     FakeAccountSession session_;
     std::vector<SignUpEvent> signUpEvents_;

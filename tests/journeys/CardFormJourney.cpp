@@ -25,9 +25,7 @@ using testing::WholeApp;
 /// The signed-in demo traveller on the home screen, which has set the add-card bookmark, then the
 /// add-card screen with the hosted form loaded from the sandbox.
 AddCardPresenter* OpenCardForm(AppDriver& app) {
-    const WholeApp whole;
-    EXPECT_TRUE(app.WaitUntilNetworkQuiet());
-    EXPECT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    EXPECT_TRUE(testing::LogInDemoTraveller(app));
     ViewManager& navigation = app.GetApp().Navigation();
     navigation.SetBookmark(PresenterBookmark::ADD_CARD_BOOKMARK, navigation.TopPresenterOnStack());
     auto* screen = navigation.AddContentPresenter<AddCardPresenter>(false);
@@ -109,9 +107,7 @@ TEST(CardFormJourney, BackHidesTheFormAndASecondVisitEndsOnceWithAFreshForm) {
 
 TEST(CardFormJourney, AFormThatDoesNotLoadWithinAMinuteEndsOnTheTimeoutScreen) {
     AppDriver app(WholeApp{});
-    const WholeApp whole;
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    ASSERT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    ASSERT_TRUE(testing::LogInDemoTraveller(app));
     app.Backend().Inject({.method = "GET", .path = "gateway/card-form/*", .hold = true});
     ViewManager& navigation = app.GetApp().Navigation();
     navigation.SetBookmark(PresenterBookmark::ADD_CARD_BOOKMARK, navigation.TopPresenterOnStack());
@@ -162,9 +158,7 @@ CardOfferForm* OpenCardOffer(AppDriver& app) {
 
 TEST(CardFormJourney, TheOlderCardOfferPageOpensTheHostedFormOnYesAndMovesOnOnNo) {
     AppDriver app(WholeApp{});
-    const WholeApp whole;
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    ASSERT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    ASSERT_TRUE(testing::LogInDemoTraveller(app));
     CardOfferForm* form = OpenCardOffer(app);
     auto* page = dynamic_cast<AddCardFormPageView*>(form->FormPageViews().front());
     ASSERT_NE(page, nullptr);

@@ -25,9 +25,7 @@ protected:
         if (!testing::KitDrawsPaymentScreens(app)) {
             GTEST_SKIP() << "the control kit does not draw the payment screens' parts yet";
         }
-        const WholeApp whole;
-        EXPECT_TRUE(app.WaitUntilNetworkQuiet());
-        EXPECT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+        EXPECT_TRUE(testing::LogInDemoTraveller(app));
         app.GetApp().Navigation().AddContentPresenter(
             std::make_shared<MyCardsPresenterVM>(MyCardsPresenterVM::MyCardsMode::AdministrateCards, std::nullopt));
         EXPECT_TRUE(testing::RunUntil(app, [this] { return app.Shows("Everyday Visa"); }));

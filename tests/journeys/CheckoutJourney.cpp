@@ -33,9 +33,7 @@ protected:
         if (!testing::KitDrawsPaymentScreens(app)) {
             GTEST_SKIP() << "the control kit does not draw the payment screens' parts yet";
         }
-        const WholeApp whole;
-        EXPECT_TRUE(app.WaitUntilNetworkQuiet());
-        EXPECT_TRUE(testing::LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+        EXPECT_TRUE(testing::LogInDemoTraveller(app));
         const QString token = app.Services().User()->UserAccessData().Value()->accessToken;
         std::vector<std::shared_ptr<LoungeProduct>> products;
         const rx::Disposable read =

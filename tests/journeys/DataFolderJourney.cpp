@@ -59,7 +59,7 @@ void UseTheApp(AppDriver& app, bool firstRun) {
         ASSERT_TRUE(app.TapText("Continue to the app"));
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     }
-    ASSERT_TRUE(testing::LogInDemoTraveller(app, app.Backend().DemoPassword().c_str()));
+    ASSERT_TRUE(testing::LogInDemoTraveller(app));
     ASSERT_TRUE(app.TapNamed("MenuButton"));
     ASSERT_TRUE(app.TapText("Flights"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("DEPARTURES"); }))

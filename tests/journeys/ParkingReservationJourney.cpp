@@ -203,9 +203,7 @@ TEST(ParkingReservationJourney, NewPricesReachTheirOwnHallsAndAHallNoLongerPrice
          }});
     app.Backend().Inject({.method = "GET", .path = "parking/details", .status = 500, .times = 1});
     app.Backend().Inject({.method = "GET", .path = "parking/details", .damage = ChangedPrices("P2", 1000)});
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    const WholeApp whole;
-    ASSERT_TRUE(LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    ASSERT_TRUE(LogInDemoTraveller(app));
     ParkingFeature::OpenReservation(app.GetApp());
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Try again"); }));
     app.Settle();

@@ -37,7 +37,7 @@ TEST(ShopFinnishJourney, AFinnishTravellerReadsTheLoungesAndTheirReceiptsInFinni
     }
 
     // The demo traveller's own orders read in Finnish too, down to the products of a pickup.
-    ASSERT_TRUE(testing::LogInDemoTraveller(app, "Journey-Demo-1"));
+    ASSERT_TRUE(testing::LogInDemoTraveller(app));
     shopping::OpenReceiptsList();
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Voimassa"); }));
     app.Settle();

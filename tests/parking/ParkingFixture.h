@@ -156,7 +156,7 @@ protected:
 
     ManualClock clock_{QDateTime(QDate(2026, 6, 15), QTime(10, 0), QTimeZone::utc())};
     ManagerRegistry registry_{clock_};
-    ResourceTexts texts_;
+    AppTexts texts_;
     std::shared_ptr<ViewManager> viewManager_ = std::make_shared<ViewManager>(clock_);
     std::shared_ptr<OverlayManager> overlay_ = std::make_shared<OverlayManager>(viewManager_);
     std::vector<ViewModelPtr> shown_;

@@ -34,7 +34,11 @@ void CaptureWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureRoot) {
+SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureRoot)
+    : SceneHarness(ownClock_, windowSize, std::move(templateRoot), std::move(pictureRoot)) {}
+
+SceneHarness::SceneHarness(ManualClock& clock, QSize windowSize, QUrl templateRoot, QString pictureRoot)
+    : clock_(clock) {
     RegisterPlatformQmlTypes();
     objectsBefore_ = scene::SceneObject::LiveCount();
     componentsBefore_ = scene::Component::LiveCount();

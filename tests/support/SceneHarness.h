@@ -29,6 +29,8 @@ public:
     explicit SceneHarness(QSize windowSize = QSize(375, 667),
                           QUrl templateRoot = QUrl(QStringLiteral("qrc:/test-templates/")),
                           QString pictureRoot = QStringLiteral(":/test-pictures/"));
+    /// The same on a clock that the test also hands to the code under test.
+    SceneHarness(ManualClock& clock, QSize windowSize, QUrl templateRoot, QString pictureRoot);
     ~SceneHarness();
     SceneHarness(const SceneHarness&) = delete;
     SceneHarness& operator=(const SceneHarness&) = delete;
@@ -79,7 +81,8 @@ public:
     const QStringList& Warnings() const;
 
 private:
-    ManualClock clock_;
+    ManualClock ownClock_;
+    ManualClock& clock_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<scene::Scene> scene_;

@@ -31,28 +31,4 @@ private:
     rx::CompositeDisposable life_;
 };
 
-/// Opens the map without selecting anything.
-class ContactUsMapButton : public scene::Component {
-    Q_OBJECT
-
-protected:
-    void OnStarted() override;
-    void OnDestroying() override { clicks_.Dispose(); }
-
-private:
-    rx::Disposable clicks_;
-};
-
-/// Calls the operator's contact number.
-class PhoneNumberButton : public scene::Component {
-    Q_OBJECT
-
-protected:
-    void OnStarted() override;
-    void OnDestroying() override { clicks_.Dispose(); }
-
-private:
-    rx::Disposable clicks_;
-};
-
 }  // namespace varnholm

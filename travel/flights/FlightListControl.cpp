@@ -4,7 +4,7 @@
 #include "platform/rx/Map.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
-#include "travel/common/SceneServices.h"
+#include "shell/util/RunningTweens.h"
 #include "travel/flights/FlightCardCellView.h"
 #include "travel/flights/FlightCardControl.h"
 #include "travel/flights/FlightDayDividerCellView.h"

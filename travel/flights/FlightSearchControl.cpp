@@ -4,8 +4,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/RunningTweens.h"
 #include "travel/common/Palette.h"
-#include "travel/common/SceneServices.h"
 
 namespace varnholm {
 

@@ -5,8 +5,8 @@
 #include "platform/rx/Timer.h"
 #include "services/models/ArrivalFlight.h"
 #include "services/models/DepartureFlight.h"
+#include "services/session/ErrorText.h"
 #include "shell/util/Debug.h"
-#include "travel/common/ErrorDescription.h"
 
 namespace varnholm {
 namespace {
@@ -78,7 +78,7 @@ void FlightsPollingService::Poll(rx::SerialDisposable& handle, std::function<rx:
                    .Subscribe([&stream](const FlightList& flights) { stream.OnNext(FlightsResult::Of(flights)); },
                               [&stream, listName](rx::Error error) {
                                   Debug::LogErrorFormat(QStringLiteral("FlightsPoller: failed updating {0}: {1}"),
-                                                        {listName, ErrorDescription(error)});
+                                                        {listName, ErrorText(error)});
                                   stream.OnNext(FlightsResult::Failed(error));
                               }));
 }

@@ -1,8 +1,8 @@
 #include "travel/flights/FlightsPresenter.h"
 
 #include "platform/scene/Scene.h"
-#include "platform/scene/Templates.h"
 #include "travel/common/Palette.h"
+#include "travel/common/TabPages.h"
 #include "travel/flights/FlightListControl.h"
 
 namespace varnholm {
@@ -22,25 +22,14 @@ void FlightsPresenter::OnRemovedFromBackStack() {
 
 void FlightsPresenter::OnViewModelChanged(const std::shared_ptr<FlightsPresenterVM>&,
                                           const std::shared_ptr<FlightsPresenterVM>& newValue) {
+    if (newValue) {
+        _headerContent->SetViewModel(newValue->SearchVM);
+    }
+    RebuildTabPages<FlightListControl>(pageObjects_,
+                                       newValue ? newValue->TabPageVM->TabVMs.Value() : std::vector<TabVM>{}, *_pages,
+                                       QString::fromLatin1(ListTemplate));
     for (const auto& page : pageObjects_) {
-        if (page) {
-            page->Destroy();
-        }
-    }
-    pageObjects_.clear();
-    if (!newValue) {
-        return;
-    }
-    _headerContent->SetViewModel(newValue->SearchVM);
-    scene::Scene* scene = Object()->GetScene();
-    for (const TabVM& tab : newValue->TabPageVM->TabVMs.Value()) {
-        scene::SceneObject* page = scene->GetTemplates().Instantiate(QString::fromLatin1(ListTemplate), _pages);
-        if (!page) {
-            continue;
-        }
         page->FillParent();
-        page->GetComponent<FlightListControl>()->SetUntypedViewModel(tab.ContentVM);
-        pageObjects_.append(page);
     }
 }
 

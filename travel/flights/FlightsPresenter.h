@@ -6,6 +6,7 @@
 #include "platform/widgets/TextElement.h"
 #include "shell/localisation/LocalizedTextLabel.h"
 #include "shell/screens/CustomPresenter.h"
+#include "travel/common/TabPages.h"
 #include "travel/flights/FlightSearchControl.h"
 #include "travel/flights/FlightsPresenterVM.h"
 
@@ -62,7 +63,7 @@ private:
     scene::SceneObject* _pages = nullptr;
 
     rx::ReactiveProperty<TitleBarOptionsPtr> titleBarOptions_;
-    QList<scene::ScenePtr<scene::SceneObject>> pageObjects_;
+    TabPageObjects pageObjects_;
     rx::CompositeDisposable flashes_;
 };
 

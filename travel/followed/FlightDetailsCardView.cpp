@@ -10,8 +10,8 @@
 #include "services/models/ArrivalFlight.h"
 #include "services/models/DepartureFlight.h"
 #include "shell/localisation/LocalizationManager.h"
+#include "shell/util/RunningTweens.h"
 #include "travel/common/Palette.h"
-#include "travel/common/SceneServices.h"
 #include "travel/common/TravelContext.h"
 #include "travel/security/ForecastGraphBase.h"
 

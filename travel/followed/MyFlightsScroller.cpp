@@ -6,7 +6,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/widgets/Picture.h"
-#include "travel/common/SceneServices.h"
+#include "shell/util/RunningTweens.h"
 
 #include <algorithm>
 #include <cmath>

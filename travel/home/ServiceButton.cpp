@@ -5,7 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
-#include "travel/common/SceneServices.h"
+#include "shell/util/RunningTweens.h"
 #include "travel/common/TravelContext.h"
 #include "ui/controls/BindingUtils.h"
 

@@ -85,36 +85,16 @@ QString NewsPresenterBaseVM::AddQueryParameter(const QString& url, const QString
     return address.toString(QUrl::FullyEncoded);
 }
 
-NewsroomPresenterVM::NewsroomPresenterVM(float openDelay) : NewsPresenterBaseVM(QStringLiteral("Newsroom.Title")) {
-    WebView->InitialShowDelay.SetValue(openDelay);
+void NewsPresenterBaseVM::WhenConfigured(QString NewsroomConfiguration::*listUrl,
+                                         std::function<void(const NewsroomConfiguration&)> show) {
     ReadConfiguration().Subscribe(
         subscriptions_,
-        [this](const std::shared_ptr<NewsroomConfiguration>& configuration) {
-            if (!configuration || configuration->NewsroomUrl.trimmed().isEmpty()) {
+        [this, listUrl, show = std::move(show)](const std::shared_ptr<NewsroomConfiguration>& configuration) {
+            if (!configuration || ((*configuration).*listUrl).trimmed().isEmpty()) {
                 return;
             }
             NewsArticleUrlIdentifier = configuration->ArticleIdentifier;
-            WebView->LoadUrl.SetValueAndForceNotify(configuration->NewsroomUrl);
-        },
-        [](rx::Error) {});
-}
-
-TrafficNewsPresenterVM::TrafficNewsPresenterVM(const QString& initialArticle)
-    : NewsPresenterBaseVM(QStringLiteral("TrafficNews.Title")) {
-    ReadConfiguration().Subscribe(
-        subscriptions_,
-        [this, initialArticle](const std::shared_ptr<NewsroomConfiguration>& configuration) {
-            if (!configuration || configuration->TrafficNewsUrl.trimmed().isEmpty()) {
-                return;
-            }
-            NewsArticleUrlIdentifier = configuration->ArticleIdentifier;
-            if (initialArticle.trimmed().isEmpty()) {
-                WebView->LoadUrl.SetValueAndForceNotify(configuration->TrafficNewsUrl);
-                return;
-            }
-            HomeUrl.SetValue(configuration->TrafficNewsUrl);
-            WebView->LoadUrl.SetValueAndForceNotify(
-                AddQueryParameter(initialArticle, configuration->WebViewModeQueryParam));
+            show(*configuration);
         },
         [](rx::Error) {});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/rx/Disposable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "services/backend/ConfigurationModels.h"
 #include "shell/binding/IUIViewModel.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/screens/IPresenter.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace varnholm {
@@ -41,20 +43,12 @@ public:
 protected:
     /// What the article bar's back button does: one page back, or the list when one is set.
     void ArticleBack();
+    /// Once the running app's newsroom configuration is read and its `listUrl` is set: takes its
+    /// article identifier and runs `show`. Nothing outside a running app or when the read fails.
+    void WhenConfigured(QString NewsroomConfiguration::*listUrl,
+                        std::function<void(const NewsroomConfiguration&)> show);
 
     rx::CompositeDisposable subscriptions_;
-};
-
-/// The newsroom, opened from the side menu once the menu has slid away.
-class NewsroomPresenterVM : public NewsPresenterBaseVM {
-public:
-    explicit NewsroomPresenterVM(float openDelay);
-};
-
-/// Traffic news: the list, or straight to one article whose back button then opens the list.
-class TrafficNewsPresenterVM : public NewsPresenterBaseVM {
-public:
-    explicit TrafficNewsPresenterVM(const QString& initialArticle = {});
 };
 
 }  // namespace varnholm

@@ -2,11 +2,11 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/AppMarkup.h"
+#include "services/session/ErrorText.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/EventBroker.h"
-#include "travel/common/ErrorDescription.h"
 #include "travel/common/TravelContext.h"
-#include "travel/news/NewsPresenterBaseVM.h"
+#include "travel/news/TrafficNewsPresenterVM.h"
 #include "ui/styles/ButtonStylePresets.h"
 #include "ui/styles/TextValues.h"
 
@@ -34,9 +34,7 @@ void TrafficNewsBoxPresenter::LoadNews() {
     // A failed read leaves the box as it was.
     loading_.Set(context->news->CrisisNews().Subscribe(
         [this](const NewsPostList& news) { CreateUiElements(news); },
-        [](rx::Error error) {
-            Debug::LogWarning(QStringLiteral("Crisis news read failed: ") + ErrorDescription(error));
-        }));
+        [](rx::Error error) { Debug::LogWarning(QStringLiteral("Crisis news read failed: ") + ErrorText(error)); }));
 }
 
 void TrafficNewsBoxPresenter::CreateUiElements(const std::vector<std::shared_ptr<NewsPost>>& news) {

@@ -3,7 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ScrollRect.h"
-#include "travel/common/ErrorDescription.h"
+#include "services/session/ErrorText.h"
 #include "travel/common/TravelContext.h"
 #include "travel/home/TravelPresenter.h"
 #include "travel/security/WaitingTimes.h"
@@ -67,7 +67,7 @@ void ForecastGraphBase::FetchForecasts(const QString& terminal, TravelPresenter*
                                       },
                                       [this](rx::Error error) {
                                           Debug::LogWarning(QStringLiteral("Security forecast request failed: ") +
-                                                            ErrorDescription(error));
+                                                            ErrorText(error));
                                           _progressView->ShowErrorView();
                                       }));
 }

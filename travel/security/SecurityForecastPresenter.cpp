@@ -1,8 +1,7 @@
 #include "travel/security/SecurityForecastPresenter.h"
 
-#include "platform/scene/Scene.h"
-#include "platform/scene/Templates.h"
 #include "travel/common/Palette.h"
+#include "travel/common/TabPages.h"
 #include "travel/security/SecurityForecastTabPage.h"
 
 namespace varnholm {
@@ -15,25 +14,9 @@ SecurityForecastPresenter::SecurityForecastPresenter() {
 
 void SecurityForecastPresenter::OnViewModelChanged(const std::shared_ptr<SecurityForecastPresenterVM>&,
                                                    const std::shared_ptr<SecurityForecastPresenterVM>& newValue) {
-    for (const auto& page : pageObjects_) {
-        if (page) {
-            page->Destroy();
-        }
-    }
-    pageObjects_.clear();
-    if (!newValue) {
-        return;
-    }
-    scene::Scene* scene = Object()->GetScene();
-    for (const TabVM& tab : newValue->TabPageVM->TabVMs.Value()) {
-        scene::SceneObject* page =
-            scene->GetTemplates().Instantiate(QString::fromLatin1(PageTemplate), _tabPageInstance);
-        if (!page) {
-            continue;
-        }
-        page->GetComponent<SecurityForecastTabPage>()->SetUntypedViewModel(tab.ContentVM);
-        pageObjects_.append(page);
-    }
+    RebuildTabPages<SecurityForecastTabPage>(pageObjects_,
+                                             newValue ? newValue->TabPageVM->TabVMs.Value() : std::vector<TabVM>{},
+                                             *_tabPageInstance, QString::fromLatin1(PageTemplate));
     LayOutPages();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextElement.h"
 #include "shell/screens/CustomPresenter.h"
+#include "travel/common/TabPages.h"
 #include "travel/security/SecurityForecastPresenterVM.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ private:
     scene::SceneObject* _tabHighlight = nullptr;
     scene::SceneObject* _tabPageInstance = nullptr;
     rx::ReactiveProperty<TitleBarOptionsPtr> titleBarOptions_;
-    QList<scene::ScenePtr<scene::SceneObject>> pageObjects_;
+    TabPageObjects pageObjects_;
     int shownTab_ = 0;
 };
 

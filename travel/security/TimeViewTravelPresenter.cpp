@@ -4,7 +4,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/util/Debug.h"
-#include "travel/common/SceneServices.h"
+#include "shell/util/RunningTweens.h"
 #include "travel/security/WaitingTimes.h"
 
 namespace varnholm {

@@ -2,20 +2,12 @@
 
 #include "shell/binding/TextViewExtensions.h"
 #include "shell/localisation/LocalizationManager.h"
+#include "shell/localisation/NoTextsPackage.h"
 
 #include "platform/widgets/TextElement.h"
 
 namespace varnholm::ControlTexts {
 namespace {
-
-class NoTexts : public LocalizationPackage {
-public:
-    QString LoadedLanguageCode() const override { return {}; }
-    QString DeviceLanguageCode() const override { return {}; }
-    std::optional<QString> Text(const QString&) const override { return std::nullopt; }
-    void ChangeLanguage(const QString&) override {}
-    void AppendLanguageData(const QString&) override {}
-};
 
 using widgets::TextElement;
 
@@ -25,7 +17,7 @@ const LocalizationPackage& Package() {
     if (const auto manager = LocalizationManager::Instance()) {
         return manager->Package();
     }
-    static const NoTexts none;
+    static const NoTextsPackage none;
     return none;
 }
 

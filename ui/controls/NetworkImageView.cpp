@@ -3,6 +3,7 @@
 #include "shell/util/Debug.h"
 
 #include "platform/scene/SceneObject.h"
+#include "services/session/ErrorText.h"
 
 #include <QPointer>
 
@@ -88,17 +89,10 @@ rx::Observable<std::optional<scene::Texture>> NetworkImageView::LoadImageFromURL
                 },
                 [self, url, emitter, generation](rx::Error error) {
                     if (self && generation == self->generation_) {
-                        QString message;
-                        try {
-                            std::rethrow_exception(error);
-                        } catch (const std::exception& e) {
-                            message = QString::fromUtf8(e.what());
-                        } catch (...) {
-                        }
                         Debug::LogErrorFormat(
                             QStringLiteral("NetworkImageView LoadImageFromURL: Failed to load image from "
                                            "URL {0} with error: {1}"),
-                            {url, message});
+                            {url, ErrorText(error)});
                         self->SetDefaultTexture();
                     }
                     emitter.OnError(error);

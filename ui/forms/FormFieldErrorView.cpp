@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <QPointer>
 
@@ -112,7 +113,7 @@ rx::Observable<TransitionArgs> FormFieldErrorView::Animate(bool open, bool fadeG
         }
         progress->OnCompleted();
     });
-    (void)PopupTweens::Play(sequence, running_);
+    (void)AsyncUtils::Play(sequence, running_);
     return progress->AsObservable();
 }
 
@@ -127,7 +128,7 @@ rx::Observable<TransitionArgs> FormFieldErrorView::TransitionIn() {
                 group->SetBlocksRaycasts(true);
             }
         });
-        (void)PopupTweens::Play(fade, running_);
+        (void)AsyncUtils::Play(fade, running_);
         return TransitionLibrary::ImmediateTransition();
     }
     container_->SetActive(true);

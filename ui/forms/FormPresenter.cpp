@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/text/Format.h"
+#include "services/session/ErrorText.h"
 
 #include <exception>
 
@@ -241,15 +242,8 @@ void FormPresenter::Submit() {
                 AfterProgress([this] { OnSubmitFail(); });
             },
             [this](rx::Error error) {
-                QString message;
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                    message = QString::fromUtf8(e.what());
-                } catch (...) {
-                    message = QStringLiteral("unknown error");
-                }
-                Debug::LogErrorFormat(QStringLiteral("FormPresenter Submit: Exception: {0}{1}"), {message, QString()});
+                Debug::LogErrorFormat(QStringLiteral("FormPresenter Submit: Exception: {0}{1}"),
+                                      {ErrorText(error), QString()});
                 AfterProgress([this] { OnSubmitFail(); });
             });
 }

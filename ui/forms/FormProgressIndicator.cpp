@@ -1,7 +1,6 @@
 #include "ui/forms/FormProgressIndicator.h"
 
 #include "ui/controls/ControlTexts.h"
-#include "ui/popups/PopupTweens.h"
 
 #include "shell/util/Debug.h"
 
@@ -11,6 +10,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/text/Format.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <QPointer>
 
@@ -167,7 +167,7 @@ void FormProgressIndicator::GoToStep(int step) {
         }
     });
     fillTween_ = grow;
-    (void)PopupTweens::Play(grow, running_);
+    (void)AsyncUtils::Play(grow, running_);
     if (step >= 0 && std::size_t(step) < marks_.size() && marks_[std::size_t(step)] && labelHome_) {
         // The place under the mark is read on every frame of the move: the marks may still be
         // laid out anew while it runs, as when a form goes straight on before its first frame.
@@ -185,7 +185,7 @@ void FormProgressIndicator::GoToStep(int step) {
                                       },
                                       1.0, tween::Seconds(StepSeconds));
         labelTween_ = move;
-        (void)PopupTweens::Play(move, running_);
+        (void)AsyncUtils::Play(move, running_);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "ui/controls/ControlTexts.h"
 #include "ui/pickers/DateTimeUtils.h"
-#include "ui/popups/PopupTweens.h"
 
 #include "shell/localisation/CultureCode.h"
 #include "shell/util/Debug.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Sequence.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <chrono>
 
@@ -208,7 +208,7 @@ void CalendarPickerControl::ShowSelection(std::optional<QDate> previousFirst) {
         }
     });
     if (!selection_->RangeBars().empty()) {
-        (void)PopupTweens::Play(bars, rangeAnimations_);
+        (void)AsyncUtils::Play(bars, rangeAnimations_);
     }
 }
 

@@ -10,13 +10,7 @@ namespace varnholm {
 /// month above it.
 class DateScroller : public ItemScrollerView<QDateTime> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::widgets::RecyclingList* list MEMBER list_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* monthLabel MEMBER monthLabel_ REQUIRED)
-    Q_PROPERTY(double cellSize MEMBER cellSize_)
-    Q_PROPERTY(double fontSize MEMBER fontSize_)
-    Q_PROPERTY(QString cellTemplate MEMBER cellTemplate_)
-    Q_PROPERTY(QColor selectedColor MEMBER selectedColor_)
-    Q_PROPERTY(QColor color MEMBER color_)
 
 public:
     /// `days` days from the date of `min` on, at midnight; the first is selected.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pickers/FrameDelay.h"
+#include "ui/pickers/ItemScrollerBase.h"
 #include "ui/pickers/NumberCellView.h"
 #include "ui/pickers/WheelSelection.h"
 
@@ -21,7 +22,7 @@ namespace varnholm {
 /// A vertical wheel over an array of values: the value under the centre line is the selected one.
 /// It drives a recycling list that snaps a cell to its centre, and announces every new selection.
 template <class T>
-class ItemScrollerView : public scene::Component, public widgets::IRecyclingListDataSource {
+class ItemScrollerView : public ItemScrollerBase, public widgets::IRecyclingListDataSource {
 public:
     using Format = std::function<QString(const T&)>;
     /// A colour for a value, for the centre line (true) or away from it; none keeps the wheel's own.
@@ -96,13 +97,6 @@ protected:
     void OnCreated() override {
         selectionChanges_ = selection_.SelectedValueAsObservable().Subscribe([this](const T&) { OnValueChanged(); });
     }
-
-    widgets::RecyclingList* list_ = nullptr;
-    double cellSize_ = 30;
-    double fontSize_ = 24;
-    QString cellTemplate_ = QStringLiteral("controls/NumberCellView");
-    QColor selectedColor_ = Qt::black;
-    QColor color_ = Qt::white;
 
 private:
     void ShowInitial(int index) {

@@ -10,12 +10,6 @@ QString FormatWheelNumber(int number, const QString& numberFormat);
 /// A looping wheel of whole numbers from a minimum to a maximum in steps.
 class NumberScrollerView : public ItemScrollerView<int> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::widgets::RecyclingList* list MEMBER list_ REQUIRED)
-    Q_PROPERTY(double cellSize MEMBER cellSize_)
-    Q_PROPERTY(double fontSize MEMBER fontSize_)
-    Q_PROPERTY(QString cellTemplate MEMBER cellTemplate_)
-    Q_PROPERTY(QColor selectedColor MEMBER selectedColor_)
-    Q_PROPERTY(QColor color MEMBER color_)
 
 public:
     /// The wheel starts on the value nearest to `defaultNumber` (the earlier one on a tie).

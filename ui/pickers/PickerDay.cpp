@@ -1,11 +1,11 @@
 #include "ui/pickers/PickerDay.h"
 
 #include "ui/pickers/DateTimeUtils.h"
-#include "ui/popups/PopupTweens.h"
 
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <QPointer>
 
@@ -73,7 +73,7 @@ void PickerDay::SelectDay(bool instant) {
         scale->SetEase(QEasingCurve(QEasingCurve::OutExpo));
         grow->Join(scale);
     }
-    (void)PopupTweens::Play(grow, running_);
+    (void)AsyncUtils::Play(grow, running_);
 }
 
 void PickerDay::ResetSelection() {

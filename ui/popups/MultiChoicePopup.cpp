@@ -1,14 +1,7 @@
 #include "ui/popups/MultiChoicePopup.h"
 
 #include "ui/controls/ControlTexts.h"
-
-#include "shell/util/AsyncUtils.h"
-#include "shell/util/ManagerRegistry.h"
-
-#include "platform/scene/ScenePtr.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
+#include "ui/popups/PopupTweens.h"
 
 namespace varnholm {
 
@@ -61,49 +54,12 @@ void MultiChoicePopup::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     bindings.Add(rx::Disposable([this] { _buttonStackMinSizeBinding.Dispose(); }));
 }
 
-AsyncHandle<> MultiChoicePopup::Animate(double fromY, double toY, double fromAlpha, double toAlpha,
-                                        QEasingCurve::Type ease) {
-    const scene::ScenePtr<scene::SceneObject> panel(_popupRect);
-    const scene::ScenePtr<scene::CanvasGroup> group(_popupCanvasGroup);
-    panel->SetAnchoredPosition({panel->AnchoredPosition().x(), fromY});
-    group->SetAlpha(fromAlpha);
-    const tween::Seconds duration(AnimationSeconds);
-    auto move = tween::To<double>([panel] { return panel ? panel->AnchoredPosition().y() : 0.0; },
-                                  [panel](const double& y) {
-                                      if (panel) {
-                                          panel->SetAnchoredPosition({panel->AnchoredPosition().x(), y});
-                                      }
-                                  },
-                                  toY, duration);
-    auto fade = tween::To<double>([group] { return group ? group->Alpha() : 0.0; },
-                                  [group](const double& alpha) {
-                                      if (group) {
-                                          group->SetAlpha(alpha);
-                                      }
-                                  },
-                                  toAlpha, duration);
-    auto sequence = tween::MakeSequence();
-    sequence->Append(move).Join(fade);
-    sequence->SetEase(QEasingCurve(ease));
-    const std::shared_ptr<tween::Tween> animation = RunAt60FPS(sequence);
-    AsyncHandle<> done = AsyncUtils::AsAsync(animation);
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
-    if (tweens) {
-        tweens->Play(animation, playing_);
-    } else {
-        animation->Complete();  // no frames here: the end state at once
-    }
-    return done;
-}
-
 AsyncHandle<> MultiChoicePopup::OpenAnimation() {
-    return Animate(-DropDistance, 0, 0, 1, QEasingCurve::OutExpo);
+    return PopupTweens::DropIn(_popupRect, _popupCanvasGroup, playing_);
 }
 
 AsyncHandle<> MultiChoicePopup::CloseAnimation() {
-    return Animate(_popupRect->AnchoredPosition().y(), DropDistance, _popupCanvasGroup->Alpha(), 0,
-                   QEasingCurve::InExpo);
+    return PopupTweens::DropOut(_popupRect, _popupCanvasGroup, playing_);
 }
 
 }  // namespace varnholm

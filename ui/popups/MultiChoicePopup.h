@@ -1,21 +1,18 @@
 #pragma once
 
 #include "ui/popups/MultiChoicePopupVM.h"
+#include "ui/popups/PopupControlBase.h"
 
 #include "shell/binding/ContentHostControl.h"
-#include "shell/binding/CustomControl.h"
-#include "shell/popups/IPopupViewModel.h"
 
 #include "platform/scene/CanvasGroup.h"
 #include "platform/widgets/TextElement.h"
-
-#include <QEasingCurve>
 
 namespace varnholm {
 
 /// The view of a message or question popup: an optional title, the message and a row of buttons
 /// on a white panel that drops in and fades, over a dimmed screen.
-class MultiChoicePopup : public CustomControl<MultiChoicePopupVM>, public IPopupControl {
+class MultiChoicePopup : public PopupControlBase<MultiChoicePopupVM> {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* popupRect MEMBER _popupRect REQUIRED)
     Q_PROPERTY(varnholm::scene::CanvasGroup* popupCanvasGroup MEMBER _popupCanvasGroup REQUIRED)
@@ -24,9 +21,6 @@ class MultiChoicePopup : public CustomControl<MultiChoicePopupVM>, public IPopup
     Q_PROPERTY(varnholm::ContentHostControl* buttonContainer MEMBER _buttonContainer REQUIRED)
 
 public:
-    static constexpr double AnimationSeconds = 0.3;
-    static constexpr double DropDistance = 200;
-
     AsyncHandle<> OpenAnimation() override;
     AsyncHandle<> CloseAnimation() override;
 
@@ -36,7 +30,6 @@ protected:
 private:
     /// The literal text when there is one, otherwise the key's text in the loaded language.
     static std::optional<QString> Resolve(const std::optional<QString>& text, const std::optional<QString>& key);
-    AsyncHandle<> Animate(double fromY, double toY, double fromAlpha, double toAlpha, QEasingCurve::Type ease);
 
     scene::SceneObject* _popupRect = nullptr;
     scene::CanvasGroup* _popupCanvasGroup = nullptr;
@@ -44,8 +37,6 @@ private:
     widgets::TextElement* _message = nullptr;
     ContentHostControl* _buttonContainer = nullptr;
     rx::Disposable _buttonStackMinSizeBinding;
-    /// The animations running on the app's tween manager; they stop with the popup.
-    rx::CompositeDisposable playing_;
 };
 
 }  // namespace varnholm

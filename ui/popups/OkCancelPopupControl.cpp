@@ -3,6 +3,7 @@
 #include "ui/popups/PopupTweens.h"
 
 #include "platform/tween/Tween.h"
+#include "shell/util/AsyncUtils.h"
 
 namespace varnholm {
 
@@ -58,13 +59,13 @@ AsyncHandle<> OkCancelPopupControl::OpenAnimation() {
     _rectTransform->SetAnchoredPosition({0, -static_cast<double>(_popupHeight)});
     auto slide = PopupTweens::MoveY(_rectTransform, 0, AnimationSeconds);
     slide->SetEase(QEasingCurve(QEasingCurve::OutQuint));
-    return PopupTweens::Play(slide, playing_);
+    return AsyncUtils::Play(slide, playing_);
 }
 
 AsyncHandle<> OkCancelPopupControl::CloseAnimation() {
     auto slide = PopupTweens::MoveY(_rectTransform, -static_cast<double>(_popupHeight), AnimationSeconds);
     slide->SetEase(QEasingCurve(QEasingCurve::OutQuint));
-    return PopupTweens::Play(slide, playing_);
+    return AsyncUtils::Play(slide, playing_);
 }
 
 }  // namespace varnholm

@@ -2,8 +2,6 @@
 
 #include "ui/popups/PopupTweens.h"
 
-#include "platform/tween/Sequence.h"
-
 namespace varnholm {
 
 void Popup::SetBindingsOverride(rx::CompositeDisposable& bindings) {
@@ -15,21 +13,11 @@ void Popup::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 }
 
 AsyncHandle<> Popup::OpenAnimation() {
-    _popupRect->SetAnchoredPosition({_popupRect->AnchoredPosition().x(), -DropDistance});
-    _popupCanvasGroup->SetAlpha(0);
-    auto sequence = tween::MakeSequence();
-    sequence->Append(PopupTweens::MoveY(_popupRect, 0, AnimationSeconds))
-        .Join(PopupTweens::Fade(_popupCanvasGroup, 1, AnimationSeconds));
-    sequence->SetEase(QEasingCurve(QEasingCurve::OutExpo));
-    return PopupTweens::Play(sequence, playing_);
+    return PopupTweens::DropIn(_popupRect, _popupCanvasGroup, playing_);
 }
 
 AsyncHandle<> Popup::CloseAnimation() {
-    auto sequence = tween::MakeSequence();
-    sequence->Append(PopupTweens::MoveY(_popupRect, DropDistance, AnimationSeconds))
-        .Join(PopupTweens::Fade(_popupCanvasGroup, 0, AnimationSeconds));
-    sequence->SetEase(QEasingCurve(QEasingCurve::InExpo));
-    return PopupTweens::Play(sequence, playing_);
+    return PopupTweens::DropOut(_popupRect, _popupCanvasGroup, playing_);
 }
 
 }  // namespace varnholm

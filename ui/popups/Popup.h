@@ -17,9 +17,6 @@ class Popup : public PopupControlBase<PopupVM> {
     Q_PROPERTY(varnholm::ContentHostControl* content MEMBER _content REQUIRED)
 
 public:
-    static constexpr double AnimationSeconds = 0.3;
-    static constexpr double DropDistance = 200;
-
     AsyncHandle<> OpenAnimation() override;
     AsyncHandle<> CloseAnimation() override;
 

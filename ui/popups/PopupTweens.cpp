@@ -1,13 +1,11 @@
 #include "ui/popups/PopupTweens.h"
 
 #include "shell/util/AsyncUtils.h"
-#include "shell/util/ManagerRegistry.h"
 
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/widgets/Graphic.h"
 
@@ -48,19 +46,20 @@ std::shared_ptr<tween::Tween> Tint(widgets::Graphic* graphic, const QColor& toCo
                              toColor, tween::Seconds(seconds));
 }
 
-AsyncHandle<> Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
-    // The handle takes the completion callback of a wrapper, so the animation keeps its own.
-    auto wrapper = tween::MakeSequence();
-    wrapper->Append(animation);
-    AsyncHandle<> done = AsyncUtils::AsAsync(wrapper);
-    ManagerRegistry* registry = ManagerRegistry::Current();
-    const auto tweens = registry ? registry->Find<tween::TweenManager>() : nullptr;
-    if (tweens) {
-        tweens->Play(wrapper, owner);
-    } else {
-        wrapper->Complete();
-    }
-    return done;
+AsyncHandle<> DropIn(scene::SceneObject* panel, scene::CanvasGroup* group, rx::CompositeDisposable& owner) {
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x(), -DropDistance});
+    group->SetAlpha(0);
+    auto sequence = tween::MakeSequence();
+    sequence->Append(MoveY(panel, 0, DropSeconds)).Join(Fade(group, 1, DropSeconds));
+    sequence->SetEase(QEasingCurve(QEasingCurve::OutExpo));
+    return AsyncUtils::PlayAt60FPS(sequence, owner);
+}
+
+AsyncHandle<> DropOut(scene::SceneObject* panel, scene::CanvasGroup* group, rx::CompositeDisposable& owner) {
+    auto sequence = tween::MakeSequence();
+    sequence->Append(MoveY(panel, DropDistance, DropSeconds)).Join(Fade(group, 0, DropSeconds));
+    sequence->SetEase(QEasingCurve(QEasingCurve::InExpo));
+    return AsyncUtils::PlayAt60FPS(sequence, owner);
 }
 
 }  // namespace varnholm::PopupTweens

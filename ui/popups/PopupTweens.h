@@ -33,10 +33,15 @@ std::shared_ptr<tween::Tween> Fade(scene::CanvasGroup* group, double toAlpha, do
 /// Blends the graphic's colour to `toColor`.
 std::shared_ptr<tween::Tween> Tint(widgets::Graphic* graphic, const QColor& toColor, double seconds);
 
-/// Plays the animation on the app's tween manager, owned by `owner`; the handle completes at its
-/// end, and the animation's own completion callback still runs. Without a tween manager (no
-/// frames) the end state is shown at once.
-AsyncHandle<> Play(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner);
+/// How long a popup's panel takes to drop in or out, and how far it drops.
+inline constexpr double DropSeconds = 0.3;
+inline constexpr double DropDistance = 200;
+
+/// Drops the panel in from above its resting place while its group fades in; owned by `owner`.
+AsyncHandle<> DropIn(scene::SceneObject* panel, scene::CanvasGroup* group, rx::CompositeDisposable& owner);
+
+/// Drops the panel on below its resting place while its group fades out; owned by `owner`.
+AsyncHandle<> DropOut(scene::SceneObject* panel, scene::CanvasGroup* group, rx::CompositeDisposable& owner);
 
 }  // namespace PopupTweens
 }  // namespace varnholm

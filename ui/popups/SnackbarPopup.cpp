@@ -3,6 +3,7 @@
 #include "ui/popups/PopupTweens.h"
 
 #include "platform/rx/DistinctUntilChanged.h"
+#include "shell/util/AsyncUtils.h"
 
 namespace varnholm {
 
@@ -22,11 +23,11 @@ void SnackbarPopup::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 
 AsyncHandle<> SnackbarPopup::OpenAnimation() {
     _canvasGroup->SetAlpha(0);
-    return PopupTweens::Play(PopupTweens::Fade(_canvasGroup, 1, AnimationSeconds), playing_);
+    return AsyncUtils::Play(PopupTweens::Fade(_canvasGroup, 1, AnimationSeconds), playing_);
 }
 
 AsyncHandle<> SnackbarPopup::CloseAnimation() {
-    return PopupTweens::Play(PopupTweens::Fade(_canvasGroup, 0, AnimationSeconds), playing_);
+    return AsyncUtils::Play(PopupTweens::Fade(_canvasGroup, 0, AnimationSeconds), playing_);
 }
 
 }  // namespace varnholm

@@ -26,7 +26,7 @@ AsyncHandle<> SplashPopup::OpenAnimation() {
     rise->SetEase(QEasingCurve(QEasingCurve::OutExpo));
     auto sequence = tween::MakeSequence();
     sequence->Append(rise).Join(PopupTweens::Fade(_canvasGroup, 1, AnimationSeconds));
-    return PopupTweens::Play(RunAt60FPS(sequence), playing_);
+    return AsyncUtils::PlayAt60FPS(sequence, playing_);
 }
 
 AsyncHandle<> SplashPopup::CloseAnimation() {
@@ -34,7 +34,7 @@ AsyncHandle<> SplashPopup::CloseAnimation() {
     sequence->Append(PopupTweens::MoveY(_rect, -SinkDistance, AnimationSeconds))
         .Join(PopupTweens::Fade(_canvasGroup, 0, AnimationSeconds));
     sequence->SetEase(QEasingCurve(QEasingCurve::InExpo));
-    return PopupTweens::Play(RunAt60FPS(sequence), playing_);
+    return AsyncUtils::PlayAt60FPS(sequence, playing_);
 }
 
 }  // namespace varnholm

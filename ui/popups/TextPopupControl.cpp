@@ -4,6 +4,7 @@
 
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <QPointer>
 
@@ -85,7 +86,7 @@ AsyncHandle<> TextPopupControl::Animate(const QColor& toTint, double toBlur, dou
                                   toTextAlpha, duration);
     auto sequence = tween::MakeSequence();
     sequence->Append(tint).Join(blur).Join(text).Join(PopupTweens::Tint(_closeIcon, toIconColor, _duration));
-    return PopupTweens::Play(sequence, playing_);
+    return AsyncUtils::Play(sequence, playing_);
 }
 
 }  // namespace varnholm

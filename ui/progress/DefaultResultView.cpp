@@ -1,13 +1,13 @@
 #include "ui/progress/DefaultResultView.h"
 
 #include "ui/controls/ControlTexts.h"
-#include "ui/popups/PopupTweens.h"
 
 #include "shell/screens/TransitionLibrary.h"
 
 #include "platform/rx/Subject.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 
 #include <QPointer>
 
@@ -72,7 +72,7 @@ rx::Observable<TransitionArgs> DefaultResultView::TransitionIn() {
         }
     });
     reveal->OnComplete([progress] { progress->OnCompleted(); });
-    (void)PopupTweens::Play(reveal, playing_);
+    (void)AsyncUtils::Play(reveal, playing_);
     if (!activateFirst_) {
         Object()->SetActive(true);
     }

@@ -15,10 +15,6 @@ FooterButtonStyle::FooterButtonStyle() {
     Margins = {12, 18, 12, 6};
 }
 
-FooterButtonStyle::FooterButtonStyle(QString textKey) : FooterButtonStyle() {
-    TextKey = std::move(textKey);
-}
-
 FooterButtonStyle::FooterButtonStyle(QString textKey, std::function<void()> onClick) : FooterButtonStyle() {
     TextKey = std::move(textKey);
     OnClickAction = std::move(onClick);
@@ -33,10 +29,6 @@ HollowBlueButtonStyle::HollowBlueButtonStyle() {
     MinimumWidth = 83;
     HorizontalAlignment = HorizontalAlignment::Stretch;
     FontSize = 12;
-}
-
-HollowBlueButtonStyle::HollowBlueButtonStyle(QString textKey) : HollowBlueButtonStyle() {
-    TextKey = std::move(textKey);
 }
 
 HollowBlueButtonStyle::HollowBlueButtonStyle(QString textKey, std::function<void()> onClick) : HollowBlueButtonStyle() {

@@ -7,15 +7,13 @@ namespace varnholm {
 /// The full-width filled blue button at the foot of a screen or form.
 struct FooterButtonStyle : ButtonStyle {
     FooterButtonStyle();
-    explicit FooterButtonStyle(QString textKey);
-    FooterButtonStyle(QString textKey, std::function<void()> onClick);
+    explicit FooterButtonStyle(QString textKey, std::function<void()> onClick = {});
 };
 
 /// The transparent button with a blue outline used in popups and beside content.
 struct HollowBlueButtonStyle : ButtonStyle {
     HollowBlueButtonStyle();
-    explicit HollowBlueButtonStyle(QString textKey);
-    HollowBlueButtonStyle(QString textKey, std::function<void()> onClick);
+    explicit HollowBlueButtonStyle(QString textKey, std::function<void()> onClick = {});
 };
 
 /// A text link: no border, no background, blue text.

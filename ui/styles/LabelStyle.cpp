@@ -27,10 +27,6 @@ TitleLabelStyle::TitleLabelStyle() {
     VerticalAlignment = VerticalAlignment::Center;
 }
 
-TitleLabelStyle::TitleLabelStyle(QString textKey) : TitleLabelStyle() {
-    TextKey = std::move(textKey);
-}
-
 TitleLabelStyle::TitleLabelStyle(QString textKey, QStringList textParameters) : TitleLabelStyle() {
     TextKey = std::move(textKey);
     TextParameters = std::move(textParameters);
@@ -42,10 +38,6 @@ FormTitleLabelStyle::FormTitleLabelStyle() {
     FontFamilyPath = Fonts::Medium;
     HorizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment = VerticalAlignment::Center;
-}
-
-FormTitleLabelStyle::FormTitleLabelStyle(QString textKey) : FormTitleLabelStyle() {
-    TextKey = std::move(textKey);
 }
 
 FormTitleLabelStyle::FormTitleLabelStyle(QString textKey, QStringList textParameters) : FormTitleLabelStyle() {

@@ -18,15 +18,13 @@ struct LabelStyle : ILabelStyle {
 /// A white capitalised title on a dark bar.
 struct TitleLabelStyle : LabelStyle {
     TitleLabelStyle();
-    explicit TitleLabelStyle(QString textKey);
-    TitleLabelStyle(QString textKey, QStringList textParameters);
+    explicit TitleLabelStyle(QString textKey, QStringList textParameters = {});
 };
 
 /// A dark blue title above a form.
 struct FormTitleLabelStyle : LabelStyle {
     FormTitleLabelStyle();
-    explicit FormTitleLabelStyle(QString textKey);
-    FormTitleLabelStyle(QString textKey, QStringList textParameters);
+    explicit FormTitleLabelStyle(QString textKey, QStringList textParameters = {});
 };
 
 /// A cart line's literal text (never a key), sized to its text.

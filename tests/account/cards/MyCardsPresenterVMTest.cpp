@@ -37,7 +37,7 @@ class MyCardsPresenterVMTest : public ::testing::Test {
 protected:
     ManualClock clock{test::Utc(1, 8)};
     ManagerRegistry registry{clock};
-    testing::ResourceTexts texts;
+    testing::AppTexts texts;
     /// Each read of the cards answers when the test says so.
     std::vector<std::shared_ptr<rx::Subject<PaymentEnvironment::Cards>>> reads;
     int cacheClears = 0;

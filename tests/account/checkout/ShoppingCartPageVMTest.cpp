@@ -74,7 +74,7 @@ protected:
     ManualClock clock{test::Utc(1, 8)};
     TestModelContext context{&clock};
     ManagerRegistry registry{clock};
-    testing::ResourceTexts texts;
+    testing::AppTexts texts;
     HeldBackend backend;
     std::shared_ptr<ShoppingCart> cart = std::make_shared<ShoppingCart>();
     std::vector<std::shared_ptr<PaymentCard>> cards{std::make_shared<PaymentCard>(Card(4101, false)),

@@ -9,10 +9,11 @@
 
 namespace varnholm::testing {
 
-bool LogInDemoTraveller(AppDriver& app, const char* password) {
+bool LogInDemoTraveller(AppDriver& app) {
+    (void)app.WaitUntilNetworkQuiet();  // a start-up request still out would race the login
     LoginSubmission login;
     login.email = QString::fromStdString(app.Backend().DemoEmail());
-    login.password = QString::fromUtf8(password);
+    login.password = QString::fromStdString(app.Backend().DemoPassword());
     login.clientId = QStringLiteral("journeys");
     login.appVersion = QStringLiteral("1.0.0");
     login.uniqueDeviceToken = QUuid::createUuid();

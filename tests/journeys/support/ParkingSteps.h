@@ -32,9 +32,7 @@ inline void OpenParkingReservation(AppDriver& app) {
 
 /// The signed-in demo traveller on the reservation's first page.
 inline void OpenParkingReservationSignedIn(AppDriver& app) {
-    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    const WholeApp whole;
-    ASSERT_TRUE(LogInDemoTraveller(app, whole.sandbox.demoPassword.c_str()));
+    ASSERT_TRUE(LogInDemoTraveller(app));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     OpenParkingReservation(app);
 }

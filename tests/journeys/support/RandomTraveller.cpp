@@ -84,8 +84,7 @@ QString RandomTraveller::Begin(TravellerStart start) {
     case TravellerStart::HomeLoggedOut: return QStringLiteral("home, logged out");
     case TravellerStart::FirstRun: return QStringLiteral("the first-run screen");
     case TravellerStart::HomeLoggedIn: {
-        const std::string password = app_.Backend().DemoPassword();
-        EXPECT_TRUE(LogInDemoTraveller(app_, password.c_str())) << "the demo traveller could not log in";
+        EXPECT_TRUE(LogInDemoTraveller(app_)) << "the demo traveller could not log in";
         app_.Settle();
         return QStringLiteral("home, logged in");
     }

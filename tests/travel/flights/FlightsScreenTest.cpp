@@ -113,6 +113,7 @@ TEST_F(FlightsScreenTest, LoadingThenCardsThenAnExpandedCardAndFollowedFlights) 
 }
 
 TEST_F(FlightsScreenTest, AFailedListShowsTheErrorAndRetryFetchesAgain) {
+    harness.ExpectWarning(QStringLiteral("failed updating departures: offline"));
     clock.Advance(0ms);
     board.departures.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
     harness.RunFrames(3);

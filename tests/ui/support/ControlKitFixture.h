@@ -5,32 +5,18 @@
 
 #include "shell/binding/ViewFactory.h"
 #include "shell/localisation/LocalizationManager.h"
-#include "shell/localisation/LocalizationPackage.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
-#include "platform/text/LanguageDatabase.h"
+#include "tests/support/AppTexts.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace varnholm::testing {
-
-/// The app's own texts, English unless a test changes the language.
-class ResourceTexts : public LocalizationPackage {
-public:
-    QString LoadedLanguageCode() const override { return database_.LoadedLanguage(); }
-    QString DeviceLanguageCode() const override { return QStringLiteral("en"); }
-    std::optional<QString> Text(const QString& key) const override { return database_.Text(key); }
-    void ChangeLanguage(const QString& code) override { database_.ChangeLanguage(code); }
-    void AppendLanguageData(const QString& data) override { database_.AppendData(data); }
-
-private:
-    text::LanguageDatabase database_{QStringLiteral(":/texts"), QStringLiteral("en"), QStringLiteral("en-GB")};
-};
 
 /// A scene with the app's real templates and texts, and a navigation manager whose view factory
 /// knows the control kit.
@@ -65,7 +51,7 @@ protected:
 
     SceneHarness harness_;
     ManagerRegistry registry_{harness_.Clock()};
-    ResourceTexts texts_;
+    AppTexts texts_;
     std::shared_ptr<ViewManager> viewManager_ = std::make_shared<ViewManager>(harness_.Clock());
 };
 

@@ -40,22 +40,4 @@ private:
     rx::ReactiveProperty<TitleBarOptionsPtr> titleBarOptions_;
 };
 
-/// The newsroom screen.
-class NewsroomPresenter : public NewsPresenter<NewsroomPresenterVM> {
-    Q_OBJECT
-    Q_PROPERTY(varnholm::ContentHostControl* content MEMBER _content REQUIRED)
-
-public:
-    std::optional<QString> AnalyticsName() const override { return QStringLiteral("Newsroom"); }
-};
-
-/// The traffic news screen.
-class TrafficNewsPresenter : public NewsPresenter<TrafficNewsPresenterVM> {
-    Q_OBJECT
-    Q_PROPERTY(varnholm::ContentHostControl* content MEMBER _content REQUIRED)
-
-public:
-    std::optional<QString> AnalyticsName() const override { return QStringLiteral("Traffic news"); }
-};
-
 }  // namespace varnholm
