@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "shell/navigation/FrameRateGovernor.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/util/RunningTweens.h"
 #include "tools/gallery/GalleryEntries.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -58,11 +59,16 @@ void SettleWithReplies(ManualClock& clock, const BackendServices& services) {
     }
 }
 
-/// Runs frames until every animation that announced its end has ended, so that a picture never
-/// shows a slide or a fade half-way. An endless one (a spinner) is photographed after at most 3 s
-/// more. An empty frame input only asks the navigation's frame-rate rule whether anything moves.
+/// Runs frames until every animation that announced its end has ended and no tween plays, so that
+/// a picture never shows a slide, a fade or a flip half-way. An endless one (a spinner) is
+/// photographed after at most 3 s more. An empty frame input only asks the navigation's frame-rate
+/// rule whether anything moves.
 void SettleAnimations(ManualClock& clock, ViewManager& navigation) {
-    for (int frame = 0; frame < 180 && navigation.OnFrame({}) == FrameRateGovernor::kFastRate; ++frame) {
+    const auto moving = [&navigation] {
+        const auto tweens = RunningTweens();
+        return navigation.OnFrame({}) == FrameRateGovernor::kFastRate || (tweens && tweens->RunningCount() > 0);
+    };
+    for (int frame = 0; frame < 180 && moving(); ++frame) {
         clock.Advance(std::chrono::milliseconds(17));
         QCoreApplication::processEvents();
     }
