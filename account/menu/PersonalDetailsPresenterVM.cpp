@@ -78,7 +78,7 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     StackLayoutVM =
         std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{fields, currentPasswordInstructionsVm});
     StackLayoutVM->Spacing.SetValue(25);
-    StackLayoutVM->Padding.SetValue(RectOffset{24, 24, 48, 0});
+    StackLayoutVM->Padding.SetValue(RectOffset{16, 16, 48, 0});
     StackLayoutVM->ForceControlChildHeight.SetValue(true);
 
     EditButtonVM = std::make_shared<ButtonControlViewModel>(

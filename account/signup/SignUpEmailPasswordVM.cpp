@@ -47,7 +47,7 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_emailVM, _passwordVM, MakeErrorPanel()});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 110, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 110, 30});
     FormVM->Spacing.SetValue(48);
 
     CheckboxStyle terms;
