@@ -59,7 +59,8 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     LabelStyle instructions;
     instructions.TextKey = QStringLiteral("MyAccount.PersonalDetails.CurrentPasswordInstructions");
     instructions.FontSize = 14;
-    instructions.Margins = Margins{-5, -5, -10, -5};
+    // Its text lines up with the fields above it, the column's 16 units in.
+    instructions.Margins = Margins{0, -5, 0, -5};
     currentPasswordInstructionsVm = std::make_shared<LabelControlViewModel>(instructions);
     currentPasswordInstructionsVm->IsVisible().SetValue(false);
 
