@@ -27,7 +27,7 @@ SceneObject {
         InputField { id: field; fontSize: 15; textColor: "#0C2645"; placeholder: placeholderText }
         SceneObject {
             anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); sizeDelta: Qt.point(-24, 0)
-            TextElement { id: placeholderText; fontSize: 15; color: "#6B7A8C"; verticalAlignment: TextElement.Middle; raycastTarget: false }
+            TextElement { id: placeholderText; fontSize: 15; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
             LocalizedTextLabel { id: placeholderLabel; textObject: placeholderText }
         }
     }
