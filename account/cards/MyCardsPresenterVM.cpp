@@ -240,7 +240,7 @@ std::shared_ptr<ScrollViewControlViewModel> MyCardsPresenterVM::GetSuccessEmptyU
     picture->PreserveAspectRatio.SetValue(true);
     picture->HorizontalAlignment().SetValue(HorizontalAlignment::Center);
     return std::make_shared<ScrollViewControlViewModel>(
-        Column({text, picture, AddCardButton()}, RectOffset{.left = 28, .right = 28, .top = 24}, 24), false, true);
+        Column({text, picture, AddCardButton()}, RectOffset{.left = 16, .right = 16, .top = 24}, 24), false, true);
 }
 
 void MyCardsPresenterVM::CardClicked(const std::shared_ptr<PaymentCardControlVM>& row) {

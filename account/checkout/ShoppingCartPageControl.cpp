@@ -5,6 +5,15 @@
 #include "ui/popups/PopupTweens.h"
 
 namespace varnholm {
+namespace {
+
+// The page's strips from its foot, as its template lays them out: the footer up to 76 units,
+// the terms of use up to 124, and the title bar's 56 at the top.
+constexpr double kFooterTop = 76;
+constexpr double kTermsTop = 124;
+constexpr double kTitleBarHeight = 56;
+
+}  // namespace
 
 void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     ShoppingCartPageVM& vm = *ViewModel();
@@ -17,10 +26,26 @@ void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindi
         }
         const auto navigation = ViewManager::Instance();
         terms_ = terms && navigation ? navigation->ViewFactory().Instantiate(terms, _termsOfUseRoot) : nullptr;
+        if (terms) {
+            termsShown_.Set(
+                terms->IsVisible().AsObservable().Subscribe([this](const bool& shown) { FitScrollAboveTerms(shown); }));
+        } else {
+            termsShown_.Set(rx::Disposable());
+            FitScrollAboveTerms(false);
+        }
     });
     vm.ScrollContentVM.Subscribe(bindings, [this](const std::shared_ptr<ScrollViewControlViewModel>& content) {
         _scrollView->SetViewModel(content);
     });
+}
+
+void ShoppingCartPageControl::FitScrollAboveTerms(bool termsShown) {
+    // The terms take the strip above the footer only while they show: without them the cart runs
+    // on down to the footer, so that no empty strip hides its last rows, the total among them.
+    if (scene::SceneObject* scroll = _scrollView->Object()) {
+        const double bottom = termsShown ? kTermsTop : kFooterTop;
+        scroll->SetSizeDelta({scroll->SizeDelta().x(), -(kTitleBarHeight + bottom)});
+    }
 }
 
 AsyncHandle<> ShoppingCartPageControl::Slide(double fromY, double toY) {

@@ -30,6 +30,7 @@ protected:
 
 private:
     AsyncHandle<> Slide(double fromY, double toY);
+    void FitScrollAboveTerms(bool termsShown);
 
     ContentHostControl* _titleBarHost = nullptr;
     scene::SceneObject* _pageRect = nullptr;
@@ -39,6 +40,8 @@ private:
     ContentHostControl* _footerHost = nullptr;
     ContentHostControl* _progressOverlayHost = nullptr;
     QPointer<scene::SceneObject> terms_;
+    /// Follows whether the terms of use show, for the height of the scrolling cart.
+    rx::SerialDisposable termsShown_;
     rx::CompositeDisposable playing_;
 };
 

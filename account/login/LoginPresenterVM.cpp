@@ -56,7 +56,7 @@ LoginPresenterVM::LoginPresenterVM(std::shared_ptr<AccountContext> context, Pres
         std::make_shared<ButtonControlViewModel>(forgotStyle),
     });
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 110, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 110, 30});
     FormVM->Spacing.SetValue(30);
 
     LoginButtonVM = std::make_shared<ButtonControlViewModel>(

@@ -29,7 +29,7 @@ ResetPasswordPresenterVM::ResetPasswordPresenterVM(std::shared_ptr<AccountContex
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_emailVM});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 110, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 110, 30});
     FormVM->Spacing.SetValue(30);
     ResetButtonVM = std::make_shared<ButtonControlViewModel>(
         FooterButtonStyle(QStringLiteral("ForgotPasswordForm.Submit.Button"), [this] { Reset(); }));

@@ -24,7 +24,7 @@ std::shared_ptr<StackLayoutViewModel> Explanation() {
     auto stack = std::make_shared<StackLayoutViewModel>(
         std::vector<ViewModelPtr>{std::make_shared<LabelControlViewModel>(style)});
     stack->ChildAlignment.SetValue(Anchor::UpperCenter);
-    stack->Padding.SetValue(RectOffset{24, 24, 79, 0});
+    stack->Padding.SetValue(RectOffset{16, 16, 79, 0});
     stack->ForceControlChildWidth.SetValue(true);
     return stack;
 }

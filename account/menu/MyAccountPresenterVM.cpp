@@ -77,7 +77,7 @@ MyAccountPresenterVM::MyAccountPresenterVM(std::shared_ptr<AccountContext> conte
             "MyProfile.LogOut", [this] { LogOut(); }, false),
     });
     StackLayoutVM->ForceControlChildHeight.SetValue(true);
-    StackLayoutVM->Padding.SetValue(RectOffset{24, 24, 20, 0});
+    StackLayoutVM->Padding.SetValue(RectOffset{16, 16, 20, 0});
     StackLayoutVM->Spacing.SetValue(6.4F);
     auto titleBar = std::make_shared<WhiteTitleBarStyle>();
     titleBar->TitleKey = QStringLiteral("MyAccount.Title");

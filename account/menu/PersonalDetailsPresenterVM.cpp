@@ -59,7 +59,8 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     LabelStyle instructions;
     instructions.TextKey = QStringLiteral("MyAccount.PersonalDetails.CurrentPasswordInstructions");
     instructions.FontSize = 14;
-    instructions.Margins = Margins{-5, -5, -10, -5};
+    // Its text lines up with the fields above it, the column's 16 units in.
+    instructions.Margins = Margins{0, -5, 0, -5};
     currentPasswordInstructionsVm = std::make_shared<LabelControlViewModel>(instructions);
     currentPasswordInstructionsVm->IsVisible().SetValue(false);
 
@@ -78,7 +79,7 @@ PersonalDetailsPresenterVM::PersonalDetailsPresenterVM(std::shared_ptr<AccountCo
     StackLayoutVM =
         std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{fields, currentPasswordInstructionsVm});
     StackLayoutVM->Spacing.SetValue(25);
-    StackLayoutVM->Padding.SetValue(RectOffset{24, 24, 48, 0});
+    StackLayoutVM->Padding.SetValue(RectOffset{16, 16, 48, 0});
     StackLayoutVM->ForceControlChildHeight.SetValue(true);
 
     EditButtonVM = std::make_shared<ButtonControlViewModel>(

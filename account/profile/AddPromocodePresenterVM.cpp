@@ -47,7 +47,7 @@ AddPromocodePresenterVM::AddPromocodePresenterVM(std::shared_ptr<AccountContext>
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_promocodeVM, Description()});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 30, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 30, 30});
     FormVM->Spacing.SetValue(28);
     FooterButtonVM = std::make_shared<ButtonControlViewModel>(FooterButtonStyle(
         QStringLiteral("MyAccount.AddPromocode.Submit"), [this] { AddPromocode(_promocodeVM->Text.Value()); }));

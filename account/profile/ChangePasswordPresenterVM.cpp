@@ -39,7 +39,7 @@ ChangePasswordPresenterVM::ChangePasswordPresenterVM(std::shared_ptr<AccountCont
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_currentPasswordVM, _newPasswordVM});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 48, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 48, 30});
     FormVM->Spacing.SetValue(66);
     FooterButtonVM = std::make_shared<ButtonControlViewModel>(
         FooterButtonStyle(QStringLiteral("ChangePasswordForm.Confirm.Button"), [this] { ChangePassword(); }));

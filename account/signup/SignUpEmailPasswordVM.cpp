@@ -47,7 +47,7 @@ SignUpEmailPasswordVM::SignUpEmailPasswordVM(std::shared_ptr<AccountContext> con
 
     FormVM = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_emailVM, _passwordVM, MakeErrorPanel()});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 110, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 110, 30});
     FormVM->Spacing.SetValue(48);
 
     CheckboxStyle terms;
@@ -83,7 +83,9 @@ std::shared_ptr<StackLayoutViewModel> SignUpEmailPasswordVM::MakeErrorPanel() {
     linkStyle.TextAlignment = TextAlignmentOptions::MidlineLeft;
     linkStyle.FontSize = 16;
     linkStyle.LineSpacing = 18;
-    linkStyle.Margins = Margins{};
+    // No left margin, so the link starts under the message's first letter; a button with no side
+    // margins at all would get the kit's 12 units on both sides.
+    linkStyle.Margins = Margins{.left = 0, .top = 0, .right = 12, .bottom = 0};
     // One column of the text and its link: a row beside an icon keeps resizing itself in the kit's layout.
     auto panel = std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{
         std::make_shared<LabelControlViewModel>(textStyle), std::make_shared<ButtonControlViewModel>(linkStyle)});

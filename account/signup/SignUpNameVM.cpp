@@ -29,7 +29,7 @@ SignUpNameVM::SignUpNameVM(std::shared_ptr<AccountContext> context) : context_(s
     FormVM =
         std::make_shared<StackLayoutViewModel>(std::vector<ViewModelPtr>{_firstNameVM, _lastNameVM, _phoneNumberVM});
     FormVM->ForceControlChildHeight.SetValue(true);
-    FormVM->Padding.SetValue(RectOffset{24, 24, 110, 30});
+    FormVM->Padding.SetValue(RectOffset{16, 16, 110, 30});
     FormVM->Spacing.SetValue(48);
 
     CheckboxStyle privacy;

@@ -234,10 +234,15 @@ void InputField::ApplyFont() {
 
 void InputField::ApplyGeometry() {
     if (input_ && Object()) {
-        const QSizeF size = Object()->size();
-        input_->setPosition(QPointF(margins_.left(), margins_.top()));
-        input_->setSize(QSizeF(std::max(0.0, size.width() - margins_.left() - margins_.right()),
-                               std::max(0.0, size.height() - margins_.top() - margins_.bottom())));
+        // The margins are the input's padding, not a smaller input: text that scrolls out of the
+        // way runs on into the margin and is cut at the field's edge, not in mid-air where the
+        // text starts (a long password's first dot halved 12 units inside the box).
+        input_->setPosition(QPointF(0, 0));
+        input_->setSize(Object()->size());
+        input_->setProperty("leftPadding", margins_.left());
+        input_->setProperty("rightPadding", margins_.right());
+        input_->setProperty("topPadding", margins_.top());
+        input_->setProperty("bottomPadding", margins_.bottom());
     }
 }
 

@@ -8,6 +8,43 @@ namespace {
 
 using namespace testing;
 
+/// Expects the shown field labelled `label` to stand the app's 16-unit margin from both sides of the screen.
+void ExpectSideMargins(const AppDriver& app, const QString& label) {
+    SCOPED_TRACE(label.toStdString());
+    scene::SceneObject* input = FieldInput(app, app.GetApp().GetScene().Root(), label);
+    ASSERT_NE(input, nullptr) << app.VisibleTexts().join(" | ").toStdString();
+    const scene::CanvasRect field = input->Parent()->WorldRect();
+    EXPECT_NEAR(field.x, 16, 0.5);
+    EXPECT_NEAR(app.GetApp().GetScene().CanvasSize().width() - field.Right(), 16, 0.5);
+}
+
+TEST(AccountJourney, TheAccountFormsKeepTheAppsSideMargins) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    OpenAccount(app);
+    ASSERT_TRUE(app.TapText("Log in"));
+    ExpectSideMargins(app, QStringLiteral("E-mail address"));
+    ExpectSideMargins(app, QStringLiteral("Password"));
+    app.Back();
+    app.Back();
+    app.Settle();
+
+    LogInAsDemo(app);
+    OpenAccount(app);
+    const std::vector<std::pair<const char*, QString>> forms{
+        {"Change password", QStringLiteral("Current password")},
+        {"Add a promo code", QStringLiteral("Promo code")},
+        {"Personal details", QStringLiteral("E-mail address")},
+    };
+    for (const auto& [entry, field] : forms) {
+        ASSERT_TRUE(app.TapText(entry));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        ExpectSideMargins(app, field);
+        app.Back();
+        app.Settle();
+    }
+}
+
 TEST(AccountJourney, PersonalDetailsAreEditedAndSavedWithTheCurrentPassword) {
     test::LogCapture logs;
     AppDriver app(WholeApp{});

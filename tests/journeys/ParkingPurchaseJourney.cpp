@@ -36,10 +36,9 @@ protected:
         return nullptr;
     }
 
-    /// Types into the passenger card's empty field that shows `placeholder`.
-    void Enter(const char* placeholder, const char* text) {
-        ASSERT_TRUE(app.TapText(QString::fromUtf8(placeholder)));
-        app.Type(QString::fromUtf8(text));
+    /// Types into the passenger card's field captioned `caption`.
+    void Enter(const char* caption, const char* text) {
+        Fill(app, QString::fromUtf8(caption), QString::fromUtf8(text));
     }
 
     /// The premium lane for the traveller from the profile and a second passenger.

@@ -58,5 +58,25 @@ TEST_F(PassengerInputControlTest, SavingShowsTheNumberedNameAndEditingTheFieldsA
     EXPECT_TRUE(object->FindDescendant(QStringLiteral("Edit"))->IsSelfActive());
 }
 
+TEST_F(PassengerInputControlTest, AFilledFieldStillSaysWhatItIs) {
+    auto card = std::make_shared<PassengerInputViewModel>(QStringLiteral("Aino"), QStringLiteral("Virtanen"),
+                                                          QStringLiteral("aino@example.com"),
+                                                          PassengerInputMode::EditMode, list_);
+    list_->Children.Add(card);
+    scene::SceneObject* object = Build(card);
+    ASSERT_TRUE(object);
+    // Filled in, the placeholders are gone; the captions above the boxes still name each field.
+    for (const QString& name : {QStringLiteral("FirstName"), QStringLiteral("LastName"), QStringLiteral("Email")}) {
+        SCOPED_TRACE(name.toStdString());
+        widgets::InputField* field = Field(object, name);
+        ASSERT_TRUE(field && field->Placeholder());
+        EXPECT_FALSE(field->Placeholder()->IsEnabled());
+    }
+    for (const QString& caption :
+         {QStringLiteral("First names"), QStringLiteral("Last name"), QStringLiteral("E-mail (optional)")}) {
+        EXPECT_TRUE(harness_.FindVisibleText(caption)) << caption.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace varnholm::testing

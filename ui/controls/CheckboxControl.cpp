@@ -7,10 +7,14 @@
 
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace varnholm {
 namespace {
+
+/// The space between the box and its text, as between an icon and its label elsewhere.
+constexpr double kGapAfterBox = 12;
 
 QColor Palette(ColorName name) {
     return ColorDefinitions::Instance().GetColor(name);
@@ -87,7 +91,11 @@ void CheckboxControl::ApplyBoxWidth(float width, bool hidden) {
         boxElement_->Object()->SetActive(false);
         textAreaElement_->SetPreferredWidth(textAreaWidth_ + width);
     } else {
-        boxElement_->SetPreferredWidth(width);
+        // The box is drawn at the left of its column. Styles ask for columns of 54 or 78 units, far
+        // wider than the 24-unit box, and the rest would only push the text away from its box: the
+        // column ends a gap after the box, whatever width the style asks for.
+        const double box = boxBorder_->Object() ? boxBorder_->Object()->SizeDelta().x() : 0;
+        boxElement_->SetPreferredWidth(std::min(width, float(box + kGapAfterBox)));
         boxElement_->Object()->SetActive(true);
         textAreaElement_->SetPreferredWidth(textAreaWidth_);
     }

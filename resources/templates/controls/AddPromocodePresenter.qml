@@ -32,7 +32,7 @@ SceneObject {
     SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-48, 52)
+        anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-32, 52)
         ContentHostControl { id: footer }
     }
 }

@@ -22,7 +22,7 @@ SceneObject {
 
     SceneObject {
         objectName: "Box"
-        LayoutElement { id: boxElement; preferredWidth: 54; minWidth: 0 }
+        LayoutElement { id: boxElement; preferredWidth: 36; minWidth: 0 }
         SceneObject {
             objectName: "Border"
             anchorMin: Qt.point(0, 0.5); anchorMax: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5)

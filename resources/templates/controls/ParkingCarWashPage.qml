@@ -21,7 +21,7 @@ SceneObject {
             objectName: "Content"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
             sizeDelta: Qt.point(0, 0)
-            VerticalLayoutGroup { spacing: 14; paddingLeft: 20; paddingRight: 20; paddingTop: 20; paddingBottom: 25; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
+            VerticalLayoutGroup { spacing: 14; paddingLeft: 16; paddingRight: 16; paddingTop: 16; paddingBottom: 24; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
             ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
             SceneObject {
                 objectName: "Header"

@@ -20,19 +20,22 @@ SceneObject {
             objectName: "Content"
             anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
             sizeDelta: Qt.point(0, 0)
-            VerticalLayoutGroup { spacing: 16; paddingLeft: 20; paddingRight: 20; paddingTop: 20; paddingBottom: 25; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
+            VerticalLayoutGroup { spacing: 16; paddingLeft: 16; paddingRight: 16; paddingTop: 16; paddingBottom: 24; childControlWidth: true; childControlHeight: true; childForceExpandWidth: true; childForceExpandHeight: false }
             ContentSizeFitter { verticalFit: ContentSizeFitter.PreferredSize }
             SceneObject {
                 objectName: "PriceRow"
                 LayoutElement { preferredHeight: 30 }
+                // The price and "per person" side by side, whatever the price's width.
                 SceneObject {
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(56, 0)
-                    TextElement { id: price; fontSize: 20; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
-                }
-                SceneObject {
-                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 1); pivot: Qt.point(0, 0.5)
-                    anchoredPosition: Qt.point(63, 0); sizeDelta: Qt.point(-63, 0)
-                    TextElement { id: perPerson; fontSize: 14; fontWeight: 500; color: "#5B6B7F"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
+                    anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 1); pivot: Qt.point(0, 0.5); sizeDelta: Qt.point(0, 0)
+                    HorizontalLayoutGroup { spacing: 8; childControlWidth: true; childControlHeight: true; childForceExpandWidth: false; childForceExpandHeight: true }
+                    ContentSizeFitter { horizontalFit: ContentSizeFitter.PreferredSize }
+                    SceneObject {
+                        TextElement { id: price; fontSize: 20; fontWeight: 600; color: "#0C2645"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
+                    }
+                    SceneObject {
+                        TextElement { id: perPerson; fontSize: 14; fontWeight: 500; color: "#5B6B7F"; verticalAlignment: TextElement.Bottom; raycastTarget: false }
+                    }
                 }
             }
             SceneObject {

@@ -48,9 +48,9 @@ SceneObject {
             LayoutElement { preferredHeight: 20 }
             TextElement { id: number; fontSize: 13; fontWeight: 600; color: "#5B6B7F"; verticalAlignment: TextElement.Middle; raycastTarget: false }
         }
-        ParkingCardInput { id: firstInput; objectName: "FirstName"; placeholderKey: "Parking.PremiumLane.FirstName" }
-        ParkingCardInput { id: lastInput; objectName: "LastName"; placeholderKey: "Parking.PremiumLane.LastName" }
-        ParkingCardInput { id: emailInput; objectName: "Email"; placeholderKey: "Parking.PremiumLane.Email"; contentType: InputField.EmailAddress }
+        ParkingCardInput { id: firstInput; objectName: "FirstName"; captionKey: "Parking.PremiumLane.FirstName"; placeholderKey: "Parking.PremiumLane.NameHint" }
+        ParkingCardInput { id: lastInput; objectName: "LastName"; captionKey: "Parking.PremiumLane.LastName"; placeholderKey: "Parking.PremiumLane.NameHint" }
+        ParkingCardInput { id: emailInput; objectName: "Email"; captionKey: "Parking.PremiumLane.Email"; placeholderKey: "Parking.PremiumLane.EmailHint"; contentType: InputField.EmailAddress }
         SceneObject { id: explanationMargin; objectName: "ExplanationMargin"; LayoutElement { preferredHeight: 2 } }
         SceneObject {
             id: explanation

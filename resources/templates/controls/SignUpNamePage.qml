@@ -31,7 +31,7 @@ SceneObject {
     SceneObject {
         objectName: "PrivacyPolicy"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 84); sizeDelta: Qt.point(-48, 48)
+        anchoredPosition: Qt.point(0, 84); sizeDelta: Qt.point(-32, 48)
         SceneObject {
             id: privacyRoot
             objectName: "Row"
@@ -46,7 +46,7 @@ SceneObject {
     SceneObject {
         objectName: "Footer"
         anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
-        anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-48, 52)
+        anchoredPosition: Qt.point(0, 20); sizeDelta: Qt.point(-32, 52)
         ContentHostControl { id: footer }
     }
 }

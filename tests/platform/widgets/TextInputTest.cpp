@@ -5,6 +5,8 @@
 #include "platform/widgets/InputFilter.h"
 #include "tests/support/SceneHarness.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace varnholm::widgets {
@@ -118,6 +120,39 @@ TEST(TextInput, ContentTypeHintsButNeverFiltersAndPasswordMasks) {
     // Switching to plain text shows the typed characters at once.
     password.input->SetContentType(InputField::Standard);
     EXPECT_EQ(password.input->DisplayText(), QStringLiteral("sälä"));
+}
+
+TEST(TextInput, ALongPasswordScrollsIntoTheMarginsAndIsCutOnlyAtTheFieldsEdge) {
+    SceneHarness harness;
+    Field password = MakeField(harness, QStringLiteral("Password"), 60);
+    password.input->SetContentType(InputField::Password);
+    harness.RunFrames(1);
+    QQuickItem* text = nullptr;
+    for (QQuickItem* child : password.object->childItems()) {
+        if (child->inherits("QQuickTextInput")) {
+            text = child;
+        }
+    }
+    ASSERT_NE(text, nullptr);
+    // Where the caret stands in front of the character at `index`, in the field's own units.
+    const auto caretX = [text, &password](int index) {
+        text->setProperty("cursorPosition", index);
+        return text->mapRectToItem(password.object, text->property("cursorRectangle").toRectF()).x();
+    };
+    // A short text starts 12 units in, the field's margin.
+    harness.Tap(*password.object);
+    harness.TypeText(QStringLiteral("a"));
+    EXPECT_NEAR(caretX(0), 12, 0.5);
+
+    // A long one scrolls: its end stays inside the margins, and the dots that scroll away run on into
+    // the left margin, cut only where the field itself ends.
+    harness.TypeText(QString(60, QLatin1Char('x')));
+    const double width = password.object->width();
+    EXPECT_LE(caretX(61), width - 12 + 0.5);
+    EXPECT_TRUE(text->clip());
+    const QRectF clip = text->mapRectToItem(password.object, text->clipRect());
+    EXPECT_NEAR(clip.left(), 0, 0.5);
+    EXPECT_NEAR(clip.right(), width, 1.5);
 }
 
 TEST(TextInput, TextSetByCodeIsFilteredAndReadOnlyTakesNoFocus) {

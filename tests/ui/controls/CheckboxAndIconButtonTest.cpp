@@ -49,7 +49,12 @@ TEST_F(CheckboxAndIconButtonTest, AHiddenBoxLendsItsWidthAndTheLinkRunsWithItsAd
     EXPECT_FALSE(vm->IsChecked.Value());
 
     auto* box = checkbox->Find(u"Box")->GetComponent<layout::LayoutElement>();
-    EXPECT_EQ(box->PreferredWidth(), 54);
+    // The style's 54 units end 12 units after the 24-unit box, so the text stays beside its box.
+    EXPECT_EQ(box->PreferredWidth(), 36);
+    const double boxRight = checkbox->FindDescendant(QStringLiteral("Border"))->WorldRect().Right();
+    const auto* text = harness_.FindVisibleText(QStringLiteral("I accept the"));
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(text->WorldRect().x - boxRight, 12, 1);
     // Width and visibility are applied as a pair: one of them alone waits for the other.
     vm->HideCheckbox.SetValue(true);
     harness_.Settle();

@@ -132,7 +132,7 @@ void AddLoginAndAccountEntries(std::vector<Entry>& entries) {
     entries.push_back({"LoginPresenter", [](App& app) {
                            auto login = Open<LoginPresenterVM>(app, nullptr);
                            login->EmailField()->Text.SetValue(QStringLiteral("aino.virtanen@example.com"));
-                           login->PasswordField()->Text.SetValue(QStringLiteral("Secret#123"));
+                           login->PasswordField()->Text.SetValue(QStringLiteral("correct-horse-battery-staple-2026"));
                            login->StaySignedIn()->IsChecked.SetValue(true);
                        }});
     entries.push_back({"LoginPresenter-Failed", [](App& app) {
