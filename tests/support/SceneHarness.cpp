@@ -36,6 +36,7 @@ void CaptureWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 
 SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureRoot) {
     RegisterPlatformQmlTypes();
+    RegisterPlatformFonts();
     objectsBefore_ = scene::SceneObject::LiveCount();
     componentsBefore_ = scene::Component::LiveCount();
     capturedWarnings.clear();
