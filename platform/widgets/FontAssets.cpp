@@ -36,8 +36,8 @@ bool SystemHas(const QString& fileName) {
 
 QStringList FontAssets::RegisterEmbedded(const QString& folder) {
     // Where the system has a face of the same family and style, Qt draws with the system's copy
-    // even after ours is added, so adding ours would only cost the start its parsing (a few
-    // milliseconds for each face). The copies in the resources serve systems without them.
+    // even after ours is added, so adding ours would only cost the start the reading and parsing
+    // of that file. The copies in the resources serve systems without them.
     QStringList added;
     QDirIterator fonts(folder, {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
