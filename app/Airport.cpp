@@ -12,6 +12,7 @@
 #include "app/parking/ParkingFeature.h"
 #include "app/travel/TravelFeature.h"
 #include "platform/rx/Defer.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
@@ -156,6 +157,10 @@ Airport::Airport(Options options) : parts_(std::make_unique<Parts>()) {
         parts.banners->Show(title, text, std::move(onClick));
     });
     services.SetOpenHome([&parts] { parts.app->Navigation().ShowHomeAsRoot(); });
+    // The first frame runs before the window is shown, so that the first picture drawn is the first
+    // screen started and laid out, beginning its fade-in, rather than the unstarted screen at full
+    // strength, which the next frame would hide again.
+    parts.app->GetScene().Frames().RunFrame();
 }
 
 Airport::~Airport() {

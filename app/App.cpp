@@ -14,6 +14,7 @@
 #include "platform/time/FrameSource.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/QmlTypes.h"
+#include "shell/binding/ViewFactory.h"
 #include "shell/chrome/ColorName.h"
 #include "shell/device/DeviceContext.h"
 #include "shell/localisation/FormatManager.h"
@@ -39,6 +40,8 @@ namespace {
 
 /// The version of the translations built into the app, per language.
 constexpr int kBuiltInTextsVersion = 1;
+
+constexpr const char* kShellTemplate = "shell/Shell";
 
 }  // namespace
 
@@ -74,6 +77,10 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
     p.window->setTitle(QStringLiteral("Varnholm Airport"));
     p.window->resize(options_.windowSize);
     p.scene = std::make_unique<scene::Scene>(*p.window, *p.engine, *p.clock);
+    // The shell's template compiles on the engine's loader thread meanwhile, while the typefaces
+    // are registered and the managers and features are built.
+    p.scene->GetTemplates().Preload(QString::fromLatin1(kShellTemplate));
+    RegisterPlatformFonts();
 
     QString language = options_.language.isEmpty() ? options_.settings.language : options_.language;
     p.texts = std::make_unique<text::LanguageDatabase>(QStringLiteral(":/texts"), QStringLiteral("en"),
@@ -164,9 +171,12 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
         options_.registerFeatures(*this);
     }
 
+    if (const auto home = p.presenters.find(home_); home != p.presenters.end()) {
+        p.scene->GetTemplates().Preload(QString::fromLatin1(ViewFactory::ScreenTemplatesFolder) + home->second);
+    }
     QString error;
     scene::SceneObject* shellObject =
-        p.scene->GetTemplates().Instantiate(QStringLiteral("shell/Shell"), p.scene->Root(), &error);
+        p.scene->GetTemplates().Instantiate(QString::fromLatin1(kShellTemplate), p.scene->Root(), &error);
     p.shell = shellObject ? shellObject->GetComponent<ShellController>() : nullptr;
     if (!p.shell) {
         throw std::runtime_error(("The shell template failed to load: " + error).toStdString());

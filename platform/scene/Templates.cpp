@@ -30,6 +30,17 @@ Templates::Templates(QQmlEngine& engine, QUrl root) : engine_(engine), root_(std
 
 Templates::~Templates() = default;
 
+QUrl Templates::UrlOf(const QString& path) const {
+    return root_.resolved(QUrl(path + QStringLiteral(".qml")));
+}
+
+void Templates::Preload(const QString& path) {
+    if (cache_.contains(path) || loading_.contains(path) || !IsSafePath(path)) {
+        return;
+    }
+    loading_.insert(path, std::make_shared<QQmlComponent>(&engine_, UrlOf(path), QQmlComponent::Asynchronous));
+}
+
 QQmlComponent* Templates::Compile(const QString& path, QString* error) {
     if (const auto found = cache_.find(path); found != cache_.end()) {
         return found->get();
@@ -40,8 +51,10 @@ QQmlComponent* Templates::Compile(const QString& path, QString* error) {
         }
         return nullptr;
     }
-    auto component = std::make_shared<QQmlComponent>(&engine_, root_.resolved(QUrl(path + QStringLiteral(".qml"))),
-                                                     QQmlComponent::PreferSynchronous);
+    // A template that is still loading in the background is shared with this synchronous request:
+    // the engine waits for the rest of that load instead of starting another.
+    auto component = std::make_shared<QQmlComponent>(&engine_, UrlOf(path), QQmlComponent::PreferSynchronous);
+    loading_.remove(path);
     if (component->isError()) {
         if (error) {
             *error = QStringLiteral("Template \"%1\" failed to load: %2").arg(path, Describe(*component));

@@ -28,6 +28,10 @@ public:
     /// A new instance of the template under `parent` (or detached when null), or null when the
     /// template is missing or fails; `error` then says why. The failure is also logged.
     SceneObject* Instantiate(const QString& path, SceneObject* parent, QString* error = nullptr);
+    /// Starts compiling the template at `path` on the engine's loader thread, so that the first
+    /// Instantiate finds it compiled, or waits only for what is left of it. The template's imports
+    /// must be registered already.
+    void Preload(const QString& path);
     /// Whether a template exists at `path` and compiles.
     bool Exists(const QString& path);
     /// A plain Qt Quick item of a stock type ("Text", "TextInput"), for widgets that draw with one,
@@ -38,10 +42,13 @@ public:
 
 private:
     QQmlComponent* Compile(const QString& path, QString* error);
+    QUrl UrlOf(const QString& path) const;
 
     QQmlEngine& engine_;
     QUrl root_;
     QHash<QString, std::shared_ptr<QQmlComponent>> cache_;
+    /// Templates still compiling in the background; the first Compile of each takes it over.
+    QHash<QString, std::shared_ptr<QQmlComponent>> loading_;
     QHash<QString, std::shared_ptr<QQmlComponent>> stockItems_;
     int instances_ = 0;
 };

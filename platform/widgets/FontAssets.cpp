@@ -1,10 +1,53 @@
 #include "platform/widgets/FontAssets.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 
 namespace varnholm::widgets {
+namespace {
+
+QString Squeezed(QString name) {
+    return name.remove(QLatin1Char(' ')).toLower();
+}
+
+/// Whether the system's fonts hold the face that a Family-Style file name names ("Inter-SemiBold"
+/// is "Inter", "Semi Bold"; "MaterialIcons-Regular" is "Material Icons", "Regular").
+bool SystemHas(const QString& fileName) {
+    const QString base = QFileInfo(fileName).completeBaseName();
+    const QString family = Squeezed(base.section(QLatin1Char('-'), 0, 0));
+    const QString style = Squeezed(base.section(QLatin1Char('-'), 1));
+    for (const QString& candidate : QFontDatabase::families()) {
+        if (Squeezed(candidate) != family || QFontDatabase::isPrivateFamily(candidate)) {
+            continue;
+        }
+        for (const QString& candidateStyle : QFontDatabase::styles(candidate)) {
+            if (Squeezed(candidateStyle) == style) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList FontAssets::RegisterEmbedded(const QString& folder) {
+    // Where the system has a face of the same family and style, Qt draws with the system's copy
+    // even after ours is added, so adding ours would only cost the start the reading and parsing
+    // of that file. The copies in the resources serve systems without them.
+    QStringList added;
+    QDirIterator fonts(folder, {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
+    while (fonts.hasNext()) {
+        const QString file = fonts.next();
+        if (!SystemHas(file) && QFontDatabase::addApplicationFont(file) >= 0) {
+            added.append(file);
+        }
+    }
+    return added;
+}
 
 std::optional<QFont> FontAssets::Load(const QString& path) {
     static QHash<QString, QFont> loaded;

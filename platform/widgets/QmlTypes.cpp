@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/FontAssets.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RecyclingList.h"
@@ -16,9 +17,6 @@
 #include "platform/widgets/SnappingPager.h"
 #include "platform/widgets/TextElement.h"
 #include "platform/widgets/Toggle.h"
-
-#include <QDirIterator>
-#include <QFontDatabase>
 
 #include <QQmlEngine>
 
@@ -56,10 +54,13 @@ void RegisterPlatformQmlTypes() {
     qmlRegisterType<widgets::Dropdown>(uri, 1, 0, "Dropdown");
     qmlRegisterType<widgets::Polyline>(uri, 1, 0, "Polyline");
     qmlRegisterType<widgets::FilledShape>(uri, 1, 0, "FilledShape");
-    // The typefaces are built into the resources; register every one found there.
-    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
-    while (fonts.hasNext()) {
-        QFontDatabase::addApplicationFont(fonts.next());
+}
+
+void RegisterPlatformFonts() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        widgets::FontAssets::RegisterEmbedded(QStringLiteral(":/fonts"));
     }
 }
 

@@ -3,7 +3,9 @@
 namespace varnholm {
 
 /// Makes the scene, layout and widget types usable in templates as `import Varnholm.Platform`.
-/// Also registers the embedded typefaces. Call once, before the first template loads.
+/// Call once, before the first template loads.
 void RegisterPlatformQmlTypes();
+/// Registers the embedded typefaces that the system lacks. Call before the first text is laid out.
+void RegisterPlatformFonts();
 
 }  // namespace varnholm

@@ -40,6 +40,7 @@ SceneHarness::SceneHarness(QSize windowSize, QUrl templateRoot, QString pictureR
 SceneHarness::SceneHarness(ManualClock& clock, QSize windowSize, QUrl templateRoot, QString pictureRoot)
     : clock_(clock) {
     RegisterPlatformQmlTypes();
+    RegisterPlatformFonts();
     objectsBefore_ = scene::SceneObject::LiveCount();
     componentsBefore_ = scene::Component::LiveCount();
     capturedWarnings.clear();

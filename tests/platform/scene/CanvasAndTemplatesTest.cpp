@@ -122,6 +122,32 @@ TEST(Templates, RequiredReferenceIsSetOrTheTemplateFails) {
     EXPECT_EQ(templates.InstanceCount(), 1);
 }
 
+TEST(Templates, PreloadedTemplatesBuildAndFailAsOthersDo) {
+    RegisterTestTypes();
+    SceneHarness harness;
+    Templates& templates = harness.GetScene().GetTemplates();
+    for (const char* path : {"Card", "CardWithoutTitle", "Missing", "../Card"}) {
+        templates.Preload(QString::fromLatin1(path));
+    }
+    // Asked for at once, while the background load may still run.
+    SceneObject* card = templates.Instantiate(QStringLiteral("Card"), harness.Root());
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->GetComponent<TitleReference>(), nullptr);
+    EXPECT_EQ(card->GetComponent<TitleReference>()->title, card->Find(QStringLiteral("Title")));
+    templates.Preload(QStringLiteral("Card"));
+    EXPECT_NE(templates.Instantiate(QStringLiteral("Card"), harness.Root()), nullptr);
+
+    harness.ExpectWarning(QStringLiteral("CardWithoutTitle"));
+    QString error;
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("CardWithoutTitle"), harness.Root(), &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("title"))) << error.toStdString();
+    harness.ExpectWarning(QStringLiteral("Missing"));
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("Missing"), harness.Root()), nullptr);
+    harness.ExpectWarning(QStringLiteral("plain path"));
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("../Card"), harness.Root()), nullptr);
+    EXPECT_EQ(templates.InstanceCount(), 2);
+}
+
 TEST(Resources, PicturesByPathAndSpritesCutWithYUp) {
     SceneHarness harness;
     Resources& resources = harness.GetScene().GetResources();

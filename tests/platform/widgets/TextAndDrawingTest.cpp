@@ -11,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace varnholm::widgets {
 namespace {
@@ -139,6 +143,25 @@ TEST(TextElement, FontAssetsByPathCarryTheirWeight) {
     ASSERT_TRUE(italic);
     EXPECT_TRUE(italic->italic());
     EXPECT_FALSE(FontAssets::Load(QStringLiteral("fonts/Missing")));
+}
+
+TEST(TextElement, EmbeddedFacesAreAddedOnlyWhereTheSystemLacksThem) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The same face under the app's own name and under a family that no system has.
+    const QString known = folder.filePath(QStringLiteral("Inter-Regular.otf"));
+    const QString unknown = folder.filePath(QStringLiteral("Varnholmtestface-Regular.otf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/fonts/Inter-Regular.otf"), known));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/fonts/Inter-Regular.otf"), unknown));
+    ASSERT_TRUE(QFile(folder.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly));
+    const bool interKnown = std::ranges::any_of(QFontDatabase::styles(QStringLiteral("Inter")),
+                                                [](const QString& style) { return style == "Regular"; });
+
+    const QStringList added = FontAssets::RegisterEmbedded(folder.path());
+    EXPECT_TRUE(added.contains(unknown));
+    EXPECT_EQ(added.contains(known), !interKnown);
+    EXPECT_EQ(added.size(), interKnown ? 1 : 2);
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Inter")));
 }
 
 TEST(Drawing, SoftwareRendererShowsTintsShapesAndClipping) {

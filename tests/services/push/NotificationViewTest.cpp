@@ -22,6 +22,7 @@ class NotificationViewTest : public ::testing::Test {
 protected:
     NotificationViewTest() {
         RegisterPlatformQmlTypes();
+        RegisterPlatformFonts();
         RegisterServiceQmlTypes();
         registry_.Place(std::make_shared<tween::TweenManager>(harness_.Clock(), frames_));
         area_ = harness_.NewObject("Notifications");
