@@ -86,6 +86,15 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
+    const PictureNode::Content wanted =
+        picture_.GetSprite() ? PictureNode::Content::Image : PictureNode::Content::Color;
+    if (node && node->Shows() != wanted) {
+        // Content added under a node that is already in the graph would be drawn by the software
+        // renderer, which keeps no state for plain nodes, without this item's place and scale: the
+        // node is made anew, and joins the graph with its content.
+        delete node;
+        node = nullptr;
+    }
     if (!node) {
         node = new PictureNode;
         dirty_ = true;

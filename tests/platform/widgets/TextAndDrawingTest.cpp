@@ -231,5 +231,30 @@ TEST(Drawing, ASlicedPictureThatGrowsShowsNoSeamsBetweenItsSlices) {
     EXPECT_EQ(marked, 0) << "pixels inside the panel that are not white";
 }
 
+// The software renderer keeps no state for a plain node, so content that a picture's node takes on
+// later would be drawn without the item's place and scale.
+TEST(Drawing, APictureThatTurnsFromDrawingToPlainColourStaysInItsPlace) {
+    SceneHarness harness;
+    SceneObject* object = harness.NewObject(QStringLiteral("Swapped"));
+    object->SetAnchors({0, 0}, {0, 0});
+    object->SetPivot({0, 0});
+    object->SetAnchoredPosition({100, 100});
+    object->SetSizeDelta({50, 50});
+    auto* picture = object->AddComponent<Picture>();
+    picture->SetSource(QStringLiteral("square"));
+    picture->SetColor(QColor(0, 0, 255));
+    harness.RunFrames(1);
+    harness.DrainDrawing();
+    picture->SetSource(QString());
+    picture->SetColor(QColor(200, 0, 0));
+    harness.RunFrames(1);
+    harness.DrainDrawing();
+
+    const QImage image = harness.Window().grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(125, 667 - 125), QColor(200, 0, 0));
+    EXPECT_NE(image.pixelColor(25, 667 - 25), QColor(200, 0, 0));
+}
+
 }  // namespace
 }  // namespace varnholm::widgets
