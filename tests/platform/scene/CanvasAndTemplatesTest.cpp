@@ -98,6 +98,19 @@ TEST(Canvas, ScaleAndRotationTurnAboutThePivot) {
     EXPECT_NEAR(turned.y(), centre.y() - 50, 0.01);
 }
 
+/// A template without its required reference, a missing one and a path out of the template folder
+/// each give no instance and a warning that names them.
+void ExpectTheBrokenTemplatesFail(SceneHarness& harness, Templates& templates) {
+    harness.ExpectWarning(QStringLiteral("CardWithoutTitle"));
+    QString error;
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("CardWithoutTitle"), harness.Root(), &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("title"))) << error.toStdString();
+    harness.ExpectWarning(QStringLiteral("Missing"));
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("Missing"), harness.Root()), nullptr);
+    harness.ExpectWarning(QStringLiteral("plain path"));
+    EXPECT_EQ(templates.Instantiate(QStringLiteral("../Card"), harness.Root()), nullptr);
+}
+
 TEST(Templates, RequiredReferenceIsSetOrTheTemplateFails) {
     RegisterTestTypes();
     SceneHarness harness;
@@ -110,15 +123,7 @@ TEST(Templates, RequiredReferenceIsSetOrTheTemplateFails) {
     EXPECT_TRUE(reference->IsShown());
     EXPECT_EQ(card->Find(QStringLiteral("Title"))->Rect(), (CanvasRect{0, 50, 200, 30}));
 
-    harness.ExpectWarning(QStringLiteral("CardWithoutTitle"));
-    QString error;
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("CardWithoutTitle"), harness.Root(), &error), nullptr);
-    EXPECT_TRUE(error.contains(QStringLiteral("title"))) << error.toStdString();
-
-    harness.ExpectWarning(QStringLiteral("Missing"));
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("Missing"), harness.Root()), nullptr);
-    harness.ExpectWarning(QStringLiteral("plain path"));
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("../Card"), harness.Root()), nullptr);
+    ExpectTheBrokenTemplatesFail(harness, templates);
     EXPECT_EQ(templates.InstanceCount(), 1);
 }
 
@@ -137,14 +142,7 @@ TEST(Templates, PreloadedTemplatesBuildAndFailAsOthersDo) {
     templates.Preload(QStringLiteral("Card"));
     EXPECT_NE(templates.Instantiate(QStringLiteral("Card"), harness.Root()), nullptr);
 
-    harness.ExpectWarning(QStringLiteral("CardWithoutTitle"));
-    QString error;
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("CardWithoutTitle"), harness.Root(), &error), nullptr);
-    EXPECT_TRUE(error.contains(QStringLiteral("title"))) << error.toStdString();
-    harness.ExpectWarning(QStringLiteral("Missing"));
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("Missing"), harness.Root()), nullptr);
-    harness.ExpectWarning(QStringLiteral("plain path"));
-    EXPECT_EQ(templates.Instantiate(QStringLiteral("../Card"), harness.Root()), nullptr);
+    ExpectTheBrokenTemplatesFail(harness, templates);
     EXPECT_EQ(templates.InstanceCount(), 2);
 }
 
