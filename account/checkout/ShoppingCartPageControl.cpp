@@ -5,15 +5,6 @@
 #include "ui/popups/PopupTweens.h"
 
 namespace varnholm {
-namespace {
-
-// The page's strips from its foot, as its template lays them out: the footer up to 76 units,
-// the terms of use up to 124, and the title bar's 56 at the top.
-constexpr double kFooterTop = 76;
-constexpr double kTermsTop = 124;
-constexpr double kTitleBarHeight = 56;
-
-}  // namespace
 
 void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindings) {
     ShoppingCartPageVM& vm = *ViewModel();
@@ -40,12 +31,17 @@ void ShoppingCartPageControl::SetBindingsOverride(rx::CompositeDisposable& bindi
 }
 
 void ShoppingCartPageControl::FitScrollAboveTerms(bool termsShown) {
-    // The terms take the strip above the footer only while they show: without them the cart runs
-    // on down to the footer, so that no empty strip hides its last rows, the total among them.
-    if (scene::SceneObject* scroll = _scrollView->Object()) {
-        const double bottom = termsShown ? kTermsTop : kFooterTop;
-        scroll->SetSizeDelta({scroll->SizeDelta().x(), -(kTitleBarHeight + bottom)});
+    // The terms take their strip above the footer only while they show: without them the cart runs
+    // on down to the strip's foot, so that no empty strip hides its last rows, the total among them.
+    // The cart starts under the title bar, where its template places it.
+    scene::SceneObject* scroll = _scrollView->Object();
+    if (!scroll || !_termsOfUseRoot) {
+        return;
     }
+    const double termsFoot = _termsOfUseRoot->AnchoredPosition().y();
+    const double termsTop = termsFoot + _termsOfUseRoot->SizeDelta().y();
+    const double underTitleBar = -scroll->AnchoredPosition().y();
+    scroll->SetSizeDelta({scroll->SizeDelta().x(), -(underTitleBar + (termsShown ? termsTop : termsFoot))});
 }
 
 AsyncHandle<> ShoppingCartPageControl::Slide(double fromY, double toY) {
