@@ -13,13 +13,13 @@ QString Squeezed(QString name) {
     return name.remove(QLatin1Char(' ')).toLower();
 }
 
-/// Whether the system's fonts hold the face that a Family-Style file name names ("Inter-SemiBold"
+/// Whether the system's `families` hold the face that a Family-Style file name names ("Inter-SemiBold"
 /// is "Inter", "Semi Bold"; "MaterialIcons-Regular" is "Material Icons", "Regular").
-bool SystemHas(const QString& fileName) {
+bool SystemHas(const QStringList& families, const QString& fileName) {
     const QString base = QFileInfo(fileName).completeBaseName();
     const QString family = Squeezed(base.section(QLatin1Char('-'), 0, 0));
     const QString style = Squeezed(base.section(QLatin1Char('-'), 1));
-    for (const QString& candidate : QFontDatabase::families()) {
+    for (const QString& candidate : families) {
         if (Squeezed(candidate) != family || QFontDatabase::isPrivateFamily(candidate)) {
             continue;
         }
@@ -39,10 +39,11 @@ QStringList FontAssets::RegisterEmbedded(const QString& folder) {
     // even after ours is added, so adding ours would only cost the start the reading and parsing
     // of that file. The copies in the resources serve systems without them.
     QStringList added;
+    const QStringList systemFamilies = QFontDatabase::families();
     QDirIterator fonts(folder, {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
         const QString file = fonts.next();
-        if (!SystemHas(file) && QFontDatabase::addApplicationFont(file) >= 0) {
+        if (!SystemHas(systemFamilies, file) && QFontDatabase::addApplicationFont(file) >= 0) {
             added.append(file);
         }
     }
