@@ -65,6 +65,7 @@ bool LanguageDatabase::ChangeLanguage(const QString& code) {
     }
     loaded_ = lower;
     texts_ = std::move(*texts);
+    ++revision_;
     changed_.OnNext(rx::Unit{});
     return true;
 }
@@ -83,6 +84,7 @@ bool LanguageDatabase::AppendData(const QString& data) {
         return false;
     }
     texts_.insert(*texts);
+    ++revision_;
     changed_.OnNext(rx::Unit{});
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace varnholm::text {
@@ -48,6 +49,8 @@ public:
 
     /// Announces a changed language or appended texts, after the change.
     rx::Observable<rx::Unit> Changed() const { return changed_.AsObservable(); }
+    /// How many such changes there were.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     QString folder_;
@@ -55,6 +58,7 @@ private:
     QStringList languages_;
     QString loaded_;
     QHash<QString, QString> texts_;
+    std::uint64_t revision_ = 0;
     rx::Subject<rx::Unit> changed_;
 };
 

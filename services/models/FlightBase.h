@@ -115,6 +115,13 @@ struct IDepartureFlight {
     }
 };
 
+/// Whether every member is equal, where == compares flights by their tags only. A record of both
+/// kinds compares its parts one at a time.
+bool SameMembers(const FlightTexts& a, const FlightTexts& b);
+bool SameMembers(const FlightBase& a, const FlightBase& b);
+bool SameMembers(const IArrivalFlight& a, const IArrivalFlight& b);
+bool SameMembers(const IDepartureFlight& a, const IDepartureFlight& b);
+
 }  // namespace varnholm
 
 template <>

@@ -13,6 +13,7 @@ public:
     QString LoadedLanguageCode() const override { return database_.LoadedLanguage(); }
     QString DeviceLanguageCode() const override { return database_.DeviceLanguage().value_or(QString()); }
     std::optional<QString> Text(const QString& key) const override { return database_.Text(key); }
+    std::uint64_t Revision() const override { return database_.Revision(); }
     void ChangeLanguage(const QString& code) override { database_.ChangeLanguage(code); }
     void AppendLanguageData(const QString& data) override { database_.AppendData(data); }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace varnholm {
@@ -18,6 +19,9 @@ public:
     virtual QString DeviceLanguageCode() const = 0;
     /// The loaded language's text for the key; none when the language lacks it.
     virtual std::optional<QString> Text(const QString& key) const = 0;
+    /// Counts the changes of the loaded texts (a language loaded, texts appended): a text read
+    /// earlier is still the current one while the count stays the same.
+    virtual std::uint64_t Revision() const = 0;
     virtual void ChangeLanguage(const QString& code) = 0;
     /// Adds the texts of `data` to the loaded language, replacing those of keys it already has.
     virtual void AppendLanguageData(const QString& data) = 0;

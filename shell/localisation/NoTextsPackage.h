@@ -11,6 +11,7 @@ public:
     QString LoadedLanguageCode() const override { return {}; }
     QString DeviceLanguageCode() const override { return {}; }
     std::optional<QString> Text(const QString&) const override { return std::nullopt; }
+    std::uint64_t Revision() const override { return 0; }
     void ChangeLanguage(const QString&) override {}
     void AppendLanguageData(const QString&) override {}
 };

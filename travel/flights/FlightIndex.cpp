@@ -2,6 +2,8 @@
 
 #include "shell/util/StringExt.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <chrono>
 
@@ -41,8 +43,17 @@ bool IndexedFlight::PassesStatus(const QDateTime& now) const {
            touchdownLocal->msecsTo(now) < std::chrono::milliseconds(10min).count();
 }
 
-FlightIndex FlightIndex::Of(const FlightList& list, CardFactory makeCard) {
-    const auto factory = std::make_shared<const CardFactory>(std::move(makeCard));
+FlightIndex FlightIndex::Of(const FlightList& list, std::shared_ptr<const CardFactory> makeCard,
+                            const FlightIndex* previous) {
+    QHash<const Flight*, const IndexedFlight*> kept;
+    if (previous) {
+        kept.reserve(qsizetype(previous->flights.size()));
+        for (const IndexedFlight& entry : previous->flights) {
+            if (entry.MakesCardsWith(makeCard)) {
+                kept.insert(entry.flight.get(), &entry);
+            }
+        }
+    }
     struct Sortable {
         qint64 scheduledMs;
         const std::shared_ptr<Flight>* flight;
@@ -63,7 +74,8 @@ FlightIndex FlightIndex::Of(const FlightList& list, CardFactory makeCard) {
     index.flights.reserve(order.size());
     for (const Sortable& item : order) {
         ids->insert((*item.flight)->Tag);
-        index.flights.push_back(IndexedFlight::Of(*item.flight, factory));
+        const IndexedFlight* earlier = kept.value(item.flight->get());
+        index.flights.push_back(earlier ? *earlier : IndexedFlight::Of(*item.flight, makeCard));
     }
     index.ids = std::move(ids);
     return index;

@@ -38,6 +38,8 @@ struct IndexedFlight {
     bool MatchesQuery(const std::optional<QString>& text, const std::optional<QDate>& date) const;
     /// Not left yet, or touched down less than ten minutes before `now` (airport local time).
     bool PassesStatus(const QDateTime& now) const;
+    /// Whether its card data comes from `makeCard`.
+    bool MakesCardsWith(const std::shared_ptr<const CardFactory>& makeCard) const { return makeCard_ == makeCard; }
 
 private:
     std::shared_ptr<const CardFactory> makeCard_;
@@ -50,7 +52,10 @@ struct FlightIndex {
     std::shared_ptr<const QSet<QString>> ids;
 
     /// Drops absent flights and sorts the rest by scheduled time, keeping the order of equal times.
-    static FlightIndex Of(const FlightList& list, CardFactory makeCard);
+    /// A flight object that `previous` holds keeps its entry there, with the card data made for
+    /// it, when that entry's cards come from the same `makeCard`.
+    static FlightIndex Of(const FlightList& list, std::shared_ptr<const CardFactory> makeCard,
+                          const FlightIndex* previous = nullptr);
 };
 
 }  // namespace varnholm

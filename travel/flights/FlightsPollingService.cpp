@@ -3,27 +3,40 @@
 #include "platform/rx/Map.h"
 #include "platform/rx/Switch.h"
 #include "platform/rx/Timer.h"
-#include "services/models/ArrivalFlight.h"
-#include "services/models/DepartureFlight.h"
 #include "services/session/ErrorText.h"
 #include "shell/util/Debug.h"
 
 namespace varnholm {
 namespace {
 
-template <class Flight, class Array>
-FlightList ToFlights(const Array& array, const QString& listName) {
+/// The list's flights of kind `Made` (whose own members are those of `Kind`). A record that has not
+/// changed since the last list keeps that list's flight, so that what was built for it can stay:
+/// a poll mostly brings back the same flights.
+template <class Made, class Kind, class Array>
+FlightList ToFlights(const Array& array, const QString& listName, QHash<QString, std::shared_ptr<Made>>& last) {
     FlightList flights;
     if (!array) {
         Debug::LogWarning(QStringLiteral("FlightsPoller: ") + listName + QStringLiteral(" result is null"));
         return flights;
     }
+    QHash<QString, std::shared_ptr<Made>> byTag;
+    byTag.reserve(qsizetype(array->size()));
     flights.reserve(array->size());
     for (const auto& record : *array) {
-        if (record) {
-            flights.push_back(std::make_shared<Flight>(*record, true));
+        if (!record) {
+            continue;
         }
+        // Taken, so that a flight listed twice gets a second object of its own.
+        std::shared_ptr<Made> flight = last.take(record->Tag);
+        const bool unchanged = flight && SameMembers(static_cast<const FlightBase&>(*flight), *record) &&
+                               SameMembers(static_cast<const Kind&>(*flight), *record);
+        if (!unchanged) {
+            flight = std::make_shared<Made>(*record, true);
+        }
+        byTag.insert(flight->Tag, flight);
+        flights.push_back(std::move(flight));
     }
+    last = std::move(byTag);
     return flights;
 }
 
@@ -50,7 +63,8 @@ void FlightsPollingService::ForceLoadArrivals() {
             const auto started = clock_.Elapsed();
             return board_.FetchArrivals() | rx::Map([this, started](const ArrivalArray& array) {
                        analytics_.ArrivalsDownloaded(clock_.Elapsed() - started);
-                       return ToFlights<ArrivalFlight>(array, QStringLiteral("arrivals"));
+                       return ToFlights<ArrivalFlight, IArrivalFlight>(array, QStringLiteral("arrivals"),
+                                                                       lastArrivals_);
                    });
         },
         arrivals_, QStringLiteral("arrivals"));
@@ -63,7 +77,8 @@ void FlightsPollingService::ForceLoadDepartures() {
             const auto started = clock_.Elapsed();
             return board_.FetchDepartures() | rx::Map([this, started](const DepartureArray& array) {
                        analytics_.DeparturesDownloaded(clock_.Elapsed() - started);
-                       return ToFlights<DepartureFlight>(array, QStringLiteral("departures"));
+                       return ToFlights<DepartureFlight, IDepartureFlight>(array, QStringLiteral("departures"),
+                                                                           lastDepartures_);
                    });
         },
         departures_, QStringLiteral("departures"));

@@ -3,7 +3,12 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
 #include "platform/time/Clock.h"
+#include "services/models/ArrivalFlight.h"
+#include "services/models/DepartureFlight.h"
 #include "travel/flights/IFlightsPollingService.h"
+
+#include <QHash>
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -43,6 +48,9 @@ private:
     rx::SerialDisposable departuresPoll_;
     rx::SerialDisposable myFlightsPoll_;
     rx::SerialDisposable favorites_;
+    /// The flights of the last lists by tag, for the next lists to keep those that did not change.
+    QHash<QString, std::shared_ptr<DepartureFlight>> lastDepartures_;
+    QHash<QString, std::shared_ptr<ArrivalFlight>> lastArrivals_;
 };
 
 }  // namespace varnholm

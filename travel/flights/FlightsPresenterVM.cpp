@@ -4,6 +4,7 @@
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Filter.h"
 #include "platform/rx/Map.h"
+#include "platform/rx/Scan.h"
 #include "platform/rx/Share.h"
 #include "platform/rx/Switch.h"
 #include "shell/util/Debug.h"
@@ -11,6 +12,7 @@
 #include "travel/flights/FlightsPollingService.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace varnholm {
 namespace {
@@ -26,6 +28,15 @@ constexpr TabDefinition kTabs[] = {
     {"Departures", "Flights.Departures", true, false},
     {"Arrivals", "Flights.Arrivals", true, false},
     {"MyFlights", "Flights.Favorites", false, true},
+};
+
+using IndexResult = PollResult<FlightIndex>;
+
+/// A tab's latest index, with the card maker and the texts' revision that its card data came from.
+struct IndexState {
+    IndexResult result;
+    std::shared_ptr<const CardFactory> makeCard;
+    std::uint64_t textsRevision = 0;
 };
 
 }  // namespace
@@ -113,17 +124,24 @@ rx::Observable<FlightCardsResult> FlightsPresenterVM::ApplyFilters(rx::Observabl
                                                                    rx::Observable<std::optional<QString>> searchText,
                                                                    rx::Observable<std::optional<QDate>> date,
                                                                    bool filterByStatus, bool newestFirst) const {
-    using IndexResult = PollResult<FlightIndex>;
     // Sorting, the filters' times and the card data are worked out once per list, whoever listens,
-    // so a key in the search field only compares texts.
-    const auto indexed = flights | rx::Map([this](const FlightsResult& result) {
-                             if (result.IsFailure()) {
-                                 return IndexResult::Failed(result.Failure);
-                             }
-                             return IndexResult::Of(FlightIndex::Of(
-                                 *result.Value, [this](const auto& flight) { return CreateFlightCardStyle(flight); }));
-                         }) |
-                         rx::Share();
+    // so a key in the search field only compares texts; a flight that the next list brings back
+    // unchanged keeps them.
+    const auto next = [this](const IndexState& last, const FlightsResult& result) {
+        if (result.IsFailure()) {
+            return IndexState{IndexResult::Failed(result.Failure), last.makeCard, last.textsRevision};
+        }
+        IndexState state{{}, last.makeCard, context_.texts.Revision()};
+        // Card data holds translated texts: after the texts change, every card is made again.
+        if (!state.makeCard || state.textsRevision != last.textsRevision) {
+            state.makeCard = std::make_shared<const CardFactory>(
+                [this](const std::shared_ptr<Flight>& flight) { return CreateFlightCardStyle(flight); });
+        }
+        state.result = IndexResult::Of(FlightIndex::Of(*result.Value, state.makeCard, last.result.Value.get()));
+        return state;
+    };
+    const auto indexed = flights | rx::Scan(IndexState{}, next) |
+                         rx::Map([](const IndexState& state) { return state.result; }) | rx::Share();
     return rx::CombineLatest(indexed, searchText, date) |
            rx::Map([this, filterByStatus,
                     newestFirst](const std::tuple<IndexResult, std::optional<QString>, std::optional<QDate>>& latest) {

@@ -10,6 +10,10 @@
 
 #include <QTimeZone>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace varnholm {
 namespace {
 
@@ -106,6 +110,64 @@ TEST(FlightModelsTest, FollowedRecordBecomesItsKindAndFlightsAreTheirTag) {
     EXPECT_FALSE(FlightsEqual(&a, nullptr));
     EXPECT_TRUE(FlightsEqual(nullptr, nullptr));
     EXPECT_EQ(json::ToJson(MyFlight{QStringLiteral("t1")}), R"({"flightTag":"t1"})");
+}
+
+TEST(FlightModelsTest, SameMembersTellsEveryMemberApartWhereEqualityComparesTags) {
+    Departure departure;
+    departure.Tag = "t1";
+    departure.ScheduledTime = Utc(2026, 6, 15, 10);
+    departure.Gate = "22";
+    Arrival arrival;
+    arrival.Tag = "t2";
+    arrival.Belt = 4;
+    const auto sameDeparture = [](const Departure& a, const Departure& b) {
+        return SameMembers(static_cast<const FlightBase&>(a), static_cast<const FlightBase&>(b)) &&
+               SameMembers(static_cast<const IDepartureFlight&>(a), static_cast<const IDepartureFlight&>(b));
+    };
+    const auto sameArrival = [](const Arrival& a, const Arrival& b) {
+        return SameMembers(static_cast<const FlightBase&>(a), static_cast<const FlightBase&>(b)) &&
+               SameMembers(static_cast<const IArrivalFlight&>(a), static_cast<const IArrivalFlight&>(b));
+    };
+    EXPECT_TRUE(sameDeparture(departure, Departure(departure)));
+    EXPECT_TRUE(sameArrival(arrival, Arrival(arrival)));
+
+    const std::vector<std::pair<const char*, std::function<void(Departure&)>>> departureChanges = {
+        {"tag", [](Departure& d) { d.Tag = "t9"; }},
+        {"pushTag", [](Departure& d) { d.PushTag = "p"; }},
+        {"flightNumber", [](Departure& d) { d.FlightNumber = "AY1"; }},
+        {"homeAirport", [](Departure& d) { d.HomeAirport = "QEV"; }},
+        {"flightRouteCodes", [](Departure& d) { d.FlightRouteCodes = "OSL"; }},
+        {"flightRouteAirports", [](Departure& d) { d.FlightRouteAirports = "Oslo"; }},
+        {"publicRemarkCode", [](Departure& d) { d.PublicRemarkCode = "DEL"; }},
+        {"publicRemarkText", [](Departure& d) { d.PublicRemarkText = "Delayed"; }},
+        {"codeShareFlights", [](Departure& d) { d.CodeShareFlights = "AY1, BA2"; }},
+        {"scheduledTime", [](Departure& d) { d.ScheduledTime = d.ScheduledTime.addSecs(60); }},
+        {"estimatedTime", [](Departure& d) { d.EstimatedTime = Utc(2026, 6, 15, 11); }},
+        {"touchdownTime", [](Departure& d) { d.TouchdownTime = Utc(2026, 6, 15, 11); }},
+        {"gate", [](Departure& d) { d.Gate = "23"; }},
+        {"checkin_min", [](Departure& d) { d.CheckinMin = 100; }},
+        {"checkin_max", [](Departure& d) { d.CheckinMax = 105; }},
+        {"boardingTime", [](Departure& d) { d.BoardingTime = Utc(2026, 6, 15, 9); }},
+        {"previousGate", [](Departure& d) { d.PreviousGate = "20"; }},
+        {"departureTerminal", [](Departure& d) { d.DepartureTerminal = "2"; }},
+    };
+    for (const auto& [member, change] : departureChanges) {
+        Departure changed = departure;
+        change(changed);
+        EXPECT_FALSE(sameDeparture(departure, changed)) << member;
+    }
+    const std::vector<std::pair<const char*, std::function<void(Arrival&)>>> arrivalChanges = {
+        {"belt", [](Arrival& a) { a.Belt = 5; }},
+        {"approachTime", [](Arrival& a) { a.ApproachTime = Utc(2026, 6, 15, 9); }},
+        {"firstBagOnBelt", [](Arrival& a) { a.FirstBagOnBelt = Utc(2026, 6, 15, 9); }},
+        {"lastBagOnBelt", [](Arrival& a) { a.LastBagOnBelt = Utc(2026, 6, 15, 9); }},
+        {"arrivalTerminal", [](Arrival& a) { a.ArrivalTerminal = "1"; }},
+    };
+    for (const auto& [member, change] : arrivalChanges) {
+        Arrival changed = arrival;
+        change(changed);
+        EXPECT_FALSE(sameArrival(arrival, changed)) << member;
+    }
 }
 
 TEST(FlightModelsTest, LocalTimesCurrentnessAndRemarks) {

@@ -12,6 +12,8 @@ class TextTablePackage : public LocalizationPackage {
 public:
     QString code = QStringLiteral("en");
     std::map<QString, QString> texts;
+    /// A test that changes `texts` counts the change here.
+    std::uint64_t revision = 0;
 
     QString LoadedLanguageCode() const override { return code; }
     QString DeviceLanguageCode() const override { return code; }
@@ -19,7 +21,11 @@ public:
         const auto found = texts.find(key);
         return found == texts.end() ? std::nullopt : std::optional(found->second);
     }
-    void ChangeLanguage(const QString& language) override { code = language; }
+    std::uint64_t Revision() const override { return revision; }
+    void ChangeLanguage(const QString& language) override {
+        code = language;
+        ++revision;
+    }
     void AppendLanguageData(const QString&) override {}
 };
 

@@ -178,6 +178,7 @@ class Texts : public LocalizationPackage {
 public:
     QString LoadedLanguageCode() const override { return "en"; }
     QString DeviceLanguageCode() const override { return "en"; }
+    std::uint64_t Revision() const override { return 0; }
     std::optional<QString> Text(const QString& key) const override {
         return key == "Gate.Title" ? std::optional<QString>("Gate {0}") : std::nullopt;
     }

@@ -23,8 +23,15 @@ public:
         const auto found = texts.find(key);
         return found == texts.end() ? std::nullopt : std::optional(found->second);
     }
-    void ChangeLanguage(const QString& language) override { code = language; }
+    std::uint64_t Revision() const override { return revision; }
+    void ChangeLanguage(const QString& language) override {
+        code = language;
+        ++revision;
+    }
     void AppendLanguageData(const QString&) override {}
+
+private:
+    std::uint64_t revision = 0;
 };
 
 QDateTime Local(int y, int m, int d, int h, int min) {

@@ -17,13 +17,18 @@ public:
     QString code;
     std::map<QString, QString> texts{{"Generic.Button.Ok", "OK"}};
     int appended = 0;
+    int languageChanges = 0;
     QString LoadedLanguageCode() const override { return code; }
     QString DeviceLanguageCode() const override { return "fi"; }
+    std::uint64_t Revision() const override { return std::uint64_t(appended) + languageChanges; }
     std::optional<QString> Text(const QString& key) const override {
         const auto found = texts.find(key);
         return found == texts.end() ? std::nullopt : std::optional(found->second);
     }
-    void ChangeLanguage(const QString& language) override { code = language; }
+    void ChangeLanguage(const QString& language) override {
+        code = language;
+        ++languageChanges;
+    }
     void AppendLanguageData(const QString& data) override {
         ++appended;
         const QJsonObject object = QJsonDocument::fromJson(data.toUtf8()).object();

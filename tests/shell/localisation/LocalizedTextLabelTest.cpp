@@ -19,14 +19,17 @@ namespace {
 class MergingPackage : public LocalizationPackage {
 public:
     std::map<QString, QString> texts{{"Generic.Button.Ok", "Fine"}, {"Generic.Button.Cancel", "Cancel"}};
+    std::uint64_t revision = 0;
     QString LoadedLanguageCode() const override { return QStringLiteral("en"); }
     QString DeviceLanguageCode() const override { return QStringLiteral("en"); }
     std::optional<QString> Text(const QString& key) const override {
         const auto found = texts.find(key);
         return found == texts.end() ? std::nullopt : std::optional(found->second);
     }
+    std::uint64_t Revision() const override { return revision; }
     void ChangeLanguage(const QString&) override {}
     void AppendLanguageData(const QString& data) override {
+        ++revision;
         const QJsonObject object = QJsonDocument::fromJson(data.toUtf8()).object();
         for (auto it = object.begin(); it != object.end(); ++it) {
             texts[it.key()] = it.value().toString();

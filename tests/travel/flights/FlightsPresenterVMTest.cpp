@@ -225,6 +225,54 @@ TEST_F(FlightsScreenModelTest, EachFlightKeepsItsCardModelAcrossPollsAndSearches
     EXPECT_NE(cards[1], cards[2]);
 }
 
+TEST_F(FlightsScreenModelTest, AFlightBackUnchangedKeepsItsObjectAndCardDataUntilItOrTheTextsChange) {
+    auto poller = std::make_shared<FlightsPollingService>(clock, board, followed, analytics);
+    auto vm = std::make_shared<FlightsPresenterVM>(context, FlightSearchVM::DatePopupOpener{}, poller);
+    clock.Advance(0ms);
+    FlightList flights;
+    FlightCardStyles cards;
+    rx::ReactiveProperty<std::optional<QDate>> day;
+    auto watchFlights = poller->Departures().Subscribe([&](const FlightsResult& result) { flights = *result.Value; });
+    auto watchCards = vm->ApplyFilters(poller->Departures(), vm->SearchVM->SearchString.AsObservable(),
+                                       day.AsObservable(), false, false)
+                          .Subscribe([&](const FlightCardsResult& result) { cards = result.Value->shown; });
+    const auto departure = [](const QString& tag, int minute, const QString& gate) {
+        auto flight = MakeDeparture(tag, LocalTime(2026, 6, 15, 9, minute), "EST");
+        flight->EstimatedTime = flight->ScheduledTime.addSecs(600);
+        flight->Gate = gate;
+        return flight;
+    };
+    const auto poll = [&](std::vector<std::shared_ptr<Departure>> list) {
+        clock.Advance(30s);
+        board.AnswerDepartures(std::move(list));
+    };
+
+    board.AnswerDepartures({departure("A", 0, "20"), departure("B", 5, "21"), departure("B", 5, "21")});
+    ASSERT_EQ(flights.size(), 3u);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NE(flights[1], flights[2]);  // a flight listed twice is two objects
+    const FlightList first = flights;
+    const FlightCardStyles firstCards = cards;
+
+    poll({departure("A", 0, "20"), departure("B", 5, "22")});
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(flights[0], first[0]);
+    EXPECT_EQ(cards[0], firstCards[0]);
+    EXPECT_NE(flights[1], first[1]);
+    EXPECT_NE(cards[1], firstCards[1]);
+    EXPECT_EQ(dynamic_cast<const IDepartureFlightCardStyle&>(*cards[1]).Gate(), "22");
+
+    // The card data holds translated texts: new texts make every card again, on the same flights.
+    texts.table.insert("FlightDetails.Estimated", "Arvioitu");
+    ++texts.revision;
+    const FlightList second = flights;
+    poll({departure("A", 0, "20"), departure("B", 5, "22")});
+    EXPECT_EQ(flights, second);
+    EXPECT_NE(cards[0], firstCards[0]);
+    EXPECT_EQ(cards[0]->Remark()->Text(), "Arvioitu");
+    EXPECT_EQ(Cards(List(*vm, 0))[0]->Remark.Value(), "ARVIOITU 09:10");
+}
+
 TEST_F(FlightsScreenModelTest, RemarksFollowTheListTable) {
     struct Case {
         QString code;
