@@ -19,6 +19,8 @@ namespace {
 constexpr int kFlights = 2000;
 /// Launches of each kind for the start and memory figures.
 constexpr int kStartRuns = 5;
+/// Probe runs, each followed by the parse, for the figures over the parse.
+constexpr int kParseRatioRuns = 5;
 const std::string kDepartures = "airports/qev/departures/utc";
 
 }  // namespace
@@ -83,6 +85,24 @@ double BenchRun::MedianOf(int runs, const QStringList& arguments, const QString&
         }
     }
     return ProcessStats::Median(values);
+}
+
+double BenchRun::RatioToParse(const QString& probe, const QString& key) {
+    std::vector<double> values;
+    std::vector<double> parses;
+    for (int run = 0; run < kParseRatioRuns; ++run) {
+        const ProbeResult result = RunProbe({probe}, kFlights);
+        if (!result.ok) {
+            ++failures_;
+            return 0;
+        }
+        if (result.values.count(key)) {
+            values.push_back(result.values.at(key));
+        }
+        parses.push_back(ParseMs());
+    }
+    const double parse = ProcessStats::Median(parses);
+    return parse > 0 ? ProcessStats::Median(values) / parse : 0;
 }
 
 double BenchRun::ParseMs() const {
@@ -156,12 +176,11 @@ int BenchRun::Measure(const QStringList& only) {
         }
     }
     if (wanted("refresh")) {
-        const double refresh = MedianOf(1, {QStringLiteral("refresh")}, QStringLiteral("refresh-ms"));
-        Report(QStringLiteral("refresh"), ratio(refresh, ParseMs()), 3);
+        Report(QStringLiteral("refresh"), RatioToParse(QStringLiteral("refresh"), QStringLiteral("refresh-ms")), 3);
     }
     if (wanted("keystroke")) {
-        const double key = MedianOf(1, {QStringLiteral("keystroke")}, QStringLiteral("keystroke-ms"));
-        Report(QStringLiteral("keystroke"), ratio(key, ParseMs()), 1);
+        Report(QStringLiteral("keystroke"),
+               RatioToParse(QStringLiteral("keystroke"), QStringLiteral("keystroke-ms")), 1);
     }
     if (wanted("idle-frames")) {
         Report(QStringLiteral("idle-frames"), MedianOf(1, {QStringLiteral("idle")}, QStringLiteral("frames")), 0);

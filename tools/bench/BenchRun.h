@@ -32,6 +32,9 @@ private:
 
     ProbeResult RunProbe(const QStringList& arguments, int flights = 0);
     double MedianOf(int runs, const QStringList& arguments, const QString& key);
+    /// The probe's figure over the parse of the departures body that it read, each the median of
+    /// runs that take turns, so that a change in the machine's load falls on both.
+    double RatioToParse(const QString& probe, const QString& key);
     double ParseMs() const;
     void Report(const QString& name, double value, double limit);
 
