@@ -25,7 +25,8 @@ bool SameMembers(const FlightBase& a, const FlightBase& b) {
     const auto members = [](const FlightBase& f) {
         return std::tie(f.Tag, f.PushTag, f.ScheduledTime, f.EstimatedTime, f.TouchdownTime);
     };
-    return members(a) == members(b) && SameMembers(static_cast<const FlightTexts&>(a), static_cast<const FlightTexts&>(b));
+    return members(a) == members(b) &&
+           SameMembers(static_cast<const FlightTexts&>(a), static_cast<const FlightTexts&>(b));
 }
 
 bool SameMembers(const IArrivalFlight& a, const IArrivalFlight& b) {

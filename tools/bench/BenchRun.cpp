@@ -179,8 +179,8 @@ int BenchRun::Measure(const QStringList& only) {
         Report(QStringLiteral("refresh"), RatioToParse(QStringLiteral("refresh"), QStringLiteral("refresh-ms")), 3);
     }
     if (wanted("keystroke")) {
-        Report(QStringLiteral("keystroke"),
-               RatioToParse(QStringLiteral("keystroke"), QStringLiteral("keystroke-ms")), 1);
+        Report(QStringLiteral("keystroke"), RatioToParse(QStringLiteral("keystroke"), QStringLiteral("keystroke-ms")),
+               1);
     }
     if (wanted("idle-frames")) {
         Report(QStringLiteral("idle-frames"), MedianOf(1, {QStringLiteral("idle")}, QStringLiteral("frames")), 0);
