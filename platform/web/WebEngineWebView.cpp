@@ -3,6 +3,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace varnholm::web {
 namespace {
 
@@ -14,7 +16,14 @@ import QtWebEngine
 WebEngineView {
     signal pageLoading(int status, int errorDomain, int errorCode, url address)
     signal navigationAsked(url address, int kind, bool mainFrame, QtObject request)
-    anchors.fill: parent
+    // Screen pixels per unit of the container: the page is drawn that much larger and shown scaled
+    // back, so that a scaled-up layout gets a sharp page with the same CSS width.
+    property real pixelScale: 1
+    width: parent ? parent.width * pixelScale : 0
+    height: parent ? parent.height * pixelScale : 0
+    scale: 1 / pixelScale
+    transformOrigin: Item.TopLeft
+    zoomFactor: pixelScale
     visible: false
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
     onLoadingChanged: (info) => pageLoading(info.status, info.errorDomain, info.errorCode, info.url)
@@ -103,9 +112,14 @@ bool WebEngineWebView::IsVisible() const {
 }
 
 void WebEngineWebView::UpdateFrame() {
-    if (view_ && container_) {
-        view_->setPosition({0, 0});
-        view_->setSize(container_->size());
+    if (!view_ || !container_) {
+        return;
+    }
+    view_->setPosition({0, 0});
+    const QRectF onScreen = container_->mapRectToScene(QRectF(QPointF(), container_->size()));
+    if (container_->width() > 0 && onScreen.width() > 0) {
+        // The engine takes zoom factors from a quarter to five.
+        view_->setProperty("pixelScale", std::clamp(onScreen.width() / container_->width(), 0.25, 5.0));
     }
 }
 

@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         engine_.loadData(R"(import QtQuick
 import QtQuick.Window
-Window { width: 375; height: 667; visible: true; Item { objectName: "host"; anchors.fill: parent } })");
+Window { width: 768; height: 1024; visible: true
+    Item { objectName: "host"; width: 375; height: 500; scale: 2; transformOrigin: Item.TopLeft } })");
         ASSERT_FALSE(engine_.rootObjects().isEmpty());
         host_ = engine_.rootObjects().first()->findChild<QQuickItem*>(QStringLiteral("host"));
         ASSERT_NE(host_, nullptr);
@@ -67,10 +68,15 @@ TEST_F(WebEngineWebViewTest, LoadsARealPageAndTurnsAppSchemeNavigationsIntoMessa
     EXPECT_EQ(messages.back().host(), QStringLiteral("map-loaded"));
     EXPECT_EQ(external, 0);
 
+    // In a layout scaled up twice, the page is drawn at the screen's pixels with the same CSS width,
+    // and covers the host exactly.
     view.Show();
     view.UpdateFrame();
     EXPECT_TRUE(view.IsVisible());
-    EXPECT_EQ(view.Item()->size(), host_->size());
+    EXPECT_EQ(view.Item()->size(), host_->size() * 2);
+    EXPECT_DOUBLE_EQ(view.Item()->property("zoomFactor").toDouble(), 2.0);
+    const QRectF shown = view.Item()->mapRectToScene(QRectF(QPointF(), view.Item()->size()));
+    EXPECT_EQ(shown, host_->mapRectToScene(QRectF(QPointF(), host_->size())));
 }
 
 }  // namespace
