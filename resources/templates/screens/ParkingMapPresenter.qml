@@ -14,7 +14,7 @@ SceneObject {
         objectName: "Map"
         anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
         anchoredPosition: Qt.point(0, -16); sizeDelta: Qt.point(-32, 480)
-        Picture { source: "parking/map"; raycastTarget: false }
+        Picture { source: "parking/map"; preserveAspect: true; raycastTarget: false }
     }
     SceneObject {
         objectName: "Legend"
