@@ -1,24 +1,18 @@
 #include "parking/common/ParkingAnimations.h"
 
-#include "platform/scene/ScenePtr.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/util/AsyncUtils.h"
 
 namespace varnholm::ParkingAnimations {
 
 AsyncHandle<> Fade(scene::CanvasGroup* group, double from, double to, double seconds, rx::CompositeDisposable& owner) {
-    const scene::ScenePtr<scene::CanvasGroup> guarded(group);
-    if (!guarded) {
+    if (!group) {
         return AsyncResult<>::CompletedResult();
     }
-    guarded->SetAlpha(from);
-    return Value([guarded] { return guarded ? guarded->Alpha() : 0.0; },
-                 [guarded](double alpha) {
-                     if (guarded) {
-                         guarded->SetAlpha(alpha);
-                     }
-                 },
-                 to, seconds, QEasingCurve::Linear, owner);
+    group->SetAlpha(from);
+    auto fade = CanvasGroupExtensions::AlphaTo(group, to, seconds);
+    fade->SetEase(QEasingCurve(QEasingCurve::Linear));
+    return AsyncUtils::PlayAt60FPS(fade, owner);
 }
 
 AsyncHandle<> Value(std::function<double()> get, std::function<void(double)> set, double to, double seconds,

@@ -3,8 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/util/AsyncUtils.h"
 #include "shell/util/RunningTweens.h"
 
 namespace varnholm {
@@ -146,13 +146,7 @@ rx::Observable<TransitionArgs> NotificationView::Fade(double from, double to, st
         if (const auto manager = ViewManager::Instance()) {
             manager->AddTransition(args->finishedTime());
         }
-        const auto fade = tween::To<double>([group] { return group ? group->Alpha() : 0.0; },
-                                            [group](const double& alpha) {
-                                                if (group) {
-                                                    group->SetAlpha(alpha);
-                                                }
-                                            },
-                                            to, tween::Seconds(FadeSeconds));
+        const auto fade = CanvasGroupExtensions::AlphaTo(group.get(), to, FadeSeconds);
         fade->SetFrom(from);
         const std::weak_ptr<tween::Tween> weak = fade;
         fade->OnPlay(begin);

@@ -4,6 +4,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
+#include "shell/util/AsyncUtils.h"
 #include "shell/util/RunningTweens.h"
 
 namespace varnholm::TransitionLibrary {
@@ -44,17 +45,6 @@ TransitionPtr Run(std::shared_ptr<tween::Tween> animation, std::function<void()>
     return transition;
 }
 
-std::shared_ptr<tween::Tween> AlphaTo(scene::CanvasGroup* group, double end) {
-    const scene::ScenePtr<scene::CanvasGroup> target(group);
-    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
-                             [target](const double& alpha) {
-                                 if (target) {
-                                     target->SetAlpha(alpha);
-                                 }
-                             },
-                             end, tween::Seconds(kDuration));
-}
-
 std::shared_ptr<tween::Tween> ScaleTo(scene::SceneObject* root, double end) {
     const scene::ScenePtr<scene::SceneObject> target(root);
     return tween::To<double>([target] { return target ? target->LocalScale().x() : 0.0; },
@@ -91,14 +81,14 @@ TransitionPtr FadeInTransition(scene::CanvasGroup* canvasGroup) {
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
     }
-    return Run(AlphaTo(canvasGroup, 1), MakeInteractable(canvasGroup));
+    return Run(CanvasGroupExtensions::AlphaTo(canvasGroup, 1, kDuration), MakeInteractable(canvasGroup));
 }
 
 TransitionPtr FadeOutTransition(scene::CanvasGroup* canvasGroup) {
     if (canvasGroup) {
         canvasGroup->SetInteractable(false);
     }
-    return Run(AlphaTo(canvasGroup, 0), {});
+    return Run(CanvasGroupExtensions::AlphaTo(canvasGroup, 0, kDuration), {});
 }
 
 TransitionPtr ScaleInTransition(scene::SceneObject* root, scene::CanvasGroup* canvasGroup) {

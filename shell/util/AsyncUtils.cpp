@@ -3,7 +3,6 @@
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/RunningTweens.h"
 
@@ -25,17 +24,6 @@ AsyncHandle<> PlayFade(const std::shared_ptr<tween::Tween>& animation) {
         animation->Complete();  // no frames here: the end state at once
     }
     return handle;
-}
-
-std::shared_ptr<tween::Tween> AlphaTo(scene::CanvasGroup* group, double end, double seconds) {
-    const scene::ScenePtr<scene::CanvasGroup> target(group);
-    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
-                             [target](const double& alpha) {
-                                 if (target) {
-                                     target->SetAlpha(alpha);
-                                 }
-                             },
-                             end, tween::Seconds(seconds));
 }
 
 /// Keeps 60 frames per second for the animation's remaining time each time it starts playing.
@@ -90,6 +78,18 @@ AsyncHandle<> AsyncUtils::Play(const std::shared_ptr<tween::Tween>& animation, r
 
 AsyncHandle<> AsyncUtils::PlayAt60FPS(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
     return PlayWrapped(animation, owner, true);
+}
+
+std::shared_ptr<tween::ValueTween<double>> CanvasGroupExtensions::AlphaTo(scene::CanvasGroup* canvasGroup, double end,
+                                                                          double seconds) {
+    const scene::ScenePtr<scene::CanvasGroup> target(canvasGroup);
+    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
+                             [target](const double& alpha) {
+                                 if (target) {
+                                     target->SetAlpha(alpha);
+                                 }
+                             },
+                             end, tween::Seconds(seconds));
 }
 
 AsyncHandle<> CanvasGroupExtensions::FadeIn(scene::CanvasGroup* canvasGroup, double fadeTime) {

@@ -4,6 +4,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/ValueTween.h"
 #include "shell/screens/TransitionArgs.h"
 #include "shell/util/AsyncResult.h"
 
@@ -45,8 +46,12 @@ void Start(Function&& asyncFunction, Params&&... params) {
 
 }  // namespace AsyncUtils
 
-/// Fades of a whole canvas group, as completion handles; interactable and blocking flags stay.
+/// Fades of a whole canvas group; interactable and blocking flags stay.
 namespace CanvasGroupExtensions {
+
+/// A tween of the group's alpha to `end` over `seconds`. It holds the group weakly: a tween that
+/// outlives its group does nothing.
+std::shared_ptr<tween::ValueTween<double>> AlphaTo(scene::CanvasGroup* canvasGroup, double end, double seconds);
 
 /// Drops the alpha to 0 at once, then fades it to 1 over `fadeTime` seconds.
 AsyncHandle<> FadeIn(scene::CanvasGroup* canvasGroup, double fadeTime);

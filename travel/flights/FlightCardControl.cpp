@@ -3,7 +3,7 @@
 #include "platform/rx/CombineLatest.h"
 #include "platform/rx/DistinctUntilChanged.h"
 #include "platform/rx/Skip.h"
-#include "platform/tween/ValueTween.h"
+#include "shell/util/AsyncUtils.h"
 #include "shell/util/RunningTweens.h"
 #include "travel/common/Palette.h"
 
@@ -106,15 +106,8 @@ void FlightCardControl::AnimateDetails(bool show, double seconds) {
         return;
     }
     _detailsContainer->SetActive(true);
-    const scene::ScenePtr<scene::CanvasGroup> group(_detailsCanvasGroup);
     const scene::ScenePtr<scene::SceneObject> details(_detailsContainer);
-    auto fade = tween::To<double>([group] { return group ? group->Alpha() : 0.0; },
-                                  [group](const double& alpha) {
-                                      if (group) {
-                                          group->SetAlpha(alpha);
-                                      }
-                                  },
-                                  show ? 1.0 : 0.0, tween::Seconds(seconds));
+    auto fade = CanvasGroupExtensions::AlphaTo(_detailsCanvasGroup, show ? 1.0 : 0.0, seconds);
     fade->OnComplete([details, show] {
         if (details) {
             details->SetActive(show);

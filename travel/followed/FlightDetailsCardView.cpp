@@ -10,6 +10,7 @@
 #include "services/models/ArrivalFlight.h"
 #include "services/models/DepartureFlight.h"
 #include "shell/localisation/LocalizationManager.h"
+#include "shell/util/AsyncUtils.h"
 #include "shell/util/RunningTweens.h"
 #include "travel/common/Palette.h"
 #include "travel/common/TravelContext.h"
@@ -252,13 +253,7 @@ void FlightDetailsCardView::Fade(scene::CanvasGroup* group, double to, double se
         return;
     }
     auto sequence = tween::MakeSequence();
-    sequence->Append(tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
-                                       [target](const double& a) {
-                                           if (target) {
-                                               target->SetAlpha(a);
-                                           }
-                                       },
-                                       to, tween::Seconds(seconds)));
+    sequence->Append(CanvasGroupExtensions::AlphaTo(group, to, seconds));
     if (hideAfter) {
         sequence->AppendCallback([target] {
             if (target) {

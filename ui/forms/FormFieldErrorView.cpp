@@ -97,7 +97,7 @@ rx::Observable<TransitionArgs> FormFieldErrorView::Animate(bool open, bool fadeG
                                   open ? 1.0 : 0.0, tween::Seconds(TextSeconds));
     sequence->Append(text);
     if (fadeGraphics && graphicsGroup_) {
-        sequence->Join(PopupTweens::Fade(graphicsGroup_, open ? 1 : 0, GraphicsSeconds));
+        sequence->Join(CanvasGroupExtensions::AlphaTo(graphicsGroup_, open ? 1 : 0, GraphicsSeconds));
     }
     auto progress = std::make_shared<rx::Subject<TransitionArgs>>();
     sequence->OnUpdate([weak = std::weak_ptr(sequence), progress] {
@@ -121,7 +121,7 @@ rx::Observable<TransitionArgs> FormFieldErrorView::TransitionIn() {
     Reset();
     if (GraphicsMode() && graphicsGroup_) {
         // Only the icon comes; the message waits for a tap on it.
-        auto fade = PopupTweens::Fade(graphicsGroup_, 1, GraphicsSeconds);
+        auto fade = CanvasGroupExtensions::AlphaTo(graphicsGroup_, 1, GraphicsSeconds);
         fade->OnComplete([group = scene::ScenePtr<scene::CanvasGroup>(graphicsGroup_)] {
             if (group) {
                 group->SetInteractable(true);

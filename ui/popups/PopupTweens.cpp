@@ -24,17 +24,6 @@ std::shared_ptr<tween::Tween> MoveY(scene::SceneObject* object, double toY, doub
                              toY, tween::Seconds(seconds));
 }
 
-std::shared_ptr<tween::Tween> Fade(scene::CanvasGroup* group, double toAlpha, double seconds) {
-    const scene::ScenePtr<scene::CanvasGroup> target(group);
-    return tween::To<double>([target] { return target ? target->Alpha() : 0.0; },
-                             [target](const double& alpha) {
-                                 if (target) {
-                                     target->SetAlpha(alpha);
-                                 }
-                             },
-                             toAlpha, tween::Seconds(seconds));
-}
-
 std::shared_ptr<tween::Tween> Tint(widgets::Graphic* graphic, const QColor& toColor, double seconds) {
     const QPointer<widgets::Graphic> target(graphic);
     return tween::To<QColor>([target] { return target ? target->Color() : QColor(); },
@@ -50,14 +39,15 @@ AsyncHandle<> DropIn(scene::SceneObject* panel, scene::CanvasGroup* group, rx::C
     panel->SetAnchoredPosition({panel->AnchoredPosition().x(), -DropDistance});
     group->SetAlpha(0);
     auto sequence = tween::MakeSequence();
-    sequence->Append(MoveY(panel, 0, DropSeconds)).Join(Fade(group, 1, DropSeconds));
+    sequence->Append(MoveY(panel, 0, DropSeconds)).Join(CanvasGroupExtensions::AlphaTo(group, 1, DropSeconds));
     sequence->SetEase(QEasingCurve(QEasingCurve::OutExpo));
     return AsyncUtils::PlayAt60FPS(sequence, owner);
 }
 
 AsyncHandle<> DropOut(scene::SceneObject* panel, scene::CanvasGroup* group, rx::CompositeDisposable& owner) {
     auto sequence = tween::MakeSequence();
-    sequence->Append(MoveY(panel, DropDistance, DropSeconds)).Join(Fade(group, 0, DropSeconds));
+    sequence->Append(MoveY(panel, DropDistance, DropSeconds))
+        .Join(CanvasGroupExtensions::AlphaTo(group, 0, DropSeconds));
     sequence->SetEase(QEasingCurve(QEasingCurve::InExpo));
     return AsyncUtils::PlayAt60FPS(sequence, owner);
 }

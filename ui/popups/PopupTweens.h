@@ -20,15 +20,13 @@ class Graphic;
 
 namespace varnholm {
 
-/// The small tweens the popups and pages animate with. Each holds its target weakly, so a tween
-/// that outlives its object does nothing.
+/// The small tweens the popups and pages animate with (a group's fade is
+/// CanvasGroupExtensions::AlphaTo). Each holds its target weakly, so a tween that outlives its
+/// object does nothing.
 namespace PopupTweens {
 
 /// Moves the object's vertical anchored position to `toY`.
 std::shared_ptr<tween::Tween> MoveY(scene::SceneObject* object, double toY, double seconds);
-
-/// Fades the canvas group's alpha to `toAlpha`.
-std::shared_ptr<tween::Tween> Fade(scene::CanvasGroup* group, double toAlpha, double seconds);
 
 /// Blends the graphic's colour to `toColor`.
 std::shared_ptr<tween::Tween> Tint(widgets::Graphic* graphic, const QColor& toColor, double seconds);

@@ -23,11 +23,11 @@ void SnackbarPopup::SetBindingsOverride(rx::CompositeDisposable& bindings) {
 
 AsyncHandle<> SnackbarPopup::OpenAnimation() {
     _canvasGroup->SetAlpha(0);
-    return AsyncUtils::Play(PopupTweens::Fade(_canvasGroup, 1, AnimationSeconds), playing_);
+    return AsyncUtils::Play(CanvasGroupExtensions::AlphaTo(_canvasGroup, 1, AnimationSeconds), playing_);
 }
 
 AsyncHandle<> SnackbarPopup::CloseAnimation() {
-    return AsyncUtils::Play(PopupTweens::Fade(_canvasGroup, 0, AnimationSeconds), playing_);
+    return AsyncUtils::Play(CanvasGroupExtensions::AlphaTo(_canvasGroup, 0, AnimationSeconds), playing_);
 }
 
 }  // namespace varnholm

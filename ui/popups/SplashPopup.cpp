@@ -25,14 +25,14 @@ AsyncHandle<> SplashPopup::OpenAnimation() {
     auto rise = PopupTweens::MoveY(_rect, 0, AnimationSeconds);
     rise->SetEase(QEasingCurve(QEasingCurve::OutExpo));
     auto sequence = tween::MakeSequence();
-    sequence->Append(rise).Join(PopupTweens::Fade(_canvasGroup, 1, AnimationSeconds));
+    sequence->Append(rise).Join(CanvasGroupExtensions::AlphaTo(_canvasGroup, 1, AnimationSeconds));
     return AsyncUtils::PlayAt60FPS(sequence, playing_);
 }
 
 AsyncHandle<> SplashPopup::CloseAnimation() {
     auto sequence = tween::MakeSequence();
     sequence->Append(PopupTweens::MoveY(_rect, -SinkDistance, AnimationSeconds))
-        .Join(PopupTweens::Fade(_canvasGroup, 0, AnimationSeconds));
+        .Join(CanvasGroupExtensions::AlphaTo(_canvasGroup, 0, AnimationSeconds));
     sequence->SetEase(QEasingCurve(QEasingCurve::InExpo));
     return AsyncUtils::PlayAt60FPS(sequence, playing_);
 }
