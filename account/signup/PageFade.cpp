@@ -1,6 +1,5 @@
 #include "account/signup/PageFade.h"
 
-#include "platform/tween/TweenManager.h"
 #include "shell/util/AsyncUtils.h"
 #include "shell/util/RunningTweens.h"
 
@@ -10,9 +9,8 @@ AsyncHandle<> FadePage(scene::CanvasGroup* group, double alpha, rx::SerialDispos
     auto done = AsyncResult<>::Create();
     auto fade = CanvasGroupExtensions::AlphaTo(group, alpha, PageFadeSeconds);
     fade->OnComplete([done] { done->TryComplete(rx::Unit{}); });
-    const auto tweens = RunningTweens();
-    if (tweens && group) {
-        owner.Set(tweens->Play(fade));
+    if (group) {
+        owner.Set(PlayOrFinish(fade));
     } else {
         fade->Complete();
     }

@@ -99,11 +99,7 @@ void ActionBarItem::HilightItem() {
     auto flash = tween::MakeSequence();
     flash->Append(up).Append(down);
     flash->SetEase(QEasingCurve::InOutSine);
-    if (const auto tweens = RunningTweens()) {
-        flash_.Set(tweens->Play(flash));
-    } else {
-        flash->Complete();
-    }
+    flash_.Set(PlayOrFinish(flash));
 }
 
 }  // namespace varnholm

@@ -4,7 +4,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/Debug.h"
@@ -181,12 +180,7 @@ TransitionPtr SideMenu::Animate(bool opening) {
             current->SideMenuTransitionIn();
         }
     }
-    const auto tweens = RunningTweens();
-    if (tweens) {
-        result->playing = tweens->Play(sequence);
-    } else {
-        sequence->Complete();
-    }
+    result->playing = PlayOrFinish(sequence);
     transition = result;
     return result;
 }

@@ -260,11 +260,7 @@ void TitleBar::SetTitleBarVisibility(VisibilityStatus status, QColor color) {
     if (manager_) {
         manager_->AddTransition(manager_->GameTime() + transitionDuration);
     }
-    if (const auto tweens = RunningTweens()) {
-        backgroundPlaying_ = tweens->Play(backgroundTween_);
-    } else {
-        backgroundTween_->Complete();
-    }
+    backgroundPlaying_ = PlayOrFinish(backgroundTween_);
 }
 
 double TitleBar::CalculateVariableAlpha() const {

@@ -1,7 +1,6 @@
 #include "shell/screens/TransitionLibrary.h"
 
 #include "platform/scene/ScenePtr.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/AsyncUtils.h"
@@ -36,12 +35,7 @@ TransitionPtr Run(std::shared_ptr<tween::Tween> animation, std::function<void()>
         subject->OnNext(*args);
         subject->OnCompleted();
     });
-    const auto tweens = RunningTweens();
-    if (tweens) {
-        transition->playing = tweens->Play(animation);
-    } else {
-        animation->Complete();  // no animation runs here: the end state at once
-    }
+    transition->playing = PlayOrFinish(animation);
     return transition;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/scene/ScenePtr.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/TweenManager.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/RunningTweens.h"
 
@@ -17,12 +16,7 @@ AsyncHandle<> PlayFade(const std::shared_ptr<tween::Tween>& animation) {
         rx::Disposable done = std::move(*playing);  // ends with the tween; nothing holds it any more
         handle->TryComplete();
     });
-    const auto tweens = RunningTweens();
-    if (tweens) {
-        *playing = tweens->Play(animation);
-    } else {
-        animation->Complete();  // no frames here: the end state at once
-    }
+    *playing = PlayOrFinish(animation);
     return handle;
 }
 
@@ -48,12 +42,7 @@ AsyncHandle<> PlayWrapped(const std::shared_ptr<tween::Tween>& animation, rx::Co
         RunAt60FPS(wrapper);
     }
     AsyncHandle<> done = AsyncUtils::AsAsync(wrapper);
-    const auto tweens = RunningTweens();
-    if (tweens) {
-        tweens->Play(wrapper, owner);
-    } else {
-        wrapper->Complete();  // no frames here: the end state at once
-    }
+    PlayOrFinish(wrapper, owner);
     return done;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/tween/TweenManager.h"
 #include "shell/util/ManagerRegistry.h"
 
@@ -11,6 +12,25 @@ namespace varnholm {
 inline std::shared_ptr<tween::TweenManager> RunningTweens() {
     ManagerRegistry* registry = ManagerRegistry::Current();
     return registry ? registry->Find<tween::TweenManager>() : nullptr;
+}
+
+/// Plays the animation on the running app's tween player and returns what stops it; outside an
+/// app (no frames) the animation ends at once and nothing is returned.
+[[nodiscard]] inline rx::Disposable PlayOrFinish(const std::shared_ptr<tween::Tween>& animation) {
+    if (const auto tweens = RunningTweens()) {
+        return tweens->Play(animation);
+    }
+    animation->Complete();
+    return {};
+}
+
+/// Plays the animation as PlayOrFinish does, owned by `owner`.
+inline void PlayOrFinish(const std::shared_ptr<tween::Tween>& animation, rx::CompositeDisposable& owner) {
+    if (const auto tweens = RunningTweens()) {
+        tweens->Play(animation, owner);
+    } else {
+        animation->Complete();
+    }
 }
 
 }  // namespace varnholm

@@ -1,7 +1,6 @@
 #include "shopping/offers/OfferLikeButton.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "shell/util/RunningTweens.h"
 
@@ -104,12 +103,7 @@ void OfferLikeButton::AnimateShowMeIn() {
 
 void OfferLikeButton::Play(const std::shared_ptr<tween::Tween>& tween, QEasingCurve ease) {
     tween->SetEase(std::move(ease));
-    const auto player = RunningTweens();
-    if (!player) {
-        tween->Complete();
-        return;
-    }
-    player->Play(tween, tweens_);
+    PlayOrFinish(tween, tweens_);
 }
 
 void OfferLikeButton::Fade(widgets::Graphic* graphic, double alpha, double seconds, QEasingCurve ease,
