@@ -182,6 +182,13 @@ bool AppDriver::WaitUntilNetworkQuiet(const std::function<bool()>& condition) {
     return quiet && (!condition || condition());
 }
 
+bool AppDriver::WaitForRepliesNow(const std::function<bool()>& condition) {
+    return test::WaitFor([&] {
+        QCoreApplication::processEvents();
+        return NetworkQuiet() && (!condition || condition());
+    });
+}
+
 QStringList AppDriver::VisibleTexts() const {
     return widgets::ShownTexts::All(GetApp().GetScene(), GetApp().Window());
 }
@@ -194,7 +201,7 @@ scene::SceneObject* AppDriver::FindVisibleText(const QString& text) const {
     return widgets::ShownTexts::Find(GetApp().GetScene(), GetApp().Window(), text);
 }
 
-bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
+bool AppDriver::TapObject(scene::SceneObject& object, const QString& what, bool settle) {
     const QPointF point = object.mapToScene(QPointF(object.width() / 2, object.height() / 2));
     // Whatever takes the press there must be the target itself or what holds it: not a cover.
     QQuickItem* hit = ItemAt(GetApp().Window().contentItem(), point);
@@ -213,7 +220,11 @@ bool AppDriver::TapObject(scene::SceneObject& object, const QString& what) {
     QTest::mousePress(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
     Advance(std::chrono::milliseconds(50));
     QTest::mouseRelease(&GetApp().Window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
-    Settle();
+    if (settle) {
+        Settle();
+    } else {
+        QCoreApplication::processEvents();
+    }
     return true;
 }
 
@@ -227,7 +238,7 @@ bool AppDriver::TapText(const QString& text) {
     return TapObject(*object, QStringLiteral("\"%1\"").arg(text));
 }
 
-bool AppDriver::TapNamed(const QString& objectName) {
+scene::SceneObject* AppDriver::FindVisibleNamed(const QString& objectName) const {
     scene::SceneObject* found = nullptr;
     const QList<scene::SceneObject*> objects =
         GetApp().GetScene().Root()->findChildren<scene::SceneObject*>(objectName);
@@ -238,9 +249,28 @@ bool AppDriver::TapNamed(const QString& objectName) {
     }
     if (!found) {
         ADD_FAILURE() << "No visible object named " << objectName.toStdString();
+    }
+    return found;
+}
+
+bool AppDriver::TapNamed(const QString& objectName) {
+    scene::SceneObject* found = FindVisibleNamed(objectName);
+    return found && TapObject(*found, objectName);
+}
+
+bool AppDriver::TapTextNow(const QString& text) {
+    scene::SceneObject* object = FindVisibleText(text);
+    if (!object) {
+        ADD_FAILURE() << "No visible text \"" << text.toStdString()
+                      << "\"; shown: " << VisibleTexts().join(" | ").toStdString();
         return false;
     }
-    return TapObject(*found, objectName);
+    return TapObject(*object, QStringLiteral("\"%1\"").arg(text), false);
+}
+
+bool AppDriver::TapNamedNow(const QString& objectName) {
+    scene::SceneObject* found = FindVisibleNamed(objectName);
+    return found && TapObject(*found, objectName, false);
 }
 
 // The web engine's items are walked too; see ShownTexts::ItemAt for why the type check is off.
@@ -302,14 +332,23 @@ void AppDriver::Resize(QSize size) {
     Settle();
 }
 
-void AppDriver::Type(const QString& text) {
+void AppDriver::SendKeys(const QString& text) {
     // Each character as the keyboard sends it, so that letters beyond ASCII (ä, ö) arrive as typed.
     for (const QChar character : text) {
         const int key = character.isLetter() ? Qt::Key(character.toUpper().unicode()) : Qt::Key(character.unicode());
         QTest::sendKeyEvent(QTest::Press, &GetApp().Window(), Qt::Key(key), QString(character), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, &GetApp().Window(), Qt::Key(key), QString(character), Qt::NoModifier);
     }
+}
+
+void AppDriver::Type(const QString& text) {
+    SendKeys(text);
     Settle();
+}
+
+void AppDriver::TypeNow(const QString& text) {
+    SendKeys(text);
+    QCoreApplication::processEvents();
 }
 
 void AppDriver::Swipe(const QString& objectName, QPointF canvasDelta) {
@@ -330,6 +369,11 @@ void AppDriver::Swipe(const QString& objectName, QPointF canvasDelta) {
 void AppDriver::Back() {
     QTest::keyClick(&GetApp().Window(), Qt::Key_Escape);
     Settle();
+}
+
+void AppDriver::BackNow() {
+    QTest::keyClick(&GetApp().Window(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 QImage AppDriver::Screenshot() const {

@@ -86,6 +86,18 @@ public:
     void Swipe(const QString& objectName, QPointF canvasDelta);
     /// The Back key.
     void Back();
+
+    /// The same steps without the settle that follows them: the clock moves only by the 50 ms a tap
+    /// holds, or not at all, so that a rule with a time can be asserted at that time by stepping the
+    /// clock with `Advance` in small steps. A settle runs frames until nothing moves, and while a
+    /// spinner turns that can move the clock by many seconds.
+    bool TapTextNow(const QString& text);
+    bool TapNamedNow(const QString& objectName);
+    void TypeNow(const QString& text);
+    void BackNow();
+    /// Runs the event loop until no request is in flight (and `condition` holds), leaving the clock
+    /// where it is.
+    bool WaitForRepliesNow(const std::function<bool()>& condition = {});
     /// Moves the clock on frame by frame, running every timer and animation due.
     void Advance(std::chrono::milliseconds time);
     /// Runs frames until nothing moves any more.
@@ -98,7 +110,9 @@ public:
 
 private:
     scene::SceneObject* FindVisibleText(const QString& text) const;
-    bool TapObject(scene::SceneObject& object, const QString& what);
+    bool TapObject(scene::SceneObject& object, const QString& what, bool settle = true);
+    scene::SceneObject* FindVisibleNamed(const QString& objectName) const;
+    void SendKeys(const QString& text);
     /// Presses, moves by `delta` in eight frames, holds still for `restingFrames` more, and lets go.
     void DragAndRest(QPointF windowPoint, QPointF delta, int restingFrames);
 
