@@ -124,7 +124,10 @@ TEST_F(HostileRepliesTest, AFlightListIsReadOrRefusedAsAReadError) {
             EXPECT_TRUE(outcome.completed);
         } else {
             const auto error = outcome.ErrorAs<HttpResponseException>();
-            ASSERT_TRUE(error.has_value()) << "read as a value";
+            if (!error) {
+                ADD_FAILURE() << "read as a value";
+                continue;
+            }
             EXPECT_EQ(error->StatusCode, 200);
             EXPECT_TRUE(error->Message().contains(QLatin1String(c.because))) << error->what();
         }
