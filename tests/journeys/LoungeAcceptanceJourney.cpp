@@ -4,6 +4,8 @@
 #include "tests/journeys/support/DemoLogin.h"
 #include "tests/support/AppDriver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -149,6 +151,60 @@ TEST(LoungeAcceptanceJourney, TheTimeWheelReopensOnTheChosenTimeAndCancelKeepsIt
         app.Settle();
         EXPECT_EQ(ShownTime(app), chosen) << close;
     }
+}
+
+/// Gives every lounge store in a reply `places` places on each of its days.
+std::function<std::string(const std::string&)> PlacesEachDay(int places) {
+    return [places](const std::string& body) {
+        nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+        const auto change = [places](nlohmann::json& store) {
+            if (store.is_object() && store.contains("availableSlots")) {
+                for (nlohmann::json& count : store["availableSlots"]["counts"]) {
+                    count = places;
+                }
+            }
+        };
+        if (reply.is_array()) {
+            for (nlohmann::json& store : reply) {
+                change(store);
+            }
+        } else {
+            change(reply);
+        }
+        return reply.is_discarded() ? body : reply.dump();
+    };
+}
+
+TEST(LoungeAcceptanceJourney, ADayWhosePlacesDoNotExceedTheGuestsChosenStartsTheGuestsAgainFromNone) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Backend().Inject({.method = "GET", .path = "lounges", .damage = PlacesEachDay(2)});
+    app.Backend().Inject({.method = "GET", .path = "lounges/*", .damage = PlacesEachDay(2)});
+    OpenVarnholmLounge(app);
+    ChooseDayAndTime(app, 16);
+    ASSERT_TRUE(app.Shows("2 places left on this day")) << Shown(app);
+    app.Swipe("LoungeViewport", QPointF(0, 60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    ASSERT_TRUE(app.TapNamed("Plus"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("38.00 €")) << Shown(app);
+    EXPECT_TRUE(app.Shows("guests"));
+
+    // Another day with as many places as guests: every quantity goes back to 0.
+    app.Swipe("LoungeViewport", QPointF(0, -60));
+    app.Settle();
+    ASSERT_TRUE(app.TapNamed("DateButton"));
+    app.Settle();
+    ASSERT_TRUE(app.TapText("17"));
+    ASSERT_TRUE(app.TapText("Done"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("2 places left on this day")) << Shown(app);
+    EXPECT_TRUE(app.Shows("0.00 €")) << Shown(app);
+    EXPECT_FALSE(app.Shows("38.00 €"));
+    ASSERT_TRUE(app.TapNamed("FooterButton"));
+    app.Settle();
+    EXPECT_EQ(ShoppingCart::Instance()->ProductCount.Value(), 0) << "Next stays disabled at 0.00 €";
 }
 
 }  // namespace
