@@ -341,5 +341,41 @@ TEST(ReceiptAcceptanceJourney, DISABLED_ARedemptionAnsweredWithARedirectStatusIs
         << Shown(app);
 }
 
+TEST(ReceiptAcceptanceJourney, EachReceiptOpensOnItsOwnScreenFromItsRow) {
+    struct Case {
+        const char* row;
+        const char* title;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    };
+    const std::vector<Case> cases = {
+        {"Nordic Deli",
+         "Click & collect receipt",
+         {"Pick-up time", "Pick up at", "Nordic Deli, Terminal 1, floor 2", "1x", "Smoked salmon on rye", "2x",
+          "Blueberry pie", "19.70 €"},
+         {"Redeem at the counter", "Visit time"}},
+        {"Parking and extras", "Show parking map", {"P1", "Wash type", "Exterior and interior"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        AppDriver app(WholeApp{});
+        OpenReceiptsShowing(app, QString::fromUtf8(c.row));
+        ASSERT_TRUE(app.TapText(c.row));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows(c.title); })) << Shown(app);
+        app.Settle();
+        for (const char* text : c.shown) {
+            // The car wash's block lies below the entry code.
+            for (int scroll = 0; scroll < 4 && !app.Shows(text); ++scroll) {
+                app.Scroll(QPointF(187, 560), QPointF(0, -300));
+                app.Settle();
+            }
+            EXPECT_TRUE(app.Shows(text)) << text << ": " << Shown(app);
+        }
+        for (const char* text : c.hidden) {
+            EXPECT_FALSE(app.Shows(text)) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnholm

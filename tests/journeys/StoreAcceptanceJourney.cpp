@@ -356,5 +356,19 @@ TEST(StoreAcceptanceJourney, ASecondTapOnAddToBagWhileTheBoxFliesAddsNothing) {
     EXPECT_TRUE(app.Shows("Add to bag"));
 }
 
+TEST(StoreAcceptanceJourney, BackFromAProductPageReadsTheToGoStoresProductsAgain) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    OpenToGoStore(app, "Kahvila Kuura", "Filter coffee");
+    const int before = Count(app, "GET", kCoffeeProducts);
+    ASSERT_TRUE(app.TapText("Filter coffee"));
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Add to bag"));
+    EXPECT_EQ(Count(app, "GET", kCoffeeProducts), before) << "the product page reads nothing of the list";
+    app.Back();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); }));
+    EXPECT_EQ(Count(app, "GET", kCoffeeProducts), before + 1);
+}
+
 }  // namespace
 }  // namespace varnholm
