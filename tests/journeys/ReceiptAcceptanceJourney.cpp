@@ -6,6 +6,7 @@
 #include "tests/journeys/support/AccountSteps.h"
 #include "tests/journeys/support/DemoLogin.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/ReplyDamage.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,29 @@ TEST(ReceiptAcceptanceJourney, EachReceiptOpensOnItsOwnScreenFromItsRow) {
         }
         for (const char* text : c.hidden) {
             EXPECT_FALSE(app.Shows(text)) << text;
+        }
+    }
+}
+
+TEST(ReceiptAcceptanceJourney, DamagedOrdersAreShownOrRefusedAndTryAgainRecovers) {
+    using testing::Damage;
+    for (const Damage damage : {Damage::Null, Damage::WrongType, Damage::MissingMember, Damage::EmptyArrays,
+                                Damage::CutOff, Damage::HugeNumbers, Damage::Markup, Damage::LongTexts}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        AppDriver app(WholeApp{});
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Backend().Inject({.method = "GET",
+                              .path = "order/GetOrders",
+                              .times = 1,
+                              .damage = [damage](const std::string& body) {
+                                  return testing::DamageBody(body, damage, 11);
+                              }});
+        OpenReceipts(app);
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Settle();
+        if (app.Shows("Try again")) {
+            ASSERT_TRUE(app.TapText("Try again"));
+            EXPECT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Varnholm Lounge"); })) << Shown(app);
         }
     }
 }

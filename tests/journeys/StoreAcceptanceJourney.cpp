@@ -4,6 +4,7 @@
 #include "tests/journeys/support/AccountSteps.h"
 #include "tests/journeys/support/DemoLogin.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/ReplyDamage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -368,6 +369,32 @@ TEST(StoreAcceptanceJourney, BackFromAProductPageReadsTheToGoStoresProductsAgain
     app.Back();
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); }));
     EXPECT_EQ(Count(app, "GET", kCoffeeProducts), before + 1);
+}
+
+TEST(StoreAcceptanceJourney, ADamagedProductListIsShownOrRefusedAndTheStoreStaysUsable) {
+    using testing::Damage;
+    for (const Damage damage : {Damage::Null, Damage::WrongType, Damage::MissingMember, Damage::EmptyArrays,
+                                Damage::CutOff, Damage::HugeNumbers, Damage::Markup, Damage::LongTexts}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        AppDriver app(WholeApp{});
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Backend().Inject({.method = "GET",
+                              .path = kCoffeeProducts,
+                              .times = 1,
+                              .damage = [damage](const std::string& body) {
+                                  return testing::DamageBody(body, damage, 7);
+                              }});
+        ASSERT_TRUE(app.TapNamed("PreOrder"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Kahvila Kuura"); }));
+        ASSERT_TRUE(app.TapText("Kahvila Kuura"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Settle();
+        // Whatever came, the page leaves again and the next visit shows the genuine products.
+        app.Back();
+        app.Settle();
+        ASSERT_TRUE(app.TapText("Kahvila Kuura"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Filter coffee"); })) << Shown(app);
+    }
 }
 
 }  // namespace
