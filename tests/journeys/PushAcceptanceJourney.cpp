@@ -50,6 +50,26 @@ protected:
         ASSERT_TRUE(app.WaitForRepliesNow());
     }
 
+    /// The device identifier that the app gives the backend while nobody is logged in.
+    QString Device() const {
+        const auto updates = RequestsExactlyTo(app, "POST", "account/UpdateAnonymousUser");
+        return updates.empty() ? QString() : Body(updates.back()).value("UniqueDeviceToken").toString();
+    }
+
+    static QJsonObject Body(const sandbox::LoggedRequest& request) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+    }
+
+    /// Opens the departures and the first flight to Amsterdam.
+    void OpenAmsterdam() {
+        ASSERT_TRUE(app.TapNamed("MenuButton"));
+        ASSERT_TRUE(app.TapText("Flights"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Amsterdam"); }));
+        app.Settle();
+        ASSERT_TRUE(app.TapText("Amsterdam"));
+        app.Settle();
+    }
+
     AppDriver app{WholeApp{}};
     std::string token;
 };
@@ -140,6 +160,76 @@ TEST_F(PushAcceptanceJourney, TappingABannerWithoutAFlightClosesItAndLeavesTheSc
     app.Settle();
     EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), stack);
     EXPECT_TRUE(app.Shows("DEPARTURES"));
+}
+
+/// Following a flight tells the backend under the traveller's identity and subscribes its topic;
+/// unfollowing undoes both, with the tag escaped into the query.
+TEST_F(PushAcceptanceJourney, FollowingAndUnfollowingAFlightReachTheBackendAndThePushTopics) {
+    for (const bool loggedIn : {false, true}) {
+        SCOPED_TRACE(loggedIn ? "logged in" : "logged out");
+        if (loggedIn) {
+            LogInAsDemo(app);
+            while (app.GetApp().Navigation().PresenterStack().size() > 1) {
+                app.Back();
+            }
+        } else {
+            FeedPush();
+            ASSERT_TRUE(
+                app.WaitForRepliesNow([&] { return !RequestsExactlyTo(app, "POST", "push/register").empty(); }));
+        }
+        const QString device = Device();
+        const QString user = loggedIn ? QString::fromStdString(app.Backend().DemoEmail()) : device;
+        ASSERT_FALSE(user.isEmpty());
+        app.Backend().ClearLog();
+        OpenAmsterdam();
+        ASSERT_TRUE(app.TapText("Follow flight"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        const std::string flightsPath = loggedIn ? "myflights" : "myflightsAnonymous/" + device.toStdString();
+        const auto follows = RequestsExactlyTo(app, "POST", flightsPath);
+        ASSERT_EQ(follows.size(), 1U);
+        const QString tag = Body(follows[0]).value("flightTag").toString();
+        EXPECT_FALSE(tag.isEmpty()) << follows[0].body;
+        EXPECT_EQ(BearerTokenOf(follows[0]).empty(), !loggedIn);
+        const auto subscriptions =
+            RequestsExactlyTo(app, "POST", loggedIn ? "push/subscribe" : "push/subscribeAnonymous");
+        ASSERT_EQ(subscriptions.size(), 1U) << "the topic is subscribed once";
+        const QJsonObject subscription = Body(subscriptions[0]);
+        const QString topic = subscription.value("TopicId").toString();
+        EXPECT_TRUE(topic.startsWith("en-")) << subscriptions[0].body;
+        EXPECT_EQ(subscription.value("UserId").toString(), user);
+        EXPECT_FALSE(subscription.value("EndpointArn").toString().isEmpty());
+
+        ASSERT_TRUE(app.TapText("Stop following"));
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        const auto removals = RequestsExactlyTo(app, "DELETE", flightsPath);
+        ASSERT_EQ(removals.size(), 1U);
+        EXPECT_EQ(
+            QUrl::fromPercentEncoding(QByteArray::fromStdString(removals[0].target)).section('?', 1).replace('+', ' '),
+            "flightTag=" + tag);
+        const auto unsubscriptions =
+            RequestsExactlyTo(app, "POST", loggedIn ? "push/unsubscribe" : "push/unsubscribeAnonymous");
+        ASSERT_EQ(unsubscriptions.size(), 1U);
+        EXPECT_EQ(Body(unsubscriptions[0]).value("TopicName").toString(), topic);
+        EXPECT_EQ(Body(unsubscriptions[0]).value("UserId").toString(), user);
+        EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
+        while (app.GetApp().Navigation().PresenterStack().size() > 1) {
+            app.Back();
+        }
+    }
+}
+
+TEST_F(PushAcceptanceJourney, AFlightFollowedBeforeTheDeviceIsRegisteredIsSubscribedOnceItIs) {
+    OpenAmsterdam();
+    ASSERT_TRUE(app.TapText("Follow flight"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    EXPECT_TRUE(RequestsExactlyTo(app, "POST", "push/subscribeAnonymous").empty()) << "no endpoint to subscribe yet";
+    FeedPush();
+    ASSERT_TRUE(app.WaitForRepliesNow([&] { return !RequestsExactlyTo(app, "POST", "push/register").empty(); }));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    const auto subscriptions = RequestsExactlyTo(app, "POST", "push/subscribeAnonymous");
+    ASSERT_EQ(subscriptions.size(), 1U);
+    EXPECT_LE(RequestsExactlyTo(app, "POST", "push/register").front().at, subscriptions[0].at);
+    EXPECT_TRUE(Body(subscriptions[0]).value("TopicId").toString().startsWith("en-")) << subscriptions[0].body;
 }
 
 }  // namespace

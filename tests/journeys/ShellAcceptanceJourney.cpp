@@ -1,5 +1,6 @@
 #include "app/BackendServices.h"
 #include "platform/device/desktop/DesktopDeviceServices.h"
+#include "platform/scene/FrameLoop.h"
 #include "shell/chrome/SideMenu.h"
 #include "shell/navigation/ShellController.h"
 #include "tests/journeys/support/AccountSteps.h"
@@ -24,6 +25,9 @@ std::string MinimumVersion(const std::string& version, const std::string& title,
 const std::vector<QUrl>& OpenedAddresses(AppDriver& app) {
     return static_cast<device::DesktopDeviceServices&>(app.Services().Device()).AddressOpener().Opened();
 }
+
+/// The title bar's back arrow, an icon-font glyph.
+const QString kBackGlyph = QStringLiteral("\ue5c4");
 
 size_t StackSize(AppDriver& app) {
     return app.GetApp().Navigation().PresenterStack().size();
@@ -121,6 +125,7 @@ TEST(ShellAcceptanceJourney, AFailedVersionCheckIsRepeatedEveryThirtySecondsUnti
 TEST(ShellAcceptanceJourney, BackClosesTheMenuFirstThenLeavesAScreenAndKeepsHomeAlone) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    EXPECT_FALSE(app.Shows(kBackGlyph)) << "the home root offers the menu, not Back";
     ASSERT_TRUE(app.TapNamed("MenuButton"));
     ASSERT_TRUE(MenuOpen(app));
     app.Back();
@@ -134,6 +139,7 @@ TEST(ShellAcceptanceJourney, BackClosesTheMenuFirstThenLeavesAScreenAndKeepsHome
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("DEPARTURES"); }));
     EXPECT_FALSE(MenuOpen(app)) << "an entry closes the menu";
     EXPECT_EQ(StackSize(app), 2U);
+    EXPECT_TRUE(app.Shows(kBackGlyph)) << "a pushed screen offers Back";
     app.Back();
     app.Settle();
     EXPECT_EQ(StackSize(app), 1U);
@@ -220,6 +226,47 @@ TEST(ShellAcceptanceJourney, TheAccountEntryOffersTheLoginUntilTheTravellerHasLo
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     EXPECT_TRUE(app.Shows("Personal details"));
     EXPECT_TRUE(app.Shows("Orders and vouchers"));
+}
+
+/// The app runs at 60 frames a second while something moves and drops to 20 when all is still; the
+/// menu's slide announces that it moves until 1.1 s after it started.
+TEST(ShellAcceptanceJourney, TheMenusSlideKeepsTheFastFrameRateForItsWholeLengthOnly) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Settle();
+    const auto rate = [&] { return app.GetApp().GetScene().Frames().TargetFrameRate(); };
+    EXPECT_EQ(rate(), 20) << "a still screen";
+    ASSERT_TRUE(app.TapNamedNow("MenuButton"));  // the tap lets go after 50 ms, and the slide starts
+    app.Advance(950ms);
+    EXPECT_EQ(rate(), 60) << "1.0 s into the slide";
+    app.Advance(250ms);
+    EXPECT_EQ(rate(), 20) << "1.25 s: the slide has ended and nothing else moves";
+    EXPECT_TRUE(MenuOpen(app));
+}
+
+/// Translations fetched from the backend replace the built-in texts of the loaded language when
+/// they are newer; a set for the other language changes nothing on screen.
+TEST(ShellAcceptanceJourney, ANewerTranslationFromTheBackendRenamesTheMenusEntries) {
+    struct Case {
+        const char* language;
+        bool renamed;
+    };
+    for (const Case& c : {Case{"en", true}, Case{"fi", false}}) {
+        SCOPED_TRACE(c.language);
+        AppDriver app(WholeApp{});
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Backend().Inject(
+            {.path = "localization/strings",
+             .status = 200,
+             .body = std::string(R"([{"LanguageCode": ")") + c.language +
+                     R"(", "Version": 100000, "Data": "{\"Flights.Title\": \"Departures and arrivals\"}"}])"});
+        app.Restart();
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        ASSERT_TRUE(app.TapNamed("MenuButton"));
+        EXPECT_EQ(app.Shows("Departures and arrivals"), c.renamed);
+        EXPECT_EQ(app.Shows("Flights"), !c.renamed);
+        EXPECT_TRUE(app.Shows("Security queues")) << "keys the set leaves out keep their texts";
+    }
 }
 
 }  // namespace
