@@ -5,6 +5,7 @@
 #include "shell/navigation/ShellController.h"
 #include "tests/journeys/support/AccountSteps.h"
 #include "tests/journeys/support/WireSteps.h"
+#include "tests/support/ReplyDamage.h"
 
 #include <gtest/gtest.h>
 
@@ -98,28 +99,63 @@ TEST(ShellAcceptanceJourney, BackClosesAnOptionalUpdateAndALaterAnswerShowsItAga
     EXPECT_TRUE(app.Shows("Version 1.0.1 is out."));
 }
 
+/// A check that fails, whether the backend refuses it or its answer cannot be read, is asked again
+/// 30 s later, until one answer arrives.
 TEST(ShellAcceptanceJourney, AFailedVersionCheckIsRepeatedEveryThirtySecondsUntilItIsAnswered) {
+    struct Case {
+        const char* name;
+        sandbox::Injection failure;
+    };
+    const std::vector<Case> cases = {
+        {"refused", {.path = "appVersion", .status = 503, .times = 2}},
+        {"empty", {.path = "appVersion", .times = 2, .damage = [](const std::string&) { return std::string(); }}},
+        {"cut off",
+         {.path = "appVersion",
+          .times = 2,
+          .damage = [](const std::string& body) { return DamageBody(body, Damage::CutOff, 7); }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppDriver app(WholeApp{});
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+        app.Backend().ClearLog();
+        app.Backend().Inject(c.failure);
+        app.Restart();
+        ASSERT_TRUE(app.WaitForRepliesNow());
+        for (int step = 0; step < 1000 && RequestsExactlyTo(app, "GET", "appVersion").size() < 3; ++step) {
+            app.Advance(100ms);
+            ASSERT_TRUE(app.WaitForRepliesNow());
+        }
+        const auto checks = RequestsExactlyTo(app, "GET", "appVersion");
+        ASSERT_EQ(checks.size(), 3U);
+        for (size_t i = 1; i < checks.size(); ++i) {
+            const qint64 gap = checks[i - 1].at.msecsTo(checks[i].at);
+            EXPECT_GE(gap, 29950) << "attempt " << i + 1;  // stamped at the frame it arrived in
+            EXPECT_LE(gap, 30300) << "attempt " << i + 1;
+        }
+        app.Advance(61s);
+        ASSERT_TRUE(app.WaitForRepliesNow());
+        EXPECT_EQ(RequestsExactlyTo(app, "GET", "appVersion").size(), 3U) << "once answered, not asked again";
+        EXPECT_FALSE(app.Shows("Update available"));
+        EXPECT_TRUE(app.Shows("Shop before you fly"));
+    }
+}
+
+/// The backend's time is asked for at start and then once an hour.
+TEST(ShellAcceptanceJourney, TheServerTimeIsFetchedAtStartAndEveryHour) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Backend().ClearLog();
-    app.Backend().Inject({.path = "appVersion", .status = 503, .times = 2});
     app.Restart();
     ASSERT_TRUE(app.WaitForRepliesNow());
-    for (int step = 0; step < 1000 && RequestsExactlyTo(app, "GET", "appVersion").size() < 3; ++step) {
-        app.Advance(100ms);
-        ASSERT_TRUE(app.WaitForRepliesNow());
-    }
-    const auto checks = RequestsExactlyTo(app, "GET", "appVersion");
-    ASSERT_EQ(checks.size(), 3U);
-    for (size_t i = 1; i < checks.size(); ++i) {
-        const qint64 gap = checks[i - 1].at.msecsTo(checks[i].at);
-        EXPECT_GE(gap, 30000) << "attempt " << i + 1;
-        EXPECT_LE(gap, 30300) << "attempt " << i + 1;
-    }
-    EXPECT_EQ(checks[2].status, 200);
-    app.Advance(61s);
+    ASSERT_EQ(RequestsExactlyTo(app, "GET", "time/utc").size(), 1U);
+    const QDateTime first = RequestsExactlyTo(app, "GET", "time/utc").front().at;
+    app.Advance(std::chrono::milliseconds(app.Clock().UtcNow().msecsTo(first.addSecs(3590))));
     ASSERT_TRUE(app.WaitForRepliesNow());
-    EXPECT_EQ(RequestsExactlyTo(app, "GET", "appVersion").size(), 3U) << "once answered, not asked again";
+    EXPECT_EQ(RequestsExactlyTo(app, "GET", "time/utc").size(), 1U) << "not before the hour is up";
+    app.Advance(20s);
+    ASSERT_TRUE(app.WaitForRepliesNow());
+    EXPECT_EQ(RequestsExactlyTo(app, "GET", "time/utc").size(), 2U);
 }
 
 TEST(ShellAcceptanceJourney, BackClosesTheMenuFirstThenLeavesAScreenAndKeepsHomeAlone) {
