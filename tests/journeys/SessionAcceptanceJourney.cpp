@@ -90,6 +90,31 @@ TEST(SessionAcceptanceJourney, ARememberedLoginStartsWithOneAnonymousSynchronisa
         << "the profile is fetched for the restored login";
 }
 
+/// A remembered login whose token ran out while the app was closed is renewed once at the next start,
+/// however many calls want it at that moment, and they all go out with the new token.
+TEST(SessionAcceptanceJourney, DISABLED_AnExpiredRememberedLoginIsRefreshedOnceForEveryCallAtStart) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Backend().SetTokenLifetime(60s);
+    LogInAsDemo(app, true);
+    const QStringList before = SentTokens(app);
+    app.Advance(120s);
+    ASSERT_TRUE(app.WaitForRepliesNow());
+    app.Backend().ClearLog();
+    app.Restart();
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    EXPECT_EQ(RequestsExactlyTo(app, "POST", "account/LoginRefresh").size(), 1U);
+    const auto profiles = RequestsExactlyTo(app, "GET", "account/Get");
+    const auto flights = RequestsExactlyTo(app, "GET", "myflights");
+    ASSERT_FALSE(profiles.empty());
+    ASSERT_FALSE(flights.empty());
+    for (const auto& call : {profiles.front(), flights.front()}) {
+        SCOPED_TRACE(call.target);
+        EXPECT_EQ(call.status, 200);
+        EXPECT_FALSE(before.contains(QString::fromStdString(BearerTokenOf(call)))) << "the expired token went out";
+    }
+}
+
 /// A 401 to a call for a signed-in traveller is repeated once with the access data asked for again;
 /// while the token is valid by the clock that is the same token, and the repeat's outcome stands.
 TEST(SessionAcceptanceJourney, ARefusedCallIsRepeatedOnceWithTheSameValidToken) {
@@ -134,7 +159,12 @@ TEST(SessionAcceptanceJourney, TheTokenIsRenewedBeforeACallOnlyWithinTenSecondsO
         OpenAccount(app);
         const auto logins = RequestsExactlyTo(app, "POST", "account/Login");
         ASSERT_EQ(logins.size(), 1U);
-        const QDateTime expiry = logins[0].at.addSecs(600);
+        // The app dates the expiry from when it read the login's answer: after the login went out and
+        // before the profile was asked for with the new token. Each case takes the bound that keeps it
+        // on its side of the 10 s.
+        const auto profiles = RequestsExactlyTo(app, "GET", "account/Get");
+        ASSERT_FALSE(profiles.empty());
+        const QDateTime expiry = (c.refreshed ? profiles.front().at : logins[0].at).addSecs(600);
         const qint64 wait = app.Clock().UtcNow().msecsTo(expiry) - std::chrono::milliseconds(c.left).count();
         ASSERT_GT(wait, 0) << "the login took too long for this case";
         app.Advance(std::chrono::milliseconds(wait));
