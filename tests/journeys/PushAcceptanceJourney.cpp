@@ -145,6 +145,15 @@ TEST_F(PushAcceptanceJourney, NotificationsReceivedTogetherShowOneBannerAtATimeF
     EXPECT_TRUE(app.Shows(QString::fromStdString("Shop before you fly")));
 }
 
+TEST_F(PushAcceptanceJourney, ANotificationStillShowsWhenTheFollowedFlightsCannotBeFetched) {
+    FeedPush();
+    app.Backend().Inject({.method = "GET", .path = "myflightsAnonymous/*", .status = 503});
+    Receive({.deviceToken = token, .title = "Gate change", .text = "VH 123 to Oulu now boards at gate 12."});
+    app.Advance(600ms);
+    EXPECT_TRUE(app.Shows("Gate change"));
+    EXPECT_TRUE(app.Shows("VH 123 to Oulu now boards at gate 12."));
+}
+
 TEST_F(PushAcceptanceJourney, TappingABannerWithoutAFlightClosesItAndLeavesTheScreenAsItWas) {
     FeedPush();
     ASSERT_TRUE(app.TapNamed("MenuButton"));
