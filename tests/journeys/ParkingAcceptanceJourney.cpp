@@ -72,8 +72,8 @@ TEST(ParkingAcceptanceJourney, TheDefaultWeekStartsTomorrowAtTheNextQuarterAndIt
     // Both fields show their time in airport time.
     const QString localTime = arrival.toTimeZone(QTimeZone("Europe/Helsinki")).toString(QStringLiteral("HH:mm"));
     EXPECT_EQ(app.VisibleTexts().count(localTime), 2) << localTime.toStdString() << ": " << Shown(app);
-    for (const char* text : {"Arrival date", "Arrival time", "Departure date", "Departure time",
-                             "Choose a parking hall"}) {
+    for (const char* text :
+         {"Arrival date", "Arrival time", "Departure date", "Departure time", "Choose a parking hall"}) {
         EXPECT_TRUE(app.Shows(text)) << text;
     }
     EXPECT_TRUE(app.Backend().Faults().empty()) << app.Backend().Faults().front().reason;
@@ -309,7 +309,7 @@ TEST(ParkingAcceptanceJourney, TheMemberNumberIsOptionalButMustBeNineDigitsWithT
         bool valid;
     };
     // 123456782 ends in the check digit of its first eight; 123456789 does not.
-    const Case cases[] = {{"123456789", false}, {"12345678", false},  {"1234567820", false}, {"-12345678", false},
+    const Case cases[] = {{"123456789", false}, {"12345678", false}, {"1234567820", false}, {"-12345678", false},
                           {"", true},           {"123456782", true}, {"AY 123456782", true}};
     AppDriver app(WholeApp{});
     testing::OpenParkingReservationSignedIn(app);

@@ -69,10 +69,10 @@ TEST(ReceiptAcceptanceJourney, EachRowShowsTheLinesOfItsKind) {
     AppDriver app(WholeApp{});
     OpenReceiptsShowing(app, QStringLiteral("Current"));
     // The lounge visit tomorrow, today's pickup and the parking stays ahead.
-    for (const char* text : {"Varnholm Lounge", "Location", "Varnholm Lounge, Terminal 1, floor 3", "Visit time",
-                             "78.00 €", "Nordic Deli", "Pick up at", "Nordic Deli, Terminal 1, floor 2",
-                             "Pick-up time", "19.70 €", "Parking reservation", "Parking hall", "P3", "Arrival",
-                             "Departure", "55.00 €", "Parking and extras", "P1"}) {
+    for (const char* text :
+         {"Varnholm Lounge", "Location", "Varnholm Lounge, Terminal 1, floor 3", "Visit time", "78.00 €", "Nordic Deli",
+          "Pick up at", "Nordic Deli, Terminal 1, floor 2", "Pick-up time", "19.70 €", "Parking reservation",
+          "Parking hall", "P3", "Arrival", "Departure", "55.00 €", "Parking and extras", "P1"}) {
         EXPECT_TRUE(app.Shows(text)) << text << ": " << Shown(app);
     }
     app.Swipe("ReceiptsViewport", QPointF(0, 420));
@@ -135,7 +135,8 @@ TEST(ReceiptAcceptanceJourney, AToGoVoucherCountsItsValidityDownASecondAtATime) 
     OpenValidToGoReceipt(app);
     EXPECT_TRUE(app.Shows("To go receipt"));
     EXPECT_TRUE(app.Shows("Ready to redeem")) << Shown(app);
-    EXPECT_TRUE(app.Shows("Redeem the voucher only at the counter, in front of the staff: it stays open for 3 minutes."))
+    EXPECT_TRUE(
+        app.Shows("Redeem the voucher only at the counter, in front of the staff: it stays open for 3 minutes."))
         << Shown(app);
     const auto first = ShownCountdown(app);
     ASSERT_TRUE(first) << Shown(app);
@@ -243,9 +244,9 @@ TEST(ReceiptAcceptanceJourney, AFailedRedemptionShowsTheRedeemErrorAndTryAgainRe
         ASSERT_TRUE(app.TapText("Redeem at the counter"));
         app.Settle();
         ASSERT_TRUE(app.TapText("Redeem"));
-        ASSERT_TRUE(app.WaitUntilNetworkQuiet(
-            [&] { return app.Shows("We couldn't redeem your voucher. Try again at the counter."); }))
-            << Shown(app);
+        ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] {
+            return app.Shows("We couldn't redeem your voucher. Try again at the counter.");
+        })) << Shown(app);
         EXPECT_FALSE(app.Shows("Redeemed now"));
         EXPECT_TRUE(app.Shows("Ready to redeem")) << "the screen keeps the order as it was";
 
@@ -270,7 +271,8 @@ TEST(ReceiptAcceptanceJourney, AFailedRedemptionShowsTheRedeemErrorAndTryAgainRe
     }
 }
 
-TEST(ReceiptAcceptanceJourney, DISABLED_AParkingReceiptWithItsCodeAsksNothingMoreAndHasNoDurationNoteWithoutAnActualEnd) {
+TEST(ReceiptAcceptanceJourney,
+     DISABLED_AParkingReceiptWithItsCodeAsksNothingMoreAndHasNoDurationNoteWithoutAnActualEnd) {
     AppDriver app(WholeApp{});
     OpenReceiptsShowing(app, QStringLiteral("Parking reservation"));
     const auto orderReads = [&app] {
@@ -324,9 +326,9 @@ TEST(ReceiptAcceptanceJourney, ARedemptionAnsweredOutsideTheSuccessRangeIsNoRede
         ASSERT_TRUE(app.TapText("Redeem at the counter"));
         app.Settle();
         ASSERT_TRUE(app.TapText("Redeem"));
-        EXPECT_TRUE(app.WaitUntilNetworkQuiet(
-            [&] { return app.Shows("We couldn't redeem your voucher. Try again at the counter."); }))
-            << Shown(app);
+        EXPECT_TRUE(app.WaitUntilNetworkQuiet([&] {
+            return app.Shows("We couldn't redeem your voucher. Try again at the counter.");
+        })) << Shown(app);
     }
 }
 
@@ -337,9 +339,9 @@ TEST(ReceiptAcceptanceJourney, DISABLED_ARedemptionAnsweredWithARedirectStatusIs
     ASSERT_TRUE(app.TapText("Redeem at the counter"));
     app.Settle();
     ASSERT_TRUE(app.TapText("Redeem"));
-    EXPECT_TRUE(app.WaitUntilNetworkQuiet(
-        [&] { return app.Shows("We couldn't redeem your voucher. Try again at the counter."); }))
-        << Shown(app);
+    EXPECT_TRUE(app.WaitUntilNetworkQuiet([&] {
+        return app.Shows("We couldn't redeem your voucher. Try again at the counter.");
+    })) << Shown(app);
 }
 
 TEST(ReceiptAcceptanceJourney, EachReceiptOpensOnItsOwnScreenFromItsRow) {
@@ -385,12 +387,10 @@ TEST(ReceiptAcceptanceJourney, DamagedOrdersAreShownOrRefusedAndTryAgainRecovers
         SCOPED_TRACE(static_cast<int>(damage));
         AppDriver app(WholeApp{});
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-        app.Backend().Inject({.method = "GET",
-                              .path = "order/GetOrders",
-                              .times = 1,
-                              .damage = [damage](const std::string& body) {
-                                  return testing::DamageBody(body, damage, 11);
-                              }});
+        app.Backend().Inject(
+            {.method = "GET", .path = "order/GetOrders", .times = 1, .damage = [damage](const std::string& body) {
+                 return testing::DamageBody(body, damage, 11);
+             }});
         OpenReceipts(app);
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
         app.Settle();

@@ -106,10 +106,9 @@ TEST(StoreAcceptanceJourney, AFailedStoreLoadShowsThePagesOwnErrorAndTryAgainAsk
         const char* error;
         const char* store;
     };
-    for (const Page& page : {Page{"Lounges", "We couldn't load the lounges. Check your connection and try again.",
-                                  "Varnholm Lounge"},
-                             Page{"PreOrder", "We couldn't load the shops. Check your connection and try again.",
-                                  "Kahvila Kuura"}}) {
+    for (const Page& page :
+         {Page{"Lounges", "We couldn't load the lounges. Check your connection and try again.", "Varnholm Lounge"},
+          Page{"PreOrder", "We couldn't load the shops. Check your connection and try again.", "Kahvila Kuura"}}) {
         SCOPED_TRACE(page.tile);
         AppDriver app(WholeApp{});
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
@@ -211,7 +210,8 @@ TEST(StoreAcceptanceJourney, ALoungeBehindPassportControlNamesTheNonSchengenArea
     app.Settle();
     const QStringList shown = app.VisibleTexts();
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
-        return text.startsWith(QStringLiteral("Terminal 2, floor 3, ")) && text.contains(QStringLiteral("non-Schengen area"));
+        return text.startsWith(QStringLiteral("Terminal 2, floor 3, ")) &&
+               text.contains(QStringLiteral("non-Schengen area"));
     })) << Shown(app);
     EXPECT_FALSE(app.Shows("Choose a date")) << "the booking panel and its footer belong to the lounge tab";
 }
@@ -230,7 +230,8 @@ TEST(StoreAcceptanceJourney, ProductsAreAskedForAnonymouslyOrWithTheTravellersTo
         const auto header = requests.back().headers.find("authorization");
         if (signedIn) {
             ASSERT_NE(header, requests.back().headers.end());
-            EXPECT_TRUE(QString::fromStdString(header->second).startsWith(QStringLiteral("bearer "), Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                QString::fromStdString(header->second).startsWith(QStringLiteral("bearer "), Qt::CaseInsensitive));
             EXPECT_EQ(testing::SentTokens(app).size(), 1);
         } else {
             EXPECT_EQ(header, requests.back().headers.end());
@@ -258,8 +259,7 @@ TEST(StoreAcceptanceJourney, AFailedOrEmptyProductListShowsItsOwnTextAndRetryRea
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Backend().Inject({.method = "GET", .path = kCoffeeProducts, .status = 503});
-    OpenToGoStore(app, "Kahvila Kuura",
-                  "We couldn't load the products. Check your connection and try again.");
+    OpenToGoStore(app, "Kahvila Kuura", "We couldn't load the products. Check your connection and try again.");
     EXPECT_FALSE(app.Shows("Filter coffee"));
     app.Backend().ClearInjections();
     const int before = Count(app, "GET", kCoffeeProducts);
@@ -270,7 +270,8 @@ TEST(StoreAcceptanceJourney, AFailedOrEmptyProductListShowsItsOwnTextAndRetryRea
     // Back on the landing page and into a store that sells nothing right now.
     app.Back();
     app.Settle();
-    app.Backend().Inject({.method = "GET", .path = "preorder/togo-harbour-bakery/products", .status = 200, .body = "[]"});
+    app.Backend().Inject(
+        {.method = "GET", .path = "preorder/togo-harbour-bakery/products", .status = 200, .body = "[]"});
     ASSERT_TRUE(app.TapText("Harbour Bakery"));
     ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("There's nothing to order ahead here right now."); }))
         << Shown(app);
@@ -280,15 +281,17 @@ TEST(StoreAcceptanceJourney, AFailedOrEmptyProductListShowsItsOwnTextAndRetryRea
 TEST(StoreAcceptanceJourney, TheProductRowAndPageShowDetailsDiscountAndParagraphsAsTheBackendGivesThem) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    app.Backend().Inject({.method = "GET", .path = kCoffeeProducts, .damage = ChangeCoffee([](nlohmann::json& coffee) {
-                              coffee["details"] = "small cup, Brazil";
-                              coffee["description"] = "Brewed every hour.\nLight roast.\nRefills at the counter.";
-                              coffee["discountDetails"] = {{"discountId", 9201},
-                                                           {"discountText", "-30 %"},
-                                                           {"originalPrice", 500},
-                                                           {"discountStartTime", nullptr},
-                                                           {"discountEndTime", nullptr}};
-                          })});
+    app.Backend().Inject(
+        {.method = "GET", .path = kCoffeeProducts, .damage = ChangeCoffee([](nlohmann::json& coffee) {
+                                                       coffee["details"] = "small cup, Brazil";
+                                                       coffee["description"] =
+                                                           "Brewed every hour.\nLight roast.\nRefills at the counter.";
+                                                       coffee["discountDetails"] = {{"discountId", 9201},
+                                                                                    {"discountText", "-30 %"},
+                                                                                    {"originalPrice", 500},
+                                                                                    {"discountStartTime", nullptr},
+                                                                                    {"discountEndTime", nullptr}};
+                                                   })});
     OpenToGoStore(app, "Kahvila Kuura", "Filter coffee");
     EXPECT_TRUE(app.Shows("Small cup, Brazil")) << "the first letter upper-cased: " << Shown(app);
     EXPECT_TRUE(app.Shows("-30 %")) << Shown(app);
@@ -378,12 +381,10 @@ TEST(StoreAcceptanceJourney, ADamagedProductListIsShownOrRefusedAndTheStoreStays
         SCOPED_TRACE(static_cast<int>(damage));
         AppDriver app(WholeApp{});
         ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-        app.Backend().Inject({.method = "GET",
-                              .path = kCoffeeProducts,
-                              .times = 1,
-                              .damage = [damage](const std::string& body) {
-                                  return testing::DamageBody(body, damage, 7);
-                              }});
+        app.Backend().Inject(
+            {.method = "GET", .path = kCoffeeProducts, .times = 1, .damage = [damage](const std::string& body) {
+                 return testing::DamageBody(body, damage, 7);
+             }});
         ASSERT_TRUE(app.TapNamed("PreOrder"));
         ASSERT_TRUE(app.WaitUntilNetworkQuiet([&] { return app.Shows("Kahvila Kuura"); }));
         ASSERT_TRUE(app.TapText("Kahvila Kuura"));
