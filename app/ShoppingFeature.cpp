@@ -4,7 +4,7 @@
 #include "shell/binding/ViewFactory.h"
 #include "shell/navigation/ViewManager.h"
 #include "shell/util/ManagerRegistry.h"
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "shopping/directory/ServiceCategoryItemView.h"
 #include "shopping/directory/ServiceCategoryScrollerView.h"
 #include "shopping/directory/ServiceListItemCellView.h"
@@ -38,7 +38,7 @@ namespace varnholm {
 void RegisterShoppingQmlTypes() {
     static const bool registered = [] {
         constexpr const char* uri = "Varnholm.Shopping";
-        qmlRegisterType<shopping::ObjectPooler>(uri, 1, 0, "ObjectPooler");
+        qmlRegisterType<ObjectPooler>(uri, 1, 0, "ObjectPooler");
         qmlRegisterType<shopping::StorePresenter>(uri, 1, 0, "StorePresenter");
         qmlRegisterType<shopping::StoreTileView>(uri, 1, 0, "StoreTileView");
         qmlRegisterType<shopping::ServicePresenter>(uri, 1, 0, "ServicePresenter");

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Enforces the include rules: includes point down from app/ through the features and the
-foundation to platform/, and only platform/ and app/ touch Qt Quick, libcurl, OpenSSL or the
-keyring directly."""
+"""Enforces the include rules: includes point down from app/ through the features, the control kit
+and the framework with its services to platform/; features meet only through a few named headers;
+and only platform/ and app/ touch Qt Quick, libcurl, OpenSSL or the keyring directly."""
 import re
 import subprocess
 import sys
 
-LEVEL = {"app": 3, "travel": 2, "account": 2, "shopping": 2, "parking": 2,
-         "shell": 1, "services": 1, "ui": 1, "platform": 0}
-# Features meet only through these folders of one another.
-FEATURE_ORDER = ["travel", "account", "shopping", "parking"]
+# shell/ and services/ are one layer and one library: start-up and the title bar read the backend's
+# configuration models, and the services log, register and animate through the framework.
+LEVEL = {"app": 4, "travel": 3, "account": 3, "shopping": 3, "parking": 3,
+         "ui": 2, "shell": 1, "services": 1, "platform": 0}
+# A feature may use another only through these headers: the shopping cart and the payment card row
+# that checkout, the store pages and parking share.
+MEETING_HEADERS = {"account/cart/ShoppingCart.h", "account/cards/PaymentCardControlVM.h"}
 DIRECT_ONLY = re.compile(r"^(Qt?Quick|QQuick|QQml|qqml|curl/|openssl/|qt6keychain/|keychain\.h|QtQml/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
@@ -31,10 +34,9 @@ def main():
                 continue
             if LEVEL[target] > LEVEL[top]:
                 faults.append(f"{path}: {top}/ may not include {included}")
-            elif LEVEL[target] == LEVEL[top] == 2 and FEATURE_ORDER.index(target) > FEATURE_ORDER.index(top):
-                faults.append(f"{path}: {top}/ may not include the later feature {included}")
-            elif LEVEL[top] == 1 and target == "ui" and top != "ui":
-                faults.append(f"{path}: {top}/ may not include the control kit {included}")
+            elif LEVEL[target] == LEVEL[top] == 3 and included not in MEETING_HEADERS:
+                faults.append(f"{path}: {top}/ may use another feature only through its shared headers, "
+                              f"not {included}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

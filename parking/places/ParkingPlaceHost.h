@@ -3,14 +3,14 @@
 #include "parking/places/ParkingPlaceControlViewModel.h"
 #include "platform/scene/Component.h"
 #include "shell/binding/ContentHostControl.h"
-#include "shopping/common/IPoolable.h"
+#include "shell/util/IPoolable.h"
 
 #include <memory>
 
 namespace varnholm {
 
 /// A pooled place in the hall list that shows one tile.
-class ParkingPlaceHost : public scene::Component, public shopping::IPoolable {
+class ParkingPlaceHost : public scene::Component, public IPoolable {
     Q_OBJECT
     Q_PROPERTY(varnholm::ContentHostControl* content MEMBER content_ REQUIRED)
 

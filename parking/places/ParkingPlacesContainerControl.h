@@ -5,7 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "shell/binding/CustomControl.h"
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ class ProgressView;
 /// The hall list: one tile per hall, the loading overlay with its retry, and the see-map button.
 class ParkingPlacesContainerControl : public CustomControl<ParkingPlacesContainerControlViewModel> {
     Q_OBJECT
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* placePool MEMBER placePool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* placePool MEMBER placePool_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressContainer MEMBER progressContainer_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Picture* overlay MEMBER overlay_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Button* seeMapButton MEMBER seeMapButton_ REQUIRED)
@@ -31,7 +31,7 @@ private:
     void MakeProgressView();
     void ShowLoading(bool loading);
 
-    shopping::ObjectPooler* placePool_ = nullptr;
+    ObjectPooler* placePool_ = nullptr;
     scene::SceneObject* progressContainer_ = nullptr;
     widgets::Picture* overlay_ = nullptr;
     widgets::Button* seeMapButton_ = nullptr;

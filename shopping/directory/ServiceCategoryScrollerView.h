@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shopping/common/IPoolable.h"
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/IPoolable.h"
+#include "shell/util/ObjectPooler.h"
 
 #include "platform/rx/Observable.h"
 #include "platform/widgets/ScrollRect.h"
@@ -20,7 +20,7 @@ class ServiceCategoryScrollerView : public View, public IPoolable {
     Q_PROPERTY(varnholm::widgets::ScrollRect* scrollView MEMBER scrollView_)
     Q_PROPERTY(varnholm::LocalizedTextLabel* title MEMBER title_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* content MEMBER content_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* tilePool MEMBER tilePool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* tilePool MEMBER tilePool_ REQUIRED)
 
 public:
     void Init(const std::vector<std::shared_ptr<ServiceCategory>>& categories, const QString& titleTextKey);

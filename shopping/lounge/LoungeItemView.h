@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/IPoolable.h"
+#include "shell/util/IPoolable.h"
 
 #include "platform/rx/Disposable.h"
 #include "platform/widgets/Picture.h"

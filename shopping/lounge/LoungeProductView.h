@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/IPoolable.h"
+#include "shell/util/IPoolable.h"
 #include "ui/behaviours/NumberSelector.h"
 
 #include "platform/widgets/TextElement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "shopping/lounge/LoungeAvailabilityHandler.h"
 #include "shopping/lounge/VisitDateControlVM.h"
 #include "shopping/products/ProductListView.h"
@@ -38,7 +38,7 @@ class LoungeShoppingController : public scene::Component {
     Q_PROPERTY(varnholm::scene::SceneObject* progressParent MEMBER progressParent_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::TextElement* remainingPlacesText MEMBER remainingPlacesText_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* offeringsContainer MEMBER offeringsContainer_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* offeringPool MEMBER offeringPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* offeringPool MEMBER offeringPool_ REQUIRED)
 
 public:
     static constexpr std::chrono::hours kVisitLength{3};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "shopping/offers/TimeOffer.h"
 #include "ui/progress/ProgressView.h"
 
@@ -23,7 +23,7 @@ class ReceiptView;
 class ItemBannersControl : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* progressControlContainer MEMBER progressControlContainer_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* itemsObjectPooler MEMBER itemsObjectPooler_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* itemsObjectPooler MEMBER itemsObjectPooler_ REQUIRED)
 
 public:
     using Item = std::variant<std::shared_ptr<Receipt>, std::shared_ptr<TimeOffer>>;

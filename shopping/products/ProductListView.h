@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 
 #include "ui/progress/ProgressView.h"
 
@@ -25,7 +25,7 @@ class ProductListView : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* noProducts MEMBER noProducts_ REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* noProductsText MEMBER noProductsText_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* rowPool MEMBER rowPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* rowPool MEMBER rowPool_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressParent MEMBER progressParent_ REQUIRED)
 
 public:

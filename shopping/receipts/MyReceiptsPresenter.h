@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "ui/progress/ProgressView.h"
 
 #include "platform/rx/Disposable.h"
@@ -20,8 +20,8 @@ class MyReceiptsPresenter : public Presenter {
     Q_OBJECT
     Q_PROPERTY(varnholm::scene::SceneObject* scrollViewContent MEMBER scrollViewContent_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressViewContainer MEMBER progressViewContainer_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* currentReceiptsPool MEMBER currentReceiptsPool_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* pastReceiptsPool MEMBER pastReceiptsPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* currentReceiptsPool MEMBER currentReceiptsPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* pastReceiptsPool MEMBER pastReceiptsPool_ REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* currentReceiptsErrorText MEMBER currentReceiptsErrorText_ REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* pastReceiptsErrorText MEMBER pastReceiptsErrorText_ REQUIRED)
 

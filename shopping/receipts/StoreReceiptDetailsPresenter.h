@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "shopping/receipts/OrderSummaryView.h"
 #include "ui/progress/ProgressView.h"
 
@@ -56,8 +56,8 @@ class StoreReceiptDetailsPresenter : public Presenter {
     Q_PROPERTY(varnholm::widgets::Button* openMapButton MEMBER openMapButton_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* receiptProgressParent MEMBER receiptProgressParent_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* contentView MEMBER contentView_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* productPool MEMBER productPool_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* loungeProductPool MEMBER loungeProductPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* productPool MEMBER productPool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* loungeProductPool MEMBER loungeProductPool_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* loungeInstructionsContainer MEMBER loungeInstructionsContainer_ REQUIRED)
 
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 #include "shopping/stores/StorePresenterConfiguration.h"
 
 #include "ui/progress/ProgressView.h"
@@ -25,7 +25,7 @@ class StorePresenter : public Presenter {
     Q_PROPERTY(varnholm::LocalizedTextLabel* description MEMBER description_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* tileStrip MEMBER tileStrip_ REQUIRED)
     Q_PROPERTY(varnholm::LocalizedTextLabel* stripTitle MEMBER stripTitle_ REQUIRED)
-    Q_PROPERTY(varnholm::shopping::ObjectPooler* tilePool MEMBER tilePool_ REQUIRED)
+    Q_PROPERTY(varnholm::ObjectPooler* tilePool MEMBER tilePool_ REQUIRED)
     Q_PROPERTY(varnholm::scene::SceneObject* progressParent MEMBER progressParent_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Picture* moreTileBackground MEMBER moreTileBackground_ REQUIRED)
     Q_PROPERTY(varnholm::widgets::Picture* moreTileIcon MEMBER moreTileIcon_ REQUIRED)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shopping/common/IPoolable.h"
+#include "shell/util/IPoolable.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace varnholm::shopping {
+namespace varnholm {
 
 /// Rows made from one template under a container, handed out again after a reset instead of being
 /// built for every load. An object handed out stays taken until the next reset.
@@ -63,4 +63,4 @@ private:
     std::vector<scene::SceneObject*> taken_;
 };
 
-}  // namespace varnholm::shopping
+}  // namespace varnholm

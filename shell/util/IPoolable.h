@@ -1,6 +1,6 @@
 #pragma once
 
-namespace varnholm::shopping {
+namespace varnholm {
 
 /// An item of an object pool; the pool resets it before it is handed out again.
 class IPoolable {
@@ -10,4 +10,4 @@ public:
     virtual void ResetObject() = 0;
 };
 
-}  // namespace varnholm::shopping
+}  // namespace varnholm

@@ -1,4 +1,4 @@
-#include "shopping/common/ObjectPooler.h"
+#include "shell/util/ObjectPooler.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace varnholm::shopping {
+namespace varnholm {
 
 scene::SceneObject* ObjectPooler::Container() const {
     return container_ ? container_ : Object();
@@ -49,4 +49,4 @@ scene::SceneObject* ObjectPooler::NextFree() {
     return made;
 }
 
-}  // namespace varnholm::shopping
+}  // namespace varnholm
