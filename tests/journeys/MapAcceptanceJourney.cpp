@@ -74,5 +74,20 @@ TEST(MapAcceptanceJourney, BackWhileThePageLoadsClosesTheMap) {
     app.Backend().Release("*");
 }
 
+TEST(MapAcceptanceJourney, AContactScreenWhoseDirectoryLacksTheDeskOffersNoShowOnMap) {
+    AppDriver app(WholeApp{});
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Backend().Inject({.method = "GET", .path = "services", .status = 200, .body = "[]"});
+    app.Advance(std::chrono::minutes(6));  // past the directory's five-minute store
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    ASSERT_TRUE(app.TapNamed("MenuButton"));
+    ASSERT_TRUE(app.TapText("Contact us"));
+    ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Open the airport map")) << Seen(app);
+    EXPECT_FALSE(app.Shows("Show the information desk on the map")) << Seen(app);
+    EXPECT_GE(app.Backend().Count("GET", "services"), 1);
+}
+
 }  // namespace
 }  // namespace varnholm
