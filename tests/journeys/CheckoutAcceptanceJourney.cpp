@@ -96,8 +96,11 @@ TEST(CheckoutAcceptanceJourney, AFullLoungeAndAFailedCompletionEachShowTheirOwnT
         QString description;
     };
     const std::vector<Case> cases = {
-        {{.method = "POST", .path = "order/CreateOrder", .status = 400,
-          .body = R"({"ErrorCode":"MaximumOrderLimitReached","Message":"No places left"})", .times = 1},
+        {{.method = "POST",
+          .path = "order/CreateOrder",
+          .status = 400,
+          .body = R"({"ErrorCode":"MaximumOrderLimitReached","Message":"No places left"})",
+          .times = 1},
          QStringLiteral("Lounge full"),
          QStringLiteral("There are not enough places left for your visit. Please choose another time.")},
         {{.method = "POST", .path = "order/CompleteOrder/*", .status = 500, .times = 1},

@@ -106,19 +106,45 @@ TEST(FlightsAcceptanceJourney, LeavingTheScreenStopsEveryPoll) {
 /// A board around "now" where each flight tests one rule of what stays listed and how its remark reads.
 std::vector<BoardFlight> StatusBoard(const QDateTime& now) {
     return {
-        {.tag = "gone", .airports = "Gonefield", .scheduled = now.addSecs(-3600),
-         .touchdown = now.addSecs(-10 * 60 - 1), .remarkCode = "DEP", .remarkText = "Departed"},
-        {.tag = "just", .airports = "Justleft", .scheduled = now.addSecs(-3600),
-         .touchdown = now.addSecs(-9 * 60 - 30), .remarkCode = "DEP", .remarkText = "Departed"},
-        {.tag = "landed", .airports = "Lately", .scheduled = now.addSecs(-3600),
-         .touchdown = now.addSecs(-120), .remarkCode = "DEP", .remarkText = "Departed"},
-        {.tag = "still", .airports = "Stillhere", .scheduled = now.addSecs(-7200), .remarkCode = "CLD",
-         .remarkText = "Cancelled", .gate = std::nullopt},
-        {.tag = "early", .airports = "Earlybird", .scheduled = now.addSecs(40 * 60),
-         .estimated = now.addSecs(30 * 60), .remarkCode = "EST", .remarkText = "Whatever",
-         .gate = std::nullopt, .checkinMin = 201, .checkinMax = 215},
-        {.tag = "odd", .airports = "Oddcode", .scheduled = now.addSecs(50 * 60), .remarkCode = "XYZ",
-         .remarkText = "Mystery", .checkinMin = 201},
+        {.tag = "gone",
+         .airports = "Gonefield",
+         .scheduled = now.addSecs(-3600),
+         .touchdown = now.addSecs(-10 * 60 - 1),
+         .remarkCode = "DEP",
+         .remarkText = "Departed"},
+        {.tag = "just",
+         .airports = "Justleft",
+         .scheduled = now.addSecs(-3600),
+         .touchdown = now.addSecs(-9 * 60 - 30),
+         .remarkCode = "DEP",
+         .remarkText = "Departed"},
+        {.tag = "landed",
+         .airports = "Lately",
+         .scheduled = now.addSecs(-3600),
+         .touchdown = now.addSecs(-120),
+         .remarkCode = "DEP",
+         .remarkText = "Departed"},
+        {.tag = "still",
+         .airports = "Stillhere",
+         .scheduled = now.addSecs(-7200),
+         .remarkCode = "CLD",
+         .remarkText = "Cancelled",
+         .gate = std::nullopt},
+        {.tag = "early",
+         .airports = "Earlybird",
+         .scheduled = now.addSecs(40 * 60),
+         .estimated = now.addSecs(30 * 60),
+         .remarkCode = "EST",
+         .remarkText = "Whatever",
+         .gate = std::nullopt,
+         .checkinMin = 201,
+         .checkinMax = 215},
+        {.tag = "odd",
+         .airports = "Oddcode",
+         .scheduled = now.addSecs(50 * 60),
+         .remarkCode = "XYZ",
+         .remarkText = "Mystery",
+         .checkinMin = 201},
     };
 }
 
@@ -196,13 +222,22 @@ TEST(FlightsAcceptanceJourney, ADayFromThePopupListsEveryFlightOfThatAirportDate
     const QDateTime now = app.Backend().Clock().Now();
     const QDateTime yesterday = AtAirportTime(now, -1, 12, 0);
     ServeBoard(app,
-               {{.tag = "y", .airports = "Yesterdale", .scheduled = yesterday, .touchdown = yesterday.addSecs(300),
-                 .remarkCode = "DEP", .remarkText = "Departed"},
+               {{.tag = "y",
+                 .airports = "Yesterdale",
+                 .scheduled = yesterday,
+                 .touchdown = yesterday.addSecs(300),
+                 .remarkCode = "DEP",
+                 .remarkText = "Departed"},
                 {.tag = "t", .airports = "Todayton", .scheduled = now.addSecs(3600)}},
                true);
     ServeBoard(app,
-               {{.tag = "ya", .airports = "Oldarrival", .scheduled = yesterday, .touchdown = yesterday,
-                 .remarkCode = "LAN", .remarkText = "Landed", .belt = 3}},
+               {{.tag = "ya",
+                 .airports = "Oldarrival",
+                 .scheduled = yesterday,
+                 .touchdown = yesterday,
+                 .remarkCode = "LAN",
+                 .remarkText = "Landed",
+                 .belt = 3}},
                false);
     OpenFlights(app);
     ASSERT_TRUE(app.Shows("Todayton")) << Seen(app);
@@ -247,7 +282,8 @@ TEST(FlightsAcceptanceJourney, AnotherDayStartsWithADividerCarryingItsDate) {
                 {.tag = "b", .airports = "Laterbird", .scheduled = later}},
                true);
     OpenFlights(app);
-    const QString nextDate = QLocale(QLocale::English).toString(AirportTime(next).date(), QStringLiteral("dd MMM yyyy"));
+    const QString nextDate =
+        QLocale(QLocale::English).toString(AirportTime(next).date(), QStringLiteral("dd MMM yyyy"));
     const QStringList texts = app.VisibleTexts();
     const qsizetype first = texts.indexOf(QStringLiteral("Latebird"));
     const qsizetype second = texts.indexOf(QStringLiteral("Laterbird"));
@@ -276,8 +312,13 @@ TEST(FlightsAcceptanceJourney, ArrivalsTellTheBaggageClaimByBeltAndBagTimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status.toStdString());
-        BoardFlight arrival{.tag = "arr", .airports = "Baggageton", .scheduled = now.addSecs(-20 * 60),
-                            .remarkCode = "LAN", .remarkText = "Landed", .terminal = "2B", .belt = c.belt};
+        BoardFlight arrival{.tag = "arr",
+                            .airports = "Baggageton",
+                            .scheduled = now.addSecs(-20 * 60),
+                            .remarkCode = "LAN",
+                            .remarkText = "Landed",
+                            .terminal = "2B",
+                            .belt = c.belt};
         if (c.first) {
             arrival.firstBag = now.addSecs(-5 * 60);
         }

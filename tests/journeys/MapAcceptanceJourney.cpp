@@ -34,8 +34,12 @@ int MapPageLoads(const AppDriver& app) {
 
 void OpenFailedMap(AppDriver& app) {
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    app.Backend().Inject({.method = "GET", .path = "web/map/", .status = 500, .body = "<html></html>",
-                          .contentType = "text/html", .times = 1});
+    app.Backend().Inject({.method = "GET",
+                          .path = "web/map/",
+                          .status = 500,
+                          .body = "<html></html>",
+                          .contentType = "text/html",
+                          .times = 1});
     ASSERT_TRUE(app.TapNamed("MenuButton"));
     ASSERT_TRUE(app.TapText("Airport map"));
     ASSERT_TRUE(RunUntil(app, [&] { return app.Shows(kFailure); })) << Seen(app);

@@ -100,7 +100,9 @@ TEST(SignUpAcceptanceJourney, AReplyWithoutAnAccessTokenIsAFailureShownForThreeS
     Fill(app, QStringLiteral("E-mail address"), QStringLiteral("aino@example.com"));
     Fill(app, QStringLiteral("Password"), QStringLiteral("Valid#pass1"));
     ASSERT_TRUE(app.TapText("I accept the"));
-    app.Backend().Inject({.method = "POST", .path = "account/Register", .status = 200,
+    app.Backend().Inject({.method = "POST",
+                          .path = "account/Register",
+                          .status = 200,
                           .body = R"({"access_token":"","refresh_token":"r","token_type":"bearer","expires_in":3600})",
                           .times = 1});
     ASSERT_TRUE(app.TapTextNow("Next"));
