@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AppDriver;
 using testing::FillCardForm;
-using testing::RequestsTo;
+using testing::RequestsStartingWith;
 using testing::RunUntil;
 using testing::WholeApp;
 
@@ -40,14 +40,14 @@ TEST(CardFormJourney, ASavedCardEndsOnTheSuccessScreenAndBackAtTheBookmark) {
     AppDriver app(WholeApp{});
     AddCardPresenter* screen = OpenCardForm(app);
     ASSERT_TRUE(screen);
-    const auto asked = RequestsTo(app, "POST", "payment/AddCard");
+    const auto asked = RequestsStartingWith(app, "POST", "payment/AddCard");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].body.empty());
 
     FillCardForm(*screen, "4242 4242 4242 4242", "12/30", "Travel card", "add");
     ASSERT_TRUE(RunUntil(app, [&] { return app.Shows("Card added"); }));
     EXPECT_FALSE(screen->CurrentFormUrl());
-    const auto submitted = RequestsTo(app, "POST", "gateway/card-form/");
+    const auto submitted = RequestsStartingWith(app, "POST", "gateway/card-form/");
     ASSERT_EQ(submitted.size(), 1u);
     EXPECT_NE(submitted[0].body.find("number=4242"), std::string::npos);
     EXPECT_EQ(app.Backend().Faults().size(), 0u);
@@ -95,14 +95,14 @@ TEST(CardFormJourney, BackHidesTheFormAndASecondVisitEndsOnceWithAFreshForm) {
     navigation.AddContentPresenter<AddCardPresenter>(false);
     ASSERT_TRUE(RunUntil(app, [screen] { return screen->WebViewLoaded(); }));
     EXPECT_NE(screen->CurrentFormUrl().value_or(QString()), firstForm);
-    EXPECT_EQ(RequestsTo(app, "POST", "payment/AddCard").size(), 2u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "payment/AddCard").size(), 2u);
     FillCardForm(*screen, "4242 4242 4242 4242", "12/30", "Second card", "add");
     ASSERT_TRUE(RunUntil(app, [&] { return app.Shows("Card added"); }));
     app.Advance(5s);
     app.Settle();
     EXPECT_FALSE(app.Shows("Card added"));
     EXPECT_EQ(navigation.TopPresenterOnStack(), bookmarked);
-    EXPECT_EQ(RequestsTo(app, "POST", "gateway/card-form/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "gateway/card-form/").size(), 1u);
 }
 
 TEST(CardFormJourney, AFormThatDoesNotLoadWithinAMinuteEndsOnTheTimeoutScreen) {
@@ -168,7 +168,7 @@ TEST(CardFormJourney, TheOlderCardOfferPageOpensTheHostedFormOnYesAndMovesOnOnNo
     app.Settle();
     EXPECT_EQ(form->CurrentPageIndex(), 1);
     EXPECT_TRUE(app.Shows("All set"));
-    EXPECT_TRUE(RequestsTo(app, "POST", "payment/AddCard").empty());
+    EXPECT_TRUE(RequestsStartingWith(app, "POST", "payment/AddCard").empty());
     EXPECT_FALSE(page->AddCard());
 
     EXPECT_TRUE(form->OverrideBack(false));
@@ -176,8 +176,8 @@ TEST(CardFormJourney, TheOlderCardOfferPageOpensTheHostedFormOnYesAndMovesOnOnNo
     ASSERT_TRUE(app.TapText("Add a card"));
     EXPECT_TRUE(page->AddCard());
     ASSERT_TRUE(RunUntil(app, [page] { return page->GetWebView() && page->GetWebView()->IsVisible(); }));
-    EXPECT_EQ(RequestsTo(app, "POST", "payment/AddCard").size(), 1u);
-    EXPECT_EQ(RequestsTo(app, "GET", "gateway/card-form/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "payment/AddCard").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "GET", "gateway/card-form/").size(), 1u);
     EXPECT_TRUE(page->Validate(true));  // a card is a choice: the page never stops the form
     EXPECT_EQ(app.Backend().Faults().size(), 0u);
 }

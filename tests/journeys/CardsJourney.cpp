@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AppDriver;
-using testing::RequestsTo;
+using testing::RequestsStartingWith;
 using testing::WholeApp;
 
 /// The signed-in demo traveller on the saved cards, opened as the account menu opens them.
@@ -41,19 +41,20 @@ TEST_F(CardsJourney, TheStoredCardsAreListedWithTheirDefault) {
     EXPECT_TRUE(app.Shows("***** 4242"));
     EXPECT_TRUE(app.Shows("Default card"));
     EXPECT_TRUE(app.Shows("Edit"));
-    EXPECT_EQ(RequestsTo(app, "GET", "payment/GetCardDetails").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "GET", "payment/GetCardDetails").size(), 1u);
 }
 
 TEST_F(CardsJourney, ANewDefaultIsSentAndTheListReadAgain) {
     ASSERT_TRUE(app.TapText("Make this my default card"));
-    ASSERT_TRUE(testing::RunUntil(app, [this] { return !RequestsTo(app, "POST", "payment/SetDefaultCard").empty(); }));
-    const auto sent = RequestsTo(app, "POST", "payment/SetDefaultCard");
+    ASSERT_TRUE(testing::RunUntil(
+        app, [this] { return !RequestsStartingWith(app, "POST", "payment/SetDefaultCard").empty(); }));
+    const auto sent = RequestsStartingWith(app, "POST", "payment/SetDefaultCard");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(nlohmann::json::parse(sent[0].body).contains("TokenId"));
     app.Advance(5s);
     // Back on the list, read afresh from the backend.
     ASSERT_TRUE(testing::RunUntil(app, [this] {
-        return RequestsTo(app, "GET", "payment/GetCardDetails").size() == 2 && app.Shows("Everyday Visa");
+        return RequestsStartingWith(app, "GET", "payment/GetCardDetails").size() == 2 && app.Shows("Everyday Visa");
     }));
 }
 
@@ -63,13 +64,14 @@ TEST_F(CardsJourney, DeletingAsksFirstAndTheCardIsGoneAfterwards) {
     ASSERT_TRUE(testing::RunUntil(app, [this] { return app.Shows("Remove this card from your account?"); }));
     ASSERT_TRUE(app.TapText("No"));
     app.Settle();
-    EXPECT_TRUE(RequestsTo(app, "DELETE", "payment/DeleteCard/").empty());
+    EXPECT_TRUE(RequestsStartingWith(app, "DELETE", "payment/DeleteCard/").empty());
 
     ASSERT_TRUE(app.TapNamed("DeleteButton"));
     ASSERT_TRUE(testing::RunUntil(app, [this] { return app.Shows("Remove this card from your account?"); }));
     ASSERT_TRUE(app.TapText("Yes"));
-    ASSERT_TRUE(testing::RunUntil(app, [this] { return !RequestsTo(app, "DELETE", "payment/DeleteCard/").empty(); }));
-    EXPECT_EQ(RequestsTo(app, "DELETE", "payment/DeleteCard/").size(), 1u);
+    ASSERT_TRUE(
+        testing::RunUntil(app, [this] { return !RequestsStartingWith(app, "DELETE", "payment/DeleteCard/").empty(); }));
+    EXPECT_EQ(RequestsStartingWith(app, "DELETE", "payment/DeleteCard/").size(), 1u);
     app.Advance(5s);
     // Of the three cards, the one deleted is gone from the list read afresh.
     ASSERT_TRUE(testing::RunUntil(app, [this] {
@@ -85,13 +87,14 @@ TEST_F(CardsJourney, ACardAddedThroughTheFormComesBackToTheListAndIsListed) {
     ASSERT_TRUE(form);
     ASSERT_TRUE(testing::RunUntil(app, [form] { return form->WebViewLoaded(); }));
     testing::FillCardForm(*form, "5555 5555 5555 4444", "11/31", "Holiday card", "add");
-    ASSERT_TRUE(testing::RunUntil(app, [this] { return !RequestsTo(app, "POST", "gateway/card-form/").empty(); }));
+    ASSERT_TRUE(
+        testing::RunUntil(app, [this] { return !RequestsStartingWith(app, "POST", "gateway/card-form/").empty(); }));
     ASSERT_TRUE(testing::RunUntil(app, [form] { return !form->CurrentFormUrl(); }));
     app.Advance(5s);
     ASSERT_TRUE(testing::RunUntil(app, [this] { return app.Shows("Holiday card"); }));
     EXPECT_TRUE(app.Shows("Payment cards"));
     // The list was read afresh after the form, not taken from the cache.
-    EXPECT_EQ(RequestsTo(app, "GET", "payment/GetCardDetails").size(), 2u);
+    EXPECT_EQ(RequestsStartingWith(app, "GET", "payment/GetCardDetails").size(), 2u);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AppDriver;
-using testing::RequestsTo;
+using testing::RequestsStartingWith;
 using testing::RunUntil;
 using testing::WholeApp;
 
@@ -111,19 +111,19 @@ TEST_F(CheckoutJourney, OneTapPaysTheAmountShownWithTheDefaultCardAndEndsOnHomeW
     ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_EQ(overlays, (std::vector{FullScreenProgressState::Progress, FullScreenProgressState::Success}));
 
-    const auto created = RequestsTo(app, "POST", "order/CreateOrder");
+    const auto created = RequestsStartingWith(app, "POST", "order/CreateOrder");
     ASSERT_EQ(created.size(), 1u);
     const auto body = nlohmann::json::parse(created[0].body);
     EXPECT_EQ(body.value("TotalPrice", 0LL), shown);
     EXPECT_EQ(body.value("PaymentTokenId", 0), CardNamed("Everyday Visa")->TokenId);
     EXPECT_EQ(body["LoungeOrder"]["orderedProducts"].size(), 2u);
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CompleteOrder/").size(), 1u);
 
     EXPECT_TRUE(cart->IsEmpty());
     // The lounge visit's receipt, over home as the new root.
     EXPECT_EQ(app.GetApp().Navigation().PresenterStack().size(), 2u);
     EXPECT_TRUE(app.Shows("Lounge receipt"));
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CreateOrder").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CreateOrder").size(), 1u);
     EXPECT_TRUE(app.Backend().Faults().empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(CheckoutJourney, ADeclinedCardShowsTheFailureAndKeepsTheCartForAnotherTry
     AcceptTermsAndPay();
     ASSERT_TRUE(RunUntil(app, [&] { return Showed(FullScreenProgressState::Failure); }));
     EXPECT_EQ(popup->ProgressOverlayVM->FailureHeaderTextKey.Value(), QStringLiteral("Payment.Fail.Title"));
-    EXPECT_TRUE(RequestsTo(app, "POST", "order/CompleteOrder/").empty());
+    EXPECT_TRUE(RequestsStartingWith(app, "POST", "order/CompleteOrder/").empty());
     ASSERT_TRUE(RunUntil(app, [&] { return !popup->ProgressOverlayVM->IsVisible.Value(); }));
     EXPECT_TRUE(app.Shows("Pay now"));
     EXPECT_FALSE(result->IsClosingCompleted());
@@ -164,11 +164,11 @@ TEST_F(CheckoutJourney, AnExpiredSessionIsRenewedOnceAndThePaymentGoesThrough) {
     AcceptTermsAndPay();
     ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_TRUE(Showed(FullScreenProgressState::Success));
-    const auto created = RequestsTo(app, "POST", "order/CreateOrder");
+    const auto created = RequestsStartingWith(app, "POST", "order/CreateOrder");
     ASSERT_EQ(created.size(), 2u);
     EXPECT_EQ(created[0].status, 401);
     EXPECT_EQ(created[0].body, created[1].body);  // the same order, asked for again
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CompleteOrder/").size(), 1u);
 }
 
 TEST_F(CheckoutJourney, BackWhilePayingNeitherClosesCheckoutNorPaysTwice) {
@@ -185,8 +185,8 @@ TEST_F(CheckoutJourney, BackWhilePayingNeitherClosesCheckoutNorPaysTwice) {
     ASSERT_TRUE(RunUntil(app, [&] { return result->IsClosingCompleted(); }));
     EXPECT_TRUE(Showed(FullScreenProgressState::Success));
     EXPECT_TRUE(cart->IsEmpty());
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CreateOrder").size(), 1u);
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CreateOrder").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CompleteOrder/").size(), 1u);
 }
 
 }  // namespace

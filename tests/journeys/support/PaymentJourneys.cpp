@@ -34,8 +34,8 @@ bool KitDrawsPaymentScreens(AppDriver& app) {
     return true;
 }
 
-std::vector<sandbox::LoggedRequest> RequestsTo(const AppDriver& app, const std::string& method,
-                                               const std::string& pathStart) {
+std::vector<sandbox::LoggedRequest> RequestsStartingWith(const AppDriver& app, const std::string& method,
+                                                         const std::string& pathStart) {
     std::vector<sandbox::LoggedRequest> found;
     for (const sandbox::LoggedRequest& request : app.Requests()) {
         if (request.method == method && request.path.rfind(pathStart, 0) == 0) {

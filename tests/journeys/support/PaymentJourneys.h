@@ -18,8 +18,8 @@ class AppDriver;
 bool KitDrawsPaymentScreens(AppDriver& app);
 
 /// The requests of `method` whose path begins with `pathStart`, oldest first.
-std::vector<sandbox::LoggedRequest> RequestsTo(const AppDriver& app, const std::string& method,
-                                               const std::string& pathStart);
+std::vector<sandbox::LoggedRequest> RequestsStartingWith(const AppDriver& app, const std::string& method,
+                                                         const std::string& pathStart);
 
 /// Runs the app until `done` holds, at most 45 s, whatever else is in flight meanwhile: the web engine
 /// and the sandbox answer in real time, while the app's clock moves on only a millisecond a look.
