@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/journeys/support/AccountSteps.h"
+#include "tests/journeys/support/PaymentJourneys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,7 +94,7 @@ TEST(PaidVisitJourney, ALoggedOutTravellerBooksALoungeVisitThroughLoginAndPaysFo
     ASSERT_EQ(created.size(), 1u);
     const auto body = nlohmann::json::parse(created[0].body);
     EXPECT_EQ(body.value("TotalPrice", 0LL), 7800);
-    EXPECT_EQ(RequestsTo(app, "POST", "order/CompleteOrder/").size(), 1u);
+    EXPECT_EQ(RequestsStartingWith(app, "POST", "order/CompleteOrder/").size(), 1u);
     EXPECT_TRUE(app.Shows("Lounge receipt"));
     EXPECT_TRUE(app.Shows("16.06.2026, 12:00 - 15:00"));
     EXPECT_TRUE(app.Shows("78.00 €"));
