@@ -210,6 +210,14 @@ bool AppDriver::Shows(const QString& text) const {
     return VisibleTexts().contains(text);
 }
 
+std::optional<QPointF> AppDriver::TextPoint(const QString& text) const {
+    scene::SceneObject* object = FindVisibleText(text);
+    if (!object) {
+        return std::nullopt;
+    }
+    return object->mapToScene(QPointF(object->width() / 2, object->height() / 2));
+}
+
 scene::SceneObject* AppDriver::FindVisibleText(const QString& text) const {
     return widgets::ShownTexts::Find(GetApp().GetScene(), GetApp().Window(), text);
 }

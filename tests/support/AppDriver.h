@@ -73,6 +73,9 @@ public:
     /// Every text shown now, top to bottom: active, on screen and not transparent.
     QStringList VisibleTexts() const;
     bool Shows(const QString& text) const;
+    /// The window point at the middle of the visible text, as a finger would aim at it; none when
+    /// it is not shown. With `TapAt`, a tap on a control that may be disabled, such as a greyed button.
+    std::optional<QPointF> TextPoint(const QString& text) const;
     /// Taps the visible text (its exact words); fails the test when it is hidden, covered or absent.
     bool TapText(const QString& text);
     /// Taps the scene object of that name ("MenuButton", "BackButton").
