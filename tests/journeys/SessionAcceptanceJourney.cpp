@@ -100,6 +100,9 @@ TEST(SessionAcceptanceJourney, AnExpiredRememberedLoginIsRefreshedOnceForEveryCa
     app.Backend().SetTokenLifetime(600s);
     LogInAsDemo(app, true);
     ASSERT_TRUE(RequestsExactlyTo(app, "POST", "account/LoginRefresh").empty());
+    // A poll that the last settle started is answered before the app closes, so that it is not logged
+    // as if the next start had sent it.
+    ASSERT_TRUE(app.WaitForRepliesNow());
     const QStringList before = SentTokens(app);
     app.Stop();
     app.Advance(1200s);
