@@ -71,6 +71,9 @@ struct Codec<std::vector<T>> {
             const ConstNode element = node.At(i);
             context.Push(i);
             T item{};
+            if (element.IsNull() && RefusesNull<T>::value) {
+                context.Fail("expected a value, found null");
+            }
             if (!element.IsNull() || AcceptsNull<T>::value) {
                 Codec<T>::Read(element, item, context);
             }
@@ -132,7 +135,7 @@ struct Codec<std::map<K, V>> {
         }
         value.clear();
         node.ForEachMember([&](std::string_view key, ConstNode member) {
-            if (key == "$type" || (member.IsNull() && !AcceptsNull<V>::value)) {
+            if (key == "$type" || (member.IsNull() && !AcceptsNull<V>::value && !RefusesNull<V>::value)) {
                 return;
             }
             // A key the model has no value for (a wash type added later) is passed over.

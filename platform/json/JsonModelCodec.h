@@ -16,7 +16,8 @@ concept ReadingConverter = requires(ConstNode node, T& value, ReadContext& conte
     C::Read(node, value, context);
 };
 
-/// Reads the declared members of one object: absent keys and nulls leave the member as it was.
+/// Reads the declared members of one object: absent keys leave the member as it was, and so does
+/// a null, unless the member's type refuses one (RefusesNull).
 class ReadVisitor {
 public:
     ReadVisitor(ConstNode object, ReadContext& context) : object_(object), context_(context) {}
@@ -26,7 +27,7 @@ public:
     template <class T>
     void operator()(std::string_view key, T& member, Field flags = Field::None) {
         if (!HasFlag(flags, Field::WriteOnly)) {
-            ReadMember(key, [&](ConstNode node) { Codec<T>::Read(node, member, context_); });
+            ReadMember<T>(key, [&](ConstNode node) { Codec<T>::Read(node, member, context_); });
         }
     }
 
@@ -35,7 +36,7 @@ public:
     requires ReadingConverter<Converter, T>
     void operator()(std::string_view key, T& member, Converter, Field flags = Field::None) {
         if (!HasFlag(flags, Field::WriteOnly)) {
-            ReadMember(key, [&](ConstNode node) { Converter::Read(node, member, context_); });
+            ReadMember<T>(key, [&](ConstNode node) { Converter::Read(node, member, context_); });
         }
     }
 
@@ -48,7 +49,7 @@ public:
     void Property(std::string_view key, Getter&& get, Setter&& set, Field flags = Field::None) {
         using T = std::remove_cvref_t<decltype(get())>;
         if (!HasFlag(flags, Field::WriteOnly)) {
-            ReadMember(key, [&](ConstNode node) {
+            ReadMember<T>(key, [&](ConstNode node) {
                 T value{};
                 Codec<T>::Read(node, value, context_);
                 set(std::move(value));
@@ -60,13 +61,16 @@ public:
     bool HasKey(std::string_view key) const { return object_.Find(key).has_value(); }
 
 private:
-    template <class Read>
+    template <class T, class Read>
     void ReadMember(std::string_view key, Read&& read) {
         const std::optional<ConstNode> node = object_.Find(key);
-        if (!node || node->IsNull()) {
+        if (!node || (node->IsNull() && !RefusesNull<T>::value)) {
             return;
         }
         context_.Push(key);
+        if (node->IsNull()) {
+            context_.Fail("expected a value, found null");
+        }
         read(*node);
         context_.Pop();
     }

@@ -35,6 +35,35 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                             QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
 }
 
+// Builds the tree as the parser reads, and stops the parser at the first array or object that
+// would nest deeper than the bound, so a hostile text never reaches a reader that recurses.
+class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit BoundedBuilder(Json& root) : json_sax_dom_parser(root, true) {}
+
+    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
+
+    bool TooDeep() const { return tooDeep_; }
+
+private:
+    bool Enter() {
+        tooDeep_ = ++depth_ > Document::kMaxDepth;
+        return !tooDeep_;
+    }
+
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
 }  // namespace
 
 ConstNode::Kind ConstNode::GetKind() const {
@@ -169,11 +198,18 @@ Document& Document::operator=(Document&&) noexcept = default;
 
 Document Document::Parse(QByteArrayView text) {
     Document document;
+    Json root;
     try {
-        document.impl_->root = Json::parse(text.begin(), text.end());
+        BoundedBuilder builder(root);
+        if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+            throw JsonError(builder.TooDeep()
+                                ? "nested deeper than " + std::to_string(kMaxDepth) + " arrays and objects"
+                                : std::string("not JSON"));
+        }
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }
+    document.impl_->root = std::move(root);
     return document;
 }
 

@@ -80,7 +80,12 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    /// Parses UTF-8 text; throws JsonError with the parser's message when it is not JSON.
+    /// Arrays and objects may nest this deep and no deeper: replies come from outside, and every
+    /// reader of a tree walks it by recursion.
+    static constexpr int kMaxDepth = 200;
+
+    /// Parses UTF-8 text; throws JsonError with the parser's message when it is not JSON or nests
+    /// deeper than kMaxDepth. The depth is checked while reading, before a deeper tree exists.
     static Document Parse(QByteArrayView text);
 
     ConstNode Root() const;

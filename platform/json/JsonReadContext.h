@@ -129,4 +129,12 @@ struct AcceptsNull<std::optional<T>> : std::true_type {};
 template <class T>
 struct AcceptsNull<std::shared_ptr<T>> : std::true_type {};
 
+/// Types for which a JSON null is a read error: plain numbers, truth values, enumerations,
+/// date-times and GUIDs have no null of their own, and keeping their default would show a reply
+/// that said "unknown" as a real 0, false or 0001-01-01. Texts, lists, maps, objects and
+/// optional values take a null.
+template <class T>
+struct RefusesNull : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, QDateTime> ||
+                                        std::is_same_v<T, QUuid>> {};
+
 }  // namespace varnholm::json

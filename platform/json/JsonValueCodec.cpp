@@ -7,14 +7,9 @@ namespace varnholm::json {
 
 namespace {
 
-// Any JSON value is read into Qt's own value; nesting deeper than this is refused, so that text
-// from outside cannot run the reader out of stack.
-constexpr int kMaxDepth = 200;
-
-QJsonValue ToQt(ConstNode node, ReadContext& context, int depth = 0) {
-    if (depth > kMaxDepth) {
-        context.Fail("nested too deeply");
-    }
+// Any JSON value is read into Qt's own value, by recursion: the parser has already refused
+// documents deeper than Document::kMaxDepth.
+QJsonValue ToQt(ConstNode node, ReadContext& context) {
     switch (node.GetKind()) {
     case ConstNode::Kind::Bool: return node.AsBool();
     case ConstNode::Kind::Integer: return qint64(node.AsInt64());
@@ -24,14 +19,14 @@ QJsonValue ToQt(ConstNode node, ReadContext& context, int depth = 0) {
     case ConstNode::Kind::Array: {
         QJsonArray array;
         for (std::size_t i = 0; i < node.Size(); ++i) {
-            array.append(ToQt(node.At(i), context, depth + 1));
+            array.append(ToQt(node.At(i), context));
         }
         return array;
     }
     case ConstNode::Kind::Object: {
         QJsonObject object;
         node.ForEachMember([&](std::string_view key, ConstNode member) {
-            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), ToQt(member, context, depth + 1));
+            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), ToQt(member, context));
         });
         return object;
     }

@@ -3,9 +3,6 @@
 #include <QTimeZone>
 
 #include <openssl/bio.h>
-#include <openssl/err.h>
-
-#include <arpa/inet.h>
 
 #include <memory>
 
@@ -35,31 +32,6 @@ QString OpenSslText::StringText(const ASN1_STRING* text) {
         return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), ASN1_STRING_length(text));
-}
-
-QString OpenSslText::AddressText(const ASN1_OCTET_STRING* address) {
-    if (!address) {
-        return {};
-    }
-    const int length = ASN1_STRING_length(address);
-    if (length != 4 && length != 16) {
-        return {};
-    }
-    char text[INET6_ADDRSTRLEN] = {};
-    if (!inet_ntop(length == 4 ? AF_INET : AF_INET6, ASN1_STRING_get0_data(address), text, sizeof text)) {
-        return {};
-    }
-    return QString::fromLatin1(text);
-}
-
-QString OpenSslText::LastError(const QString& fallback) {
-    const unsigned long code = ERR_get_error();
-    if (code == 0) {
-        return fallback;
-    }
-    char buffer[256];
-    ERR_error_string_n(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
 }
 
 }  // namespace varnholm::net

@@ -16,10 +16,6 @@ public:
     /// A distinguished name in the one-line form "CN=host,O=Operator,C=FI".
     static QString NameText(const X509_NAME* name);
     static QString StringText(const ASN1_STRING* text);
-    /// An IPv4 or IPv6 address held as octets, written out; empty for other lengths.
-    static QString AddressText(const ASN1_OCTET_STRING* address);
-    /// The oldest queued OpenSSL error as text, or `fallback` when none is queued.
-    static QString LastError(const QString& fallback);
 };
 
 }  // namespace varnholm::net

@@ -54,7 +54,7 @@ int VerifyPresentedChain(X509_STORE_CTX* store, void* argument) {
 
 void TlsHandshake::Apply(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    // The verifier checks the host name itself, by its own rules.
+    // The verifier checks the host name itself, after the chain and its revocation.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));

@@ -63,20 +63,6 @@ QByteArray X509Certificate::ToDer() const {
     return der;
 }
 
-QDateTime X509Certificate::NotBefore() const {
-    return OpenSslText::ToDateTime(X509_get0_notBefore(certificate_.get()));
-}
-
-QDateTime X509Certificate::NotAfter() const {
-    return OpenSslText::ToDateTime(X509_get0_notAfter(certificate_.get()));
-}
-
-bool X509Certificate::IsValidAt(const QDateTime& utc) const {
-    const QDateTime from = NotBefore();
-    const QDateTime until = NotAfter();
-    return from.isValid() && until.isValid() && from <= utc && utc <= until;
-}
-
 QByteArray X509Certificate::PublicKey() const {
     unsigned char* data = nullptr;
     const int length = i2d_PUBKEY(X509_get0_pubkey(certificate_.get()), &data);
@@ -109,48 +95,34 @@ QByteArray X509Certificate::SerialNumber() const {
     return QByteArray(reinterpret_cast<const char*>(ASN1_STRING_get0_data(serial)), ASN1_STRING_length(serial));
 }
 
-bool X509Certificate::IsSignedBy(const X509Certificate& issuer, QString* error) const {
-    EVP_PKEY* key = X509_get0_pubkey(issuer.certificate_.get());
-    const bool verified = key && X509_verify(certificate_.get(), key) == 1;
-    if (!verified && error) {
-        *error = key ? OpenSslText::LastError(QStringLiteral("signature does not verify"))
-                     : QStringLiteral("issuer has no readable public key");
-    }
-    ERR_clear_error();
-    return verified;
-}
-
-bool X509Certificate::IsAuthority() const {
-    return (X509_get_extension_flags(certificate_.get()) & EXFLAG_CA) != 0;
-}
-
-std::optional<int> X509Certificate::PathLengthLimit() const {
-    const long limit = X509_get_pathlen(certificate_.get());
-    return limit < 0 ? std::nullopt : std::optional<int>(int(limit));
-}
-
 bool X509Certificate::HasKeyUsage() const {
     return (X509_get_extension_flags(certificate_.get()) & EXFLAG_KUSAGE) != 0;
 }
 
-bool X509Certificate::KeyUsageAllowsCertificateSigning() const {
-    return HasKeyUsage() && (X509_get_key_usage(certificate_.get()) & KU_KEY_CERT_SIGN) != 0;
+bool X509Certificate::MaySignRevocationLists() const {
+    return !HasKeyUsage() || (X509_get_key_usage(certificate_.get()) & KU_CRL_SIGN) != 0;
 }
 
-QStringList X509Certificate::SubjectAlternativeNames() const {
-    QStringList names;
-    auto* general =
-        static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate_.get(), NID_subject_alt_name, nullptr, nullptr));
-    for (int i = 0; general && i < sk_GENERAL_NAME_num(general); ++i) {
-        const GENERAL_NAME* name = sk_GENERAL_NAME_value(general, i);
-        if (name->type == GEN_DNS || name->type == GEN_URI || name->type == GEN_EMAIL) {
-            names.append(OpenSslText::StringText(name->d.ia5));
-        } else if (name->type == GEN_IPADD) {
-            names.append(OpenSslText::AddressText(name->d.iPAddress));
-        }
+bool X509Certificate::NamesHost(const QString& host) const {
+    X509* certificate = certificate_.get();
+    int found = -1;
+    auto* names = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate, NID_subject_alt_name, &found, nullptr));
+    GENERAL_NAMES_free(names);
+    if (!names && found != -1) {
+        ERR_clear_error();
+        return false;  // present but unreadable: the common name must not stand in for it
     }
-    GENERAL_NAMES_free(general);
-    return names;
+    const QByteArray text = host.toUtf8();
+    if (text.isEmpty() || text.contains('\0')) {
+        return false;
+    }
+    // -2: not an address at all, so it is a name.
+    const int address = X509_check_ip_asc(certificate, text.constData(), 0);
+    const bool named = address == -2 ? X509_check_host(certificate, text.constData(), std::size_t(text.size()),
+                                                       X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr) == 1
+                                     : address == 1;
+    ERR_clear_error();
+    return named;
 }
 
 bool X509Certificate::HasCrlDistributionPoints() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,11 +23,6 @@ public:
 
     QByteArray ToDer() const;
 
-    QDateTime NotBefore() const;
-    QDateTime NotAfter() const;
-    /// True when `utc` lies within the validity period, both ends included.
-    bool IsValidAt(const QDateTime& utc) const;
-
     /// The DER SubjectPublicKeyInfo: two certificates hold the same key when these are equal.
     QByteArray PublicKey() const;
     /// The subject and issuer names as DER, for exact comparison.
@@ -39,21 +33,16 @@ public:
     QString IssuerText() const;
     QByteArray SerialNumber() const;
 
-    /// True when this certificate's signature verifies with `issuer`'s public key; otherwise
-    /// `error` (when given) says why.
-    bool IsSignedBy(const X509Certificate& issuer, QString* error = nullptr) const;
-
-    /// True when its basic constraints mark it as a certificate authority.
-    bool IsAuthority() const;
-    /// The basic constraints' path length limit, when one is given.
-    std::optional<int> PathLengthLimit() const;
     bool HasKeyUsage() const;
-    /// True when the key usage extension allows signing certificates; false when it is absent.
-    bool KeyUsageAllowsCertificateSigning() const;
+    /// True when the key may sign revocation lists: no key usage extension, or one that allows it.
+    bool MaySignRevocationLists() const;
 
-    /// The alternative names that read as text, in order: DNS names, URIs, e-mail addresses, and
-    /// IP addresses written out ("127.0.0.1", "::1").
-    QStringList SubjectAlternativeNames() const;
+    /// True when the certificate names `host`, by OpenSSL's rules: an address only against the
+    /// address entries; a name against the DNS entries when there are any, else the common name;
+    /// a wildcard only as the whole leftmost label, over at least two more labels. An alternative
+    /// name extension that does not read names nothing.
+    bool NamesHost(const QString& host) const;
+
     /// True when the certificate names revocation-list distribution points at all.
     bool HasCrlDistributionPoints() const;
     /// The URI names (general-name tag 6) of the distribution points given as full names, in order.

@@ -17,6 +17,56 @@ std::optional<X509Crl> X509Crl::FromDer(const QByteArray& der) {
     return X509Crl(std::shared_ptr<X509_CRL>(crl, X509_CRL_free));
 }
 
+QDateTime X509Crl::LastUpdate() const {
+    return OpenSslText::ToDateTime(X509_CRL_get0_lastUpdate(crl_.get()));
+}
+
+bool X509Crl::IsCurrentAt(const QDateTime& utc) const {
+    const QDateTime issued = LastUpdate();
+    const std::optional<QDateTime> next = NextUpdate();
+    return issued.isValid() && next && issued <= utc && utc <= *next;
+}
+
+namespace {
+
+// A list's own extensions that may be critical: who signed it, its number, and the part of the
+// issuer's certificates it covers (a narrower list can only miss a revocation, never invent one).
+// A delta list holds only changes, so it is not the full list this reader takes it for.
+bool IsKnownListExtension(int nid) {
+    return nid == NID_authority_key_identifier || nid == NID_crl_number || nid == NID_issuing_distribution_point;
+}
+
+// An entry's extensions that may be critical without changing which certificate it names.
+bool IsKnownEntryExtension(int nid) {
+    return nid == NID_crl_reason || nid == NID_invalidity_date;
+}
+
+bool HasCriticalExtensionBeyond(const STACK_OF(X509_EXTENSION) * extensions, bool (*known)(int)) {
+    for (int i = 0; i < sk_X509_EXTENSION_num(extensions); ++i) {
+        X509_EXTENSION* extension = sk_X509_EXTENSION_value(extensions, i);
+        if (X509_EXTENSION_get_critical(extension) && !known(OBJ_obj2nid(X509_EXTENSION_get_object(extension)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool X509Crl::HasUnknownCriticalExtension() const {
+    if (HasCriticalExtensionBeyond(X509_CRL_get0_extensions(crl_.get()), IsKnownListExtension)) {
+        return true;
+    }
+    const STACK_OF(X509_REVOKED)* entries = X509_CRL_get_REVOKED(crl_.get());
+    for (int i = 0; i < sk_X509_REVOKED_num(entries); ++i) {
+        if (HasCriticalExtensionBeyond(X509_REVOKED_get0_extensions(sk_X509_REVOKED_value(entries, i)),
+                                       IsKnownEntryExtension)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<QDateTime> X509Crl::NextUpdate() const {
     const ASN1_TIME* next = X509_CRL_get0_nextUpdate(crl_.get());
     if (!next) {

@@ -11,6 +11,24 @@ const QRegularExpression& Tags() {
     return tags;
 }
 
+// A lone surrogate makes the whole text invalid UTF-16, and a regular expression then finds
+// nothing in it: the app's own tags would show as text. It stands as the replacement character.
+QString WellFormed(const QString& text) {
+    if (text.isValidUtf16()) {
+        return text;
+    }
+    QString mended = text;
+    for (qsizetype i = 0; i < mended.size(); ++i) {
+        const bool pairs = mended.at(i).isHighSurrogate() && i + 1 < mended.size() && mended.at(i + 1).isLowSurrogate();
+        if (pairs) {
+            ++i;
+        } else if (mended.at(i).isSurrogate()) {
+            mended[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return mended;
+}
+
 }  // namespace
 
 QString AppMarkup::Escape(const QString& plain) {
@@ -26,8 +44,9 @@ QString AppMarkup::Quote(const QString& plain) {
     return quoted;
 }
 
-QString AppMarkup::ToStyledText(const QString& markup, const std::function<QString(const QString&)>& iconUrl,
+QString AppMarkup::ToStyledText(const QString& original, const std::function<QString(const QString&)>& iconUrl,
                                 double iconSize) {
+    const QString markup = WellFormed(original);
     QString result;
     qsizetype position = 0;
     int openItalic = 0;
@@ -73,7 +92,8 @@ QString AppMarkup::ToStyledText(const QString& markup, const std::function<QStri
     return result;
 }
 
-QString AppMarkup::VisibleText(const QString& markup) {
+QString AppMarkup::VisibleText(const QString& original) {
+    const QString markup = WellFormed(original);
     QString text;
     qsizetype position = 0;
     auto matches = Tags().globalMatch(markup);

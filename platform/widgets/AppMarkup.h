@@ -9,7 +9,7 @@ namespace varnholm::widgets {
 /// The only markup the app puts into its own texts: `<i>…</i>`, `<u>…</u>` and inline icons
 /// written `<icon:PATH>` (a picture path such as `icons/plane`), and `&lt;` and `&amp;` for a
 /// literal `<` and `&`. Everything else is text: it is escaped, so outside text can never turn
-/// into markup.
+/// into markup. A lone surrogate shows as the replacement character.
 struct AppMarkup {
     /// Qt styled text for `markup`. `iconUrl` turns an icon path into the picture's address (empty
     /// when there is none, which drops the icon); icons are drawn `iconSize` units high.

@@ -3,6 +3,19 @@
 #include <QStringView>
 
 namespace varnholm::widgets {
+namespace {
+
+// One code point as UTF-16, built by hand: QString::fromUcs4 reads its input as a UTF-32 text and
+// drops a leading byte-order mark, which would leave nothing for a typed U+FEFF.
+QString CharacterText(char32_t character) {
+    if (QChar::requiresSurrogates(character)) {
+        const QChar pair[2] = {QChar(QChar::highSurrogate(character)), QChar(QChar::lowSurrogate(character))};
+        return QString(pair, 2);
+    }
+    return QString(QChar(char16_t(character)));
+}
+
+}  // namespace
 
 void InputFilter::SetRegex(const QString& pattern) {
     regex_ =
@@ -10,8 +23,8 @@ void InputFilter::SetRegex(const QString& pattern) {
 }
 
 bool InputFilter::Accepts(char32_t character, const QString& before) const {
-    const QString single = QString::fromUcs4(&character, 1);
-    const QChar first = single.at(0);
+    const QString single = CharacterText(character);
+    const QChar first = single.front();
     switch (validation_) {
     case CharacterValidation::None: return true;
     case CharacterValidation::Integer:
@@ -20,9 +33,10 @@ bool InputFilter::Accepts(char32_t character, const QString& before) const {
         return (character >= '0' && character <= '9') || (character == '-' && before.isEmpty()) ||
                ((character == '.' || character == ',') && !before.contains(QLatin1Char('.')) &&
                 !before.contains(QLatin1Char(',')));
-    case CharacterValidation::Alphanumeric: return first.isLetterOrNumber();
+    case CharacterValidation::Alphanumeric: return QChar::isLetterOrNumber(character);
     case CharacterValidation::Name:
-        return first.isLetter() || character == ' ' || character == '-' || character == '\'' || character == '.';
+        return QChar::isLetter(character) || character == ' ' || character == '-' || character == '\'' ||
+               character == '.';
     case CharacterValidation::EmailAddress:
         return (character < 128 && (first.isLetterOrNumber() || QStringView(u"!#$%&'*+-/=?^_`{|}~.@").contains(first)));
     case CharacterValidation::Regex:
@@ -40,8 +54,7 @@ QString InputFilter::Filter(const QString& text, int* cursor) const {
     for (const uint character : characters) {
         const int length = character > 0xFFFF ? 2 : 1;
         if (Accepts(char32_t(character), kept)) {
-            const char32_t c = char32_t(character);
-            kept += QString::fromUcs4(&c, 1);
+            kept += CharacterText(char32_t(character));
             keptEnds.push_back(int(kept.size()));
         } else if (cursor && utf16Index < *cursor) {
             newCursor -= length;

@@ -4,11 +4,10 @@
 #include "platform/net/ServerCertificateVerifier.h"
 #include "platform/net/X509Certificate.h"
 #include "platform/net/X509Crl.h"
+#include "platform/net/X509TrustStore.h"
 #include "platform/time/Clock.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 
@@ -20,12 +19,12 @@
 
 namespace varnholm {
 
-/// Decides whether an HTTPS server may be trusted: only the authorities of the app's bundle
-/// anchor a chain, every signer in the chain must be an authority, dates and signatures must
-/// hold, a certificate listed by a verified revocation list is refused, and the leaf must name
-/// the host. The stores are built at construction on the main thread; `IsValid`, `IsRevoked`,
-/// `CheckServerIdentity` and `Match` then run on the network thread, and revocation downloads
-/// complete on the main thread. The clock's `UtcNow` is read on the network thread.
+/// Decides whether an HTTPS server may be trusted. OpenSSL's own path validation decides the
+/// chain over the authorities of the app's bundle, at the app clock's time; on top, a certificate
+/// listed by a trusted revocation list is refused, and the leaf must name the host by OpenSSL's
+/// host check. The stores are built at construction on the main thread; `IsValid`, `IsRevoked`
+/// and `CheckServerIdentity` then run on the network thread, and revocation downloads complete
+/// on the main thread. The clock's `UtcNow` is read on the network thread.
 class CertificateManager final : public net::ServerCertificateVerifier,
                                  public std::enable_shared_from_this<CertificateManager> {
 public:
@@ -37,13 +36,12 @@ public:
     void Initialize();
 
     bool IsValid(const QUrl& serverUri, const std::vector<net::X509Certificate>& certificates) override;
-    /// True when a current revocation list of `certificate`, signed by `issuer`, lists it. Starts
-    /// downloads of lists that are missing or outdated; they serve later handshakes.
+    /// True when a trusted revocation list lists `certificate`: current, from `issuer`, signed
+    /// with its key, an issuer that may sign lists, and no critical extension it cannot act on.
+    /// Starts downloads of lists that are missing or not trusted; they serve later handshakes.
     bool IsRevoked(const net::X509Certificate& certificate, const net::X509Certificate& issuer);
-    /// True when the certificate's alternative names or common name match the host.
+    /// True when the certificate names the host (X509Certificate::NamesHost).
     bool CheckServerIdentity(const QString& targetHost, const net::X509Certificate& certificate);
-    /// Host-name match with one leading wildcard label or a wildcard after a prefix; cached.
-    bool Match(const QString& hostname, const QString& pattern);
     /// Starts one background download of a revocation list, unless one is already running.
     void DownloadAndCacheCRL(const QString& url);
 
@@ -55,15 +53,11 @@ public:
     std::optional<QString> CurrentCRLRequest() const;
 
 private:
-    bool ReturnAndCacheMatch(const QString& cacheKey, bool result);
-    /// Why `signer`, presented at `index` of the chain, may not sign the certificate below it.
-    static std::optional<QString> AuthorityFault(const net::X509Certificate& signer, std::size_t index);
-    /// How the chain's last certificate is anchored: by being a bundled authority (no issuer),
-    /// or by the bundled authority that issued it.
-    struct Anchor {
-        std::optional<net::X509Certificate> issuer;
-    };
-    std::optional<Anchor> FindAnchor(const QString& uri, const net::X509Certificate& last);
+    /// Writes the refusal line of the step that refused the chain.
+    static void LogRefusal(const QString& uri, const net::PathVerdict& verdict);
+    /// Why a cached list may not be believed for `certificate`; nothing when it may.
+    static std::optional<QString> ListFault(const net::X509Crl& crl, const net::X509Certificate& certificate,
+                                            const net::X509Certificate& issuer);
     void OnCrlDownloaded(const QString& url, const net::HttpResult& result);
 
     net::HttpSender lists_;
@@ -72,13 +66,11 @@ private:
     std::vector<net::X509Certificate> caCertificates_;
     QSet<QByteArray> caPubKeys_;
     std::map<QByteArray, net::X509Certificate> caNameToCert_;
-    const QRegularExpression commonNameSearch_{QStringLiteral(R"(CN\s*=\s*([^,]*))")};
-    QHash<QString, bool> matchCache_;
+    std::shared_ptr<const net::X509TrustStore> trustStore_;
     std::map<QString, net::X509Crl> x509CrlCache_;
     QSet<QString> x509CrlUpdateInProgress_;
     std::optional<QString> currentCrlRequest_;
     mutable std::mutex crlUpdateLock_;
-    std::mutex matchCacheLock_;
     const QByteArray pemData_;
 };
 

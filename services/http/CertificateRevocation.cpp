@@ -22,18 +22,18 @@ bool CertificateManager::IsRevoked(const net::X509Certificate& certificate, cons
         if (!IsWebAddress(url)) {
             continue;  // lists come only over http and https
         }
-        enum class Found { Nothing, Outdated, Forged, Current } found = Found::Nothing;
+        enum class Found { Nothing, Outdated, Untrusted, Current } found = Found::Nothing;
         bool listed = false;
+        std::optional<QString> fault;
         {
             const std::lock_guard lock(crlUpdateLock_);
             const auto cached = x509CrlCache_.find(url);
             if (cached != x509CrlCache_.end()) {
                 const net::X509Crl& crl = cached->second;
-                const std::optional<QDateTime> nextUpdate = crl.NextUpdate();
-                if (!nextUpdate || *nextUpdate < now) {
+                if (!crl.IsCurrentAt(now)) {
                     found = Found::Outdated;
-                } else if (crl.IssuerDer() != certificate.IssuerDer() || !crl.IsSignedBy(issuer)) {
-                    found = Found::Forged;
+                } else if ((fault = ListFault(crl, certificate, issuer))) {
+                    found = Found::Untrusted;
                     x509CrlCache_.erase(cached);
                 } else {
                     found = Found::Current;
@@ -51,17 +51,32 @@ bool CertificateManager::IsRevoked(const net::X509Certificate& certificate, cons
             HttpLog::Info(QStringLiteral("CertificateManager IsRevoked: Updating CRL from: %1").arg(url));
             DownloadAndCacheCRL(url);
             break;
-        case Found::Forged:
-            HttpLog::Error(
-                QStringLiteral("CertificateManager IsRevoked: CRL from %1 is not signed by the certificate's "
-                               "issuer - ignored")
-                    .arg(url));
+        case Found::Untrusted:
+            HttpLog::Error(QStringLiteral("CertificateManager IsRevoked: CRL from %1 is not trusted, %2 - ignored")
+                               .arg(url, *fault));
             DownloadAndCacheCRL(url);
             break;
         case Found::Nothing: DownloadAndCacheCRL(url); break;
         }
     }
     return false;
+}
+
+std::optional<QString> CertificateManager::ListFault(const net::X509Crl& crl, const net::X509Certificate& certificate,
+                                                     const net::X509Certificate& issuer) {
+    if (crl.IssuerDer() != certificate.IssuerDer() || crl.IssuerDer() != issuer.SubjectDer()) {
+        return QStringLiteral("it is issued by another authority");
+    }
+    if (!issuer.MaySignRevocationLists()) {
+        return QStringLiteral("its issuer may not sign revocation lists");
+    }
+    if (!crl.IsSignedBy(issuer)) {
+        return QStringLiteral("it is not signed by the certificate's issuer");
+    }
+    if (crl.HasUnknownCriticalExtension()) {
+        return QStringLiteral("it holds a critical extension that is not understood");
+    }
+    return std::nullopt;
 }
 
 void CertificateManager::DownloadAndCacheCRL(const QString& url) {

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/AppMarkup.h"
 #include "services/session/ErrorText.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -205,10 +206,11 @@ void StoreReceiptDetailsPresenter::FillFromServices(const std::vector<std::share
                               [](rx::Error) {}));
     }
     shopNameText_->SetText(about.Name);
-    // Only the app's underline is markup: the text element escapes the location itself.
-    shopLocationText_->SetMarkup(text::Format(QStringLiteral("{0}: <u>{1}</u>"),
-                                              Text(QStringLiteral("StoreReceiptDetails.ShopContent.LocationLabel")),
-                                              about.Location));
+    // Only the app's underline is markup: the label and the location are quoted, so their tags stay text.
+    shopLocationText_->SetMarkup(
+        text::Format(QStringLiteral("{0}: <u>{1}</u>"),
+                     widgets::AppMarkup::Quote(Text(QStringLiteral("StoreReceiptDetails.ShopContent.LocationLabel"))),
+                     widgets::AppMarkup::Quote(about.Location)));
     shopOpeningHoursText_->SetText(
         text::Format(QStringLiteral("{0}: {1}"),
                      Text(QStringLiteral("StoreReceiptDetails.ShopContent.OpeningHoursLabel")), about.OpeningHours));

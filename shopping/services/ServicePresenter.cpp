@@ -9,6 +9,7 @@
 #include "platform/rx/Timer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/AppMarkup.h"
 #include "platform/widgets/TextElement.h"
 #include "shell/chrome/TitleBarOptions.h"
 #include "shell/localisation/LocalizationManager.h"
@@ -128,9 +129,11 @@ void ServicePresenter::FillTexts() {
     phoneNumberText_->SetText(about.PhoneNumber);
     const std::shared_ptr<IStore> store = service_->Store().Value();
     if (service_->Type() == Service::StoreType::Lounge && store && store->IsBehindPassportControl()) {
-        // Only the app's own italics are markup: the text element escapes everything else.
-        locationText_->SetMarkup(text::Format(QStringLiteral("{0}, <i>{1}</i>"), about.Location,
-                                              Text(QStringLiteral("NonSchengenArea.Text"))));
+        // Only the app's own italics are markup: the location comes from the backend and the
+        // translation may too, so both are quoted and their tags stay text.
+        locationText_->SetMarkup(text::Format(QStringLiteral("{0}, <i>{1}</i>"),
+                                              widgets::AppMarkup::Quote(about.Location),
+                                              widgets::AppMarkup::Quote(Text(QStringLiteral("NonSchengenArea.Text")))));
     } else {
         locationText_->SetText(about.Location);
     }

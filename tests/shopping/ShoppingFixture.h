@@ -79,11 +79,12 @@ protected:
         return nullptr;
     }
 
-    static std::shared_ptr<Service> MakeService(const QString& id, const QString& name, std::shared_ptr<IStore> store) {
+    static std::shared_ptr<Service> MakeService(const QString& id, const QString& name, std::shared_ptr<IStore> store,
+                                                const QString& location = QStringLiteral("Terminal 2, gate 30")) {
         auto about = std::make_shared<AirportService>();
         about->Id = id;
         about->Name = name;
-        about->Location = QStringLiteral("Terminal 2, gate 30");
+        about->Location = location;
         about->Images = {QStringLiteral("https://pictures.invalid/") + id};
         return std::make_shared<Service>(about, std::move(store), Service::StoreFetchers{});
     }

@@ -82,7 +82,7 @@ TEST(JsonBindingTest, ReadsEveryKindOfMemberIgnoringKeyCase) {
         "COUNT": 3, "flag": true, "ratio": 1.5, "Text": "hei", "note": "", "when": "0001-01-01T00:00:00Z",
         "maybe": "2024-03-31T12:00:00+03:00", "id": "0f8fad5b-d9cb-469f-a165-70867728950e",
         "colour": "DEEP-BLUE", "level": 5, "parts": [{"name": "a", "cents": 2147483648}, null],
-        "counts": [1, null, 3], "byColour": {"red": {"name": "r"}, "DeepBlue": {}, "$type": "x", "violet": {}},
+        "counts": [1, 2, 3], "byColour": {"red": {"name": "r"}, "DeepBlue": {}, "$type": "x", "violet": {}},
         "main": {"name": "m"}, "readOnly": "kept", "unknown": [1, 2]})");
     EXPECT_EQ(sample.count, 3);
     EXPECT_TRUE(sample.flag);
@@ -97,18 +97,20 @@ TEST(JsonBindingTest, ReadsEveryKindOfMemberIgnoringKeyCase) {
     EXPECT_EQ(sample.level, Level::High);
     ASSERT_EQ(sample.parts.size(), 1u);  // the null element is dropped
     EXPECT_EQ(sample.parts[0]->cents, 2147483648);
-    EXPECT_EQ(sample.counts, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(sample.counts, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(sample.byColour.size(), 2u);
     EXPECT_EQ(sample.byColour.at(Colour::Red).name, "r");
     EXPECT_EQ(sample.main->name, "m");
     EXPECT_EQ(sample.readOnly, "kept");
 }
 
-TEST(JsonBindingTest, NullsAndAbsentKeysKeepDefaults) {
-    const auto sample = json::FromJson<Sample>(R"({"count": null, "note": null, "parts": null, "when": null})");
+TEST(JsonBindingTest, NullsOfTextsListsAndOptionalsAndAbsentKeysKeepDefaults) {
+    const auto sample = json::FromJson<Sample>(R"({"text": null, "note": null, "parts": null, "maybe": null})");
     EXPECT_EQ(sample.count, 7);
+    EXPECT_TRUE(sample.text.isNull());
     EXPECT_FALSE(sample.note.has_value());
     EXPECT_TRUE(sample.parts.empty());
+    EXPECT_FALSE(sample.maybe.has_value());
     EXPECT_EQ(sample.when, MinDateTime());
     EXPECT_EQ(json::FromJson<std::shared_ptr<Sample>>("null"), nullptr);
 }
@@ -116,6 +118,13 @@ TEST(JsonBindingTest, NullsAndAbsentKeysKeepDefaults) {
 TEST(JsonBindingTest, WrongTypesAreErrorsThatNameTheMember) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {R"({"count": "three"})", "$.count"},
+        // A null is no number, truth value, date-time, GUID or enumeration value.
+        {R"({"count": null})", "$.count"},
+        {R"({"flag": null})", "$.flag"},
+        {R"({"when": null})", "$.when"},
+        {R"({"id": null})", "$.id"},
+        {R"({"colour": null})", "$.colour"},
+        {R"({"counts": [1, null]})", "$.counts[1]"},
         {R"({"count": 1.5})", "$.count"},
         {R"({"count": 99999999999})", "$.count"},
         {R"({"flag": 1})", "$.flag"},

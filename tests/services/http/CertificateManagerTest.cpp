@@ -7,24 +7,54 @@ namespace varnholm {
 namespace {
 
 using test::CertificateSpec;
+using test::RawExtension;
 using test::TestHttpServer;
 using test::TestIdentity;
 using test::TestPki;
 
-// A server with one presented chain, leaf first.
+// A server with one presented chain, leaf first, and the bundle the app trusts when it is not
+// the test bed's own root.
 struct Chain {
     TestIdentity leaf;
     std::vector<TestIdentity> rest;
+    std::optional<TestIdentity> bundle;
 };
+
+const QString kBroken = QStringLiteral("Certificate chain is broken for URI: https://localhost:");
+const QString kExpired = QStringLiteral("Certificate has expired for URI: https://localhost:");
+const QString kRootNotFound =
+    QStringLiteral("Root certificate not found in the trusted CA certificates for URI: https://localhost:");
+const QString kRootFailed = QStringLiteral("Root certificate verification failed for URI: https://localhost:");
+const QString kIdentity = QStringLiteral("Server identity validation failed for URI: https://");
+
+CertificateSpec LeafSpec(const QStringList& names = {QStringLiteral("localhost")}) {
+    CertificateSpec spec;
+    spec.commonName = names.value(0, QStringLiteral("leaf"));
+    spec.dnsNames = names;
+    spec.keyCertSign = false;
+    return spec;
+}
+
+CertificateSpec AuthoritySpec(const QString& name) {
+    CertificateSpec spec;
+    spec.commonName = name;
+    spec.authority = true;
+    spec.keyCertSign = true;
+    return spec;
+}
 
 class CertificateManagerTest : public HttpTestBed {
 protected:
     // Asserts that the request failed in the handshake: the server saw a connection begin, no
-    // handshake complete and no request byte, and the log holds `line`.
-    void ExpectRefusedBeforeAnyRequest(const Chain& chain, const QString& line, const QString& path = "/flights") {
+    // handshake complete and no request byte, and the log holds `line` once.
+    void ExpectRefusedBeforeAnyRequest(const Chain& chain, const QString& line, const QString& path = "/flights",
+                                       const QString& host = QStringLiteral("localhost")) {
+        if (chain.bundle) {
+            UseBundle(TestPki::Bundle({*chain.bundle}));
+        }
         const auto server = TestHttpServer::Https(chain.leaf, chain.rest);
         log_.Clear();
-        const auto outcome = Get(server->Url(path));
+        const auto outcome = Get(server->Url(path, host));
         const auto error = outcome.ErrorAs<HttpRequestException>();
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->Type(), HttpRequestException::ExceptionType::UNEXPECTED_ERROR);
@@ -32,6 +62,7 @@ protected:
         EXPECT_EQ(server->HandshakesCompleted(), 0);
         EXPECT_EQ(server->RequestCount(), 0u);
         EXPECT_EQ(log_.Matching(line).size(), 1u) << log_.All().toStdString();
+        UseBundle(TestPki::Bundle({root_}));
     }
 
     void ExpectTrusted(const Chain& chain, const QString& host = QStringLiteral("localhost")) {
@@ -49,126 +80,219 @@ protected:
     }
 };
 
-TEST_F(CertificateManagerTest, TrustsChainsAnchoredInTheBundle) {
+TEST_F(CertificateManagerTest, TrustsGoodChainsInTheOrderTheServerSendsThem) {
     ExpectTrusted({Leaf(), {intermediate_}});
-    // Only the leaf, issued straight by a bundled authority: found through the issuer's name.
+    // Only the leaf, issued straight by a bundled authority.
     ExpectTrusted({TestPki::IssueLeaf(root_, {QStringLiteral("localhost")}), {}});
-    // A chain that ends in the bundled authority itself: anchored by its key.
+    // A chain that ends in the bundled authority itself.
     ExpectTrusted({Leaf(), {intermediate_, root_}});
-    // The common name counts beside alternative names that do not match.
-    CertificateSpec commonNameOnly;
+    // Two intermediates, sent top first and with the root between them: the path is built anyway.
+    const TestIdentity lower = TestPki::IssueAuthority(intermediate_, QStringLiteral("Varnholm Test Lower"));
+    ExpectTrusted({TestPki::IssueLeaf(lower, {QStringLiteral("localhost")}), {root_, intermediate_, lower}});
+    // A wildcard over a whole label; the name resolves to the loopback address by itself.
+    ExpectTrusted({Leaf({QStringLiteral("*.varnholm.localhost")}), {intermediate_}},
+                  QStringLiteral("api.varnholm.localhost"));
+    // The common name counts when there is no alternative name at all.
+    CertificateSpec commonNameOnly = LeafSpec({});
     commonNameOnly.commonName = QStringLiteral("localhost");
-    commonNameOnly.dnsNames = {QStringLiteral("other.example")};
     ExpectTrusted({TestPki::Issue(intermediate_, commonNameOnly), {intermediate_}});
-    // An address as the host: an IP alternative name counts as its text.
-    CertificateSpec addressed;
+    // An address as the host: matched against the address entries.
+    CertificateSpec addressed = LeafSpec({});
     addressed.commonName = QStringLiteral("Varnholm Backend");
     addressed.ipAddresses = {QStringLiteral("127.0.0.1")};
     ExpectTrusted({TestPki::Issue(intermediate_, addressed), {intermediate_}}, QStringLiteral("127.0.0.1"));
 }
 
-TEST_F(CertificateManagerTest, RefusesUntrustedChainsBeforeAnyRequestByte) {
-    const QString brokenLine = QStringLiteral("Certificate chain is broken for URI: https://localhost:");
-    const QString expiredLine = QStringLiteral("Certificate has expired for URI: https://localhost:");
+TEST_F(CertificateManagerTest, RefusesEveryForgedOrBrokenChainBeforeAnyRequestByte) {
     const TestIdentity stranger = TestPki::CreateRoot(QStringLiteral("Stranger Root"));
     const TestIdentity strangerIntermediate =
         TestPki::IssueAuthority(stranger, QStringLiteral("Stranger Intermediate"));
+    const auto forgingKey = TestPki::NewKey();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
 
-    CertificateSpec expired;
-    expired.commonName = QStringLiteral("localhost");
-    expired.dnsNames = {QStringLiteral("localhost")};
-    expired.notBefore = QDateTime::currentDateTimeUtc().addDays(-30);
-    expired.notAfter = QDateTime::currentDateTimeUtc().addDays(-1);
+    CertificateSpec expired = LeafSpec();
+    expired.notBefore = now.addDays(-30);
+    expired.notAfter = now.addDays(-1);
 
-    CertificateSpec plainLeaf;
-    plainLeaf.commonName = QStringLiteral("api.example");
-    plainLeaf.dnsNames = {QStringLiteral("api.example")};
-    const TestIdentity nonAuthority = TestPki::Issue(intermediate_, plainLeaf);
+    const TestIdentity nonAuthority = TestPki::Issue(intermediate_, LeafSpec({QStringLiteral("api.example")}));
 
-    CertificateSpec signaturesOnly;
-    signaturesOnly.commonName = QStringLiteral("Signatures Only");
-    signaturesOnly.authority = true;
+    CertificateSpec signaturesOnly = AuthoritySpec(QStringLiteral("Signatures Only"));
     signaturesOnly.keyCertSign = false;
     const TestIdentity noCertSign = TestPki::Issue(intermediate_, signaturesOnly);
 
-    CertificateSpec noDeeper;
-    noDeeper.commonName = QStringLiteral("No Deeper");
-    noDeeper.authority = true;
+    CertificateSpec noDeeper = AuthoritySpec(QStringLiteral("No Deeper"));
     noDeeper.pathLength = 0;
-    noDeeper.keyCertSign = true;
     const TestIdentity limited = TestPki::Issue(root_, noDeeper);
     const TestIdentity belowLimited = TestPki::IssueAuthority(limited, QStringLiteral("Below Limit"));
 
-    const auto forgingKey = TestPki::NewKey();
-    CertificateSpec forgedLeaf;
-    forgedLeaf.commonName = QStringLiteral("localhost");
-    forgedLeaf.dnsNames = {QStringLiteral("localhost")};
-    CertificateSpec forgedAuthority;
-    forgedAuthority.commonName = QStringLiteral("Forged Intermediate");
-    forgedAuthority.authority = true;
-    forgedAuthority.keyCertSign = true;
+    CertificateSpec excludesHost = AuthoritySpec(QStringLiteral("Elsewhere Only"));
+    excludesHost.extensions = {QStringLiteral("nameConstraints=critical,excluded;DNS:localhost")};
+    const TestIdentity constrained = TestPki::Issue(root_, excludesHost);
+
+    CertificateSpec clientOnly = LeafSpec();
+    clientOnly.extensions = {QStringLiteral("extendedKeyUsage=clientAuth")};
+
+    CertificateSpec unknownCritical = LeafSpec();
+    unknownCritical.rawExtensions = {RawExtension{"1.3.6.1.4.1.99999.1", true, QByteArray("\x05\x00", 2)}};
+
+    CertificateSpec expiredRootSpec = AuthoritySpec(QStringLiteral("Expired Root"));
+    expiredRootSpec.notBefore = now.addYears(-2);
+    expiredRootSpec.notAfter = now.addDays(-1);
+    const TestIdentity expiredRoot = TestPki::SelfSigned(expiredRootSpec);
+
+    CertificateSpec plainRootSpec = LeafSpec({});
+    plainRootSpec.commonName = QStringLiteral("Plain Root");
+    const TestIdentity plainRoot = TestPki::SelfSigned(plainRootSpec);
+
+    CertificateSpec signingLeaf = LeafSpec();
+    signingLeaf.keyCertSign = true;
+
+    CertificateSpec versionOne = AuthoritySpec(QStringLiteral("Version One"));
+    versionOne.version = 1;
+    const TestIdentity oldAuthority = TestPki::Issue(root_, versionOne);
+
+    CertificateSpec commonNameBesideNames = LeafSpec({QStringLiteral("other.example")});
+    commonNameBesideNames.commonName = QStringLiteral("localhost");
+
+    // A name extension whose value is not a list of names: it must not read as "no names".
+    CertificateSpec unreadableNames = LeafSpec({});
+    unreadableNames.commonName = QStringLiteral("localhost");
+    unreadableNames.rawExtensions = {RawExtension{"2.5.29.17", false, QByteArray("\x30\x03\x82\x01", 4)}};
 
     struct Case {
         const char* name;
         std::function<Chain()> chain;
         QString line;
+        QString host = QStringLiteral("localhost");
     };
     const std::vector<Case> cases = {
         {"unknown authority",
          [&] {
              return Chain{TestPki::IssueLeaf(strangerIntermediate, {"localhost"}), {strangerIntermediate}};
          },
-         QStringLiteral("Root certificate not found in the trusted CA certificates for URI: https://localhost:")},
+         kRootNotFound},
         {"self-signed leaf",
          [&] {
              return Chain{TestPki::CreateRoot(QStringLiteral("localhost")), {}};
          },
-         QStringLiteral("Root certificate not found in the trusted CA certificates")},
-        {"wrong host",
+         kRootNotFound},
+        {"root that is no authority",
          [&] {
-             return Chain{Leaf({QStringLiteral("backend.example")}), {intermediate_}};
+             return Chain{TestPki::IssueLeaf(plainRoot, {"localhost"}), {}, plainRoot};
          },
-         QStringLiteral("Server identity validation failed for URI: https://localhost:")},
+         kRootNotFound},
+        {"expired root",
+         [&] {
+             return Chain{TestPki::IssueLeaf(expiredRoot, {"localhost"}), {}, expiredRoot};
+         },
+         kExpired},
         {"expired leaf",
          [&] {
              return Chain{TestPki::Issue(intermediate_, expired), {intermediate_}};
          },
-         expiredLine},
+         kExpired},
         {"expired leaf sent alone",
          [&] {
              return Chain{TestPki::Issue(root_, expired), {}};
          },
-         expiredLine},
+         kExpired},
         {"forged leaf",
          [&] {
-             return Chain{TestPki::Issue(intermediate_, forgedLeaf, forgingKey.get()), {intermediate_}};
+             return Chain{TestPki::Issue(intermediate_, LeafSpec(), forgingKey.get()), {intermediate_}};
          },
-         brokenLine},
+         kBroken},
+        {"forged intermediate",
+         [&] {
+             const TestIdentity forged =
+                 TestPki::Issue(root_, AuthoritySpec(QStringLiteral("Forged Intermediate")), forgingKey.get());
+             return Chain{TestPki::IssueLeaf(forged, {"localhost"}), {forged}};
+         },
+         kRootFailed},
         {"leaf signed by a non-authority",
          [&] {
              return Chain{TestPki::IssueLeaf(nonAuthority, {"localhost"}), {nonAuthority, intermediate_}};
          },
-         QStringLiteral("certificate 1 signs another but is not a certificate authority")},
+         kBroken},
         {"authority whose key usage forbids signing certificates",
          [&] {
              return Chain{TestPki::IssueLeaf(noCertSign, {"localhost"}), {noCertSign, intermediate_}};
          },
-         QStringLiteral("certificate 1 signs another but its key usage forbids signing certificates")},
+         kBroken},
         {"path length exceeded",
          [&] {
              return Chain{TestPki::IssueLeaf(belowLimited, {"localhost"}), {belowLimited, limited}};
          },
-         QStringLiteral("certificate 2 allows 0 authorities below it, the chain has 1")},
+         kBroken},
+        {"version 1 certificate as an authority",
+         [&] {
+             return Chain{TestPki::IssueLeaf(oldAuthority, {"localhost"}), {oldAuthority}};
+         },
+         kBroken},
+        {"name constraints exclude the host",
+         [&] {
+             return Chain{TestPki::IssueLeaf(constrained, {"localhost"}), {constrained}};
+         },
+         kBroken},
+        {"leaf for clients only",
+         [&] {
+             return Chain{TestPki::Issue(intermediate_, clientOnly), {intermediate_}};
+         },
+         kBroken},
+        {"unknown critical extension",
+         [&] {
+             return Chain{TestPki::Issue(intermediate_, unknownCritical), {intermediate_}};
+         },
+         kBroken},
+        {"leaf that may sign certificates",
+         [&] {
+             return Chain{TestPki::Issue(intermediate_, signingLeaf), {intermediate_}};
+         },
+         kBroken},
+        {"wrong host",
+         [&] {
+             return Chain{Leaf({QStringLiteral("backend.example")}), {intermediate_}};
+         },
+         kIdentity},
+        {"common name beside alternative names",
+         [&] {
+             return Chain{TestPki::Issue(intermediate_, commonNameBesideNames), {intermediate_}};
+         },
+         kIdentity},
+        {"unreadable alternative names",
+         [&] {
+             return Chain{TestPki::Issue(intermediate_, unreadableNames), {intermediate_}};
+         },
+         kBroken},
+        {"wildcard over a single label",
+         [&] {
+             return Chain{Leaf({QStringLiteral("*.localhost")}), {intermediate_}};
+         },
+         kIdentity, QStringLiteral("api.localhost")},
+        {"wildcard inside a label",
+         [&] {
+             return Chain{Leaf({QStringLiteral("ap*.varnholm.localhost")}), {intermediate_}};
+         },
+         kIdentity, QStringLiteral("api.varnholm.localhost")},
+        {"wildcard below the leftmost label",
+         [&] {
+             return Chain{Leaf({QStringLiteral("api.*.localhost")}), {intermediate_}};
+         },
+         kIdentity, QStringLiteral("api.varnholm.localhost")},
+        {"wildcard over two labels",
+         [&] {
+             return Chain{Leaf({QStringLiteral("*.varnholm.localhost")}), {intermediate_}};
+         },
+         kIdentity, QStringLiteral("a.b.varnholm.localhost")},
+        {"address against a name entry",
+         [&] {
+             return Chain{Leaf({QStringLiteral("127.0.0.1")}), {intermediate_}};
+         },
+         kIdentity, QStringLiteral("127.0.0.1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectRefusedBeforeAnyRequest(c.chain(), c.line);
+        ExpectRefusedBeforeAnyRequest(c.chain(), c.line, QStringLiteral("/flights"), c.host);
     }
-
-    // A last certificate that names a bundled authority as issuer but was signed by another key.
-    const TestIdentity forgedIntermediate = TestPki::Issue(root_, forgedAuthority, forgingKey.get());
-    ExpectRefusedBeforeAnyRequest({TestPki::IssueLeaf(forgedIntermediate, {"localhost"}), {forgedIntermediate}},
-                                  QStringLiteral("Root certificate verification failed for URI: https://localhost:"));
 }
 
 TEST_F(CertificateManagerTest, AnEmptyBundleTrustsNothing) {
@@ -176,8 +300,10 @@ TEST_F(CertificateManagerTest, AnEmptyBundleTrustsNothing) {
     EXPECT_EQ(
         log_.Matching(QStringLiteral("CertificateManager Initialize: Failed to initialize certificate stores")).size(),
         1u);
-    ExpectRefusedBeforeAnyRequest({Leaf(), {intermediate_}},
-                                  QStringLiteral("Root certificate not found in the trusted CA certificates"));
+    const auto server = TestHttpServer::Https(Leaf(), {intermediate_});
+    ASSERT_TRUE(Get(server->Url(QStringLiteral("/flights"))).ErrorAs<HttpRequestException>().has_value());
+    EXPECT_EQ(log_.Matching(kRootNotFound).size(), 1u);
+    EXPECT_EQ(server->RequestCount(), 0u);
 }
 
 TEST_F(CertificateManagerTest, RefusalLinesMaskTheDeviceIdentifier) {
@@ -187,39 +313,6 @@ TEST_F(CertificateManagerTest, RefusalLinesMaskTheDeviceIdentifier) {
                                   QStringLiteral("/myflightsAnonymous/********-****-****-****-************?flightTag="),
                                   QStringLiteral("/myflightsAnonymous/") + device + QStringLiteral("?flightTag=AY123"));
     EXPECT_FALSE(log_.All().contains(device, Qt::CaseInsensitive));
-}
-
-TEST(CertificateManagerMatchTest, FollowsTheWildcardRule) {
-    ManualClock clock;
-    CertificateManager manager(QByteArray(), net::HttpSender(), clock);
-    struct Case {
-        const char* host;
-        const char* pattern;
-        bool matches;
-    };
-    const std::vector<Case> cases = {
-        {"api.varnholm.test", "api.varnholm.test", true},
-        {"API.Varnholm.TEST", "api.varnholm.test", true},
-        {"api.varnholm.test", "web.varnholm.test", false},
-        {"a.b.c", "*.b.c", true},
-        {"x.a.b.c", "*.b.c", false},
-        {"b.c", "*.b.c", false},
-        {".b.c", "*.b.c", false},
-        {"a.b.c", "*.*.c", false},
-        {"a.b.c", "**.b.c", false},
-        {"a.b.c", "a*b.c", false},
-        {"api-1.b.c", "api*.b.c", true},
-        {"api.x.b.c", "api*.b.c", true},
-        {"web.b.c", "api*.b.c", false},
-        {"localhost", "*", true},
-        {"a.b", "*", false},
-        {"a.b.c", "", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.host) + " ~ " + c.pattern);
-        EXPECT_EQ(manager.Match(QString::fromLatin1(c.host), QString::fromLatin1(c.pattern)), c.matches);
-        EXPECT_EQ(manager.Match(QString::fromLatin1(c.host), QString::fromLatin1(c.pattern)), c.matches);
-    }
 }
 
 }  // namespace

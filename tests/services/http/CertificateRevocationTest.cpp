@@ -83,29 +83,64 @@ TEST_F(CertificateRevocationTest, ALeafSentAloneIsAskedAboutWithTheBundledIssuer
 
 TEST_F(CertificateRevocationTest, ListsThatDoNotHoldAreNotBelieved) {
     const auto otherKey = TestPki::NewKey();
-    const QDateTime tomorrow = QDateTime::currentDateTimeUtc().addDays(1);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime tomorrow = now.addDays(1);
+    test::CertificateSpec certificatesOnly;
+    certificatesOnly.commonName = QStringLiteral("Certificates Only");
+    certificatesOnly.authority = true;
+    certificatesOnly.extensions = {QStringLiteral("keyUsage=critical,keyCertSign")};
+    const TestIdentity noListSigning = TestPki::Issue(root_, certificatesOnly);
+    test::CrlSpec unknownCritical;
+    unknownCritical.nextUpdate = tomorrow;
+    unknownCritical.unknownCriticalExtension = true;
+    test::CrlSpec issuedTomorrow;
+    issuedTomorrow.nextUpdate = now.addDays(2);
+    issuedTomorrow.lastUpdate = tomorrow;
     struct Case {
         const char* name;
-        std::function<QByteArray(const TestIdentity& leaf)> list;
+        std::function<QByteArray(const TestIdentity& issuer, const TestIdentity& leaf)> list;
         QString line;
         bool fetchedAgain;
         std::chrono::hours later{0};
+        const TestIdentity* issuer = nullptr;
     };
     const std::vector<Case> cases = {
         {"signed with another key",
-         [&](const TestIdentity& leaf) { return TestPki::Crl(intermediate_, {leaf}, tomorrow, otherKey.get()); },
-         QStringLiteral("is not signed by the certificate's issuer - ignored"), true},
-        {"issued by another authority", [&](const TestIdentity& leaf) { return TestPki::Crl(root_, {leaf}, tomorrow); },
-         QStringLiteral("is not signed by the certificate's issuer - ignored"), true},
-        {"without a next update", [&](const TestIdentity& leaf) { return TestPki::Crl(intermediate_, {leaf}, {}); },
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) {
+             return TestPki::Crl(issuer, {leaf}, tomorrow, otherKey.get());
+         },
+         QStringLiteral("is not trusted, it is not signed by the certificate's issuer - ignored"), true},
+        {"issued by another authority",
+         [&](const TestIdentity&, const TestIdentity& leaf) { return TestPki::Crl(root_, {leaf}, tomorrow); },
+         QStringLiteral("is not trusted, it is issued by another authority - ignored"), true},
+        {"from an issuer that may not sign lists",
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) { return TestPki::Crl(issuer, {leaf}, tomorrow); },
+         QStringLiteral("is not trusted, its issuer may not sign revocation lists - ignored"), true,
+         std::chrono::hours(0), &noListSigning},
+        {"with a critical extension that is not understood",
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) {
+             return TestPki::Crl(issuer, {leaf}, unknownCritical);
+         },
+         QStringLiteral("is not trusted, it holds a critical extension that is not understood - ignored"), true},
+        {"without a next update",
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) {
+             return TestPki::Crl(issuer, {leaf}, std::nullopt);
+         },
          QString(), true},
-        {"outdated", [&](const TestIdentity& leaf) { return TestPki::Crl(intermediate_, {leaf}, tomorrow); }, QString(),
-         true, std::chrono::hours(48)},
-        {"not a revocation list", [](const TestIdentity&) { return QByteArray("<html>portal</html>"); },
+        {"outdated",
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) { return TestPki::Crl(issuer, {leaf}, tomorrow); },
+         QString(), true, std::chrono::hours(48)},
+        {"issued after now",
+         [&](const TestIdentity& issuer, const TestIdentity& leaf) {
+             return TestPki::Crl(issuer, {leaf}, issuedTomorrow);
+         },
+         QString(), true},
+        {"not a revocation list",
+         [](const TestIdentity&, const TestIdentity&) { return QByteArray("<html>portal</html>"); },
          QStringLiteral("CertificateManager DownloadAndCacheCRL: CRL download from http://localhost:"), true},
         {"naming other certificates",
-         [&](const TestIdentity&) {
-             return TestPki::Crl(intermediate_, {TestPki::IssueLeaf(intermediate_, {"other.example"})}, tomorrow);
+         [&](const TestIdentity& issuer, const TestIdentity&) {
+             return TestPki::Crl(issuer, {TestPki::IssueLeaf(issuer, {"other.example"})}, tomorrow);
          },
          QString(), false},
     };
@@ -113,12 +148,13 @@ TEST_F(CertificateRevocationTest, ListsThatDoNotHoldAreNotBelieved) {
         SCOPED_TRACE(c.name);
         UseBundle(TestPki::Bundle({root_}));
         clock_.SetUtcNow(QDateTime::currentDateTimeUtc());
-        const TestIdentity leaf = TestPki::IssueLeaf(intermediate_, {"localhost"}, {ListUrl()});
-        Serve(c.list(leaf));
-        const auto server = TestHttpServer::Https(leaf, {intermediate_});
+        const TestIdentity& issuer = c.issuer ? *c.issuer : intermediate_;
+        const TestIdentity leaf = TestPki::IssueLeaf(issuer, {"localhost"}, {ListUrl()});
+        Serve(c.list(issuer, leaf));
+        const auto server = TestHttpServer::Https(leaf, {issuer});
         const std::size_t downloads = lists_->RequestCount();
         log_.Clear();
-        ASSERT_EQ(Fetch(*server).values.size(), 1u);
+        ASSERT_EQ(Fetch(*server).values.size(), 1u) << log_.All().toStdString();
         ASSERT_TRUE(DownloadsDone());
         clock_.SetUtcNow(QDateTime::currentDateTimeUtc().addSecs(std::chrono::seconds(c.later).count()));
 
