@@ -113,6 +113,8 @@ private:
     void RestoreRememberedLogin(std::shared_ptr<varnholm::UserAccessData> legacyLogin);
     void StartFollowedFlightsSync();
     rx::Observable<UserDataBackend::FlightList> SynchroniseFor(bool loggedIn);
+    /// The signed-in traveller's flights, asked for with a token from GetUserAccessData.
+    rx::Observable<UserDataBackend::FlightList> MyFlightsWithValidToken();
     void StoreMyFlightsAsFavorites(const UserDataBackend::FlightList& flights);
     void PublishFavorites();
     void MigratePushSubscriptions();

@@ -57,11 +57,10 @@ rx::Observable<UserDataBackend::FlightList> UserData::SynchroniseFor(bool logged
         return rx::Empty<UserDataBackend::FlightList>();
     };
     if (loggedIn) {
-        const AccessDataPtr access = userAccessData_.Value();
-        if (!access) {
+        if (!userAccessData_.Value()) {
             return rx::Empty<UserDataBackend::FlightList>();
         }
-        return deps_.backend.GetMyFlights(access->accessToken) | rx::Catch(fetchFailed);
+        return MyFlightsWithValidToken() | rx::Catch(fetchFailed);
     }
     UpdateAnonymousUserRequest request;
     request.UniqueDeviceToken = record_.uniqueDeviceToken;
@@ -82,6 +81,13 @@ rx::Observable<UserDataBackend::FlightList> UserData::SynchroniseFor(bool logged
            }) |
            rx::FlatMap([fetch](int status) {
                return IsSuccessfulStatus(status) ? fetch : rx::Empty<UserDataBackend::FlightList>();
+           });
+}
+
+rx::Observable<UserDataBackend::FlightList> UserData::MyFlightsWithValidToken() {
+    UserDataBackend& backend = deps_.backend;
+    return GetUserAccessData() | rx::FlatMap([&backend](const AccessDataPtr& access) {
+               return backend.GetMyFlights(access ? access->accessToken : QString());
            });
 }
 
@@ -125,9 +131,9 @@ rx::Observable<rx::Unit> UserData::UpdateMyFlights() {
             out.OnCompleted();
             return rx::Disposable();
         }
-        const AccessDataPtr access = self->userAccessData_.Value();
-        const auto source = access ? self->deps_.backend.GetMyFlights(access->accessToken)
-                                   : self->deps_.backend.GetMyFlightsAnonymous(self->record_.uniqueDeviceToken);
+        const auto source = self->userAccessData_.Value()
+                                ? self->MyFlightsWithValidToken()
+                                : self->deps_.backend.GetMyFlightsAnonymous(self->record_.uniqueDeviceToken);
         return self->WithinSession(source).Subscribe(
             [weak, asked = self->favoriteChanges_](const UserDataBackend::FlightList& flights) {
                 // A follow or unfollow since the request would be undone by this older list.

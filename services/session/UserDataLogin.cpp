@@ -3,6 +3,7 @@
 #include "services/session/UserData.h"
 
 #include "platform/rx/Do.h"
+#include "platform/rx/FlatMap.h"
 #include "platform/rx/Retry.h"
 #include "platform/rx/Throw.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -238,8 +239,7 @@ rx::Observable<UserData::AccessDataPtr> UserData::RefreshUserAccessData() {
 }
 
 void UserData::UpdateUserProfile() {
-    const AccessDataPtr access = userAccessData_.Value();
-    if (!access) {
+    if (!userAccessData_.Value()) {
         return;
     }
     const std::uint64_t session = session_;
@@ -248,15 +248,21 @@ void UserData::UpdateUserProfile() {
         const auto self = weak.lock();
         return self && self->session_ == session ? self : nullptr;
     };
-    const auto request = deps_.backend.GetUserAccount(access->accessToken) | rx::DoOnError([current](rx::Error e) {
-                             if (const auto self = current()) {
-                                 Debug::LogErrorFormat(
-                                     QStringLiteral("UserData UpdateUserProfile: GetUserAccount request failed with an "
-                                                    "error: {0} - retrying"),
-                                     {self->Masked(ErrorText(e))});
-                             }
-                         }) |
-                         rx::RetryWithDelay(deps_.clock, 1s, 3);
+    UserDataBackend& backend = deps_.backend;
+    Clock& clock = deps_.clock;
+    const auto fetch = [&backend, &clock, current](const AccessDataPtr& access) {
+        return backend.GetUserAccount(access ? access->accessToken : QString()) | rx::DoOnError([current](rx::Error e) {
+                   if (const auto self = current()) {
+                       Debug::LogErrorFormat(QStringLiteral("UserData UpdateUserProfile: GetUserAccount request failed "
+                                                            "with an error: {0} - retrying"),
+                                             {self->Masked(ErrorText(e))});
+                   }
+               }) |
+               rx::RetryWithDelay(clock, 1s, 3);
+    };
+    // The token comes through GetUserAccessData, as every authenticated call's does: a remembered login
+    // that ran out while the app was closed is renewed first instead of going out to be refused.
+    const auto request = GetUserAccessData() | rx::FlatMap(fetch);
     profileFetches_.Run<std::shared_ptr<UserAccount>>(
         request,
         [current](const std::shared_ptr<UserAccount>& account) {

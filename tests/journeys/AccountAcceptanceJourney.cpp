@@ -151,14 +151,20 @@ TEST(AccountAcceptanceJourney, APromoCodeOfBlanksCannotBeSent) {
     EXPECT_FALSE(app.Shows("Checking your code…")) << Seen(app);
 }
 
-TEST(AccountAcceptanceJourney, DISABLED_LoggingOutMakesHomeTheRootThreeSecondsLater) {
+/// The log-out screen is the shared success screen: its 3 s of display follow the 1.5 s reveal of its icon.
+TEST(AccountAcceptanceJourney, LoggingOutMakesHomeTheRootThreeSecondsAfterTheReveal) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     LogInAsDemo(app);
     OpenAccount(app);
     ASSERT_TRUE(app.TapTextNow("Log out"));
     ASSERT_TRUE(app.WaitForRepliesNow());
-    ExpectShownForThreeSeconds(app, QStringLiteral("You are logged out"));
+    app.Advance(800ms);  // the texts fade in from 0.2 s to 0.7 s
+    EXPECT_TRUE(app.Shows("You are logged out")) << Seen(app);
+    app.Advance(3500ms);  // 4.3 s: not yet 3 s after the reveal
+    EXPECT_TRUE(app.Shows("You are logged out")) << "gone before 4.5 s: " << Seen(app);
+    app.Advance(500ms);
+    EXPECT_FALSE(app.Shows("You are logged out")) << "still there after 4.5 s: " << Seen(app);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Settle();
     EXPECT_FALSE(app.Shows("You are logged out")) << Seen(app);

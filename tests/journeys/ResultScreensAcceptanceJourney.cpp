@@ -55,7 +55,7 @@ TEST(ResultScreensAcceptanceJourney, BackAfterTheSuccessRevealRunsTheCallbackAtO
 
 /// Back while the icon is still being revealed leaves the success screen by the ordinary back step
 /// and drops its callback: the traveller is back on the form, not sent on, and not left on a spinner.
-TEST(ResultScreensAcceptanceJourney, DISABLED_BackDuringTheSuccessRevealDropsTheCallback) {
+TEST(ResultScreensAcceptanceJourney, BackDuringTheSuccessRevealDropsTheCallback) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     SendPasswordResetNow(app);

@@ -91,18 +91,28 @@ TEST(SessionAcceptanceJourney, ARememberedLoginStartsWithOneAnonymousSynchronisa
 }
 
 /// A remembered login whose token ran out while the app was closed is renewed once at the next start,
-/// however many calls want it at that moment, and they all go out with the new token.
-TEST(SessionAcceptanceJourney, DISABLED_AnExpiredRememberedLoginIsRefreshedOnceForEveryCallAtStart) {
+/// however many calls want it at that moment, and they all go out with the new token. The time passes
+/// with the app closed: an open app renews the token before it runs out.
+TEST(SessionAcceptanceJourney, AnExpiredRememberedLoginIsRefreshedOnceForEveryCallAtStart) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
-    app.Backend().SetTokenLifetime(60s);
+    // Long enough that the login's settling, which moves the clock by a minute or so, renews nothing.
+    app.Backend().SetTokenLifetime(600s);
     LogInAsDemo(app, true);
-    const QStringList before = SentTokens(app);
-    app.Advance(120s);
+    ASSERT_TRUE(RequestsExactlyTo(app, "POST", "account/LoginRefresh").empty());
+    // A poll that the last settle started is answered before the app closes, so that it is not logged
+    // as if the next start had sent it.
     ASSERT_TRUE(app.WaitForRepliesNow());
+    const QStringList before = SentTokens(app);
+    app.Stop();
+    app.Advance(1200s);
     app.Backend().ClearLog();
-    app.Restart();
+    app.Start();
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
+    for (const auto& request : app.Requests()) {
+        EXPECT_FALSE(before.contains(QString::fromStdString(BearerTokenOf(request))))
+            << "the expired token went out to " << request.target;
+    }
     EXPECT_EQ(RequestsExactlyTo(app, "POST", "account/LoginRefresh").size(), 1U);
     const auto profiles = RequestsExactlyTo(app, "GET", "account/Get");
     const auto flights = RequestsExactlyTo(app, "GET", "myflights");

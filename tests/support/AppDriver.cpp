@@ -145,6 +145,14 @@ void AppDriver::Restart() {
 }
 
 void AppDriver::Advance(std::chrono::milliseconds time) {
+    if (!app_ && !airport_) {
+        // Time passes while the app is closed: the clocks move, and nothing of the app runs.
+        clock_.Advance(time);
+        if (sandbox_) {
+            sandbox_->Clock().Set(clock_.UtcNow());
+        }
+        return;
+    }
     const auto step = std::chrono::milliseconds(std::max(1, GetApp().GetScene().Frames().FrameIntervalMs()));
     for (auto done = std::chrono::milliseconds(0); done < time; done += step) {
         clock_.Advance(std::min(step, time - done));
@@ -164,6 +172,11 @@ void AppDriver::Settle() {
 
 bool AppDriver::NetworkQuiet() const {
     return !airport_ || airport_->Services().NetworkIdle();
+}
+
+const device::DesktopAnalytics& AppDriver::Analytics() const {
+    // The whole app always runs on the desktop device services the driver gave it.
+    return static_cast<device::DesktopDeviceServices&>(airport_->Services().Device()).Analytics();
 }
 
 std::vector<sandbox::LoggedRequest> AppDriver::Requests() const {

@@ -22,6 +22,10 @@ namespace varnholm {
 class BackendServices;
 }
 
+namespace varnholm::device {
+class DesktopAnalytics;
+}
+
 namespace varnholm::testing {
 
 /// What a journey through the whole app starts from: the real services and every feature, against
@@ -59,6 +63,8 @@ public:
     BackendServices& Services() const { return airport_->Services(); }
     /// The remembered logins in the stand-in keyring, which lives across restarts.
     const MemorySecureStore::Records& Keyring() const { return *keyring_; }
+    /// What the running whole app handed to the analytics library, since it started, oldest first.
+    const device::DesktopAnalytics& Analytics() const;
     /// The requests that reached the sandbox, oldest first, with their bodies.
     std::vector<sandbox::LoggedRequest> Requests() const;
     App::Options& Options() { return options_; }
@@ -101,7 +107,8 @@ public:
     /// Runs the event loop until no request is in flight (and `condition` holds), leaving the clock
     /// where it is.
     bool WaitForRepliesNow(const std::function<bool()>& condition = {});
-    /// Moves the clock on frame by frame, running every timer and animation due.
+    /// Moves the clock on frame by frame, running every timer and animation due; while the app is
+    /// stopped, moves the clock and the sandbox's at once, as time passing while the app is closed.
     void Advance(std::chrono::milliseconds time);
     /// Runs frames until nothing moves any more.
     void Settle();

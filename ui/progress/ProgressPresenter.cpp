@@ -72,6 +72,13 @@ rx::Observable<TransitionArgs> ProgressPresenter::TransitionIn() {
 rx::Observable<TransitionArgs> ProgressPresenter::TransitionOut() {
     StopSpin();
     Object()->SetActive(false);
+    // Taken away by the flow that showed it, the screen leaves the back stack too: left there it would
+    // stand between the result screen that follows and the screen below, and swallow the Back that
+    // should reach that one. When the navigation manager takes it away, it has left the stack already.
+    const auto manager = ViewManager::Instance();
+    if (manager && manager->TopPresenterOnStack() == static_cast<IPresenter*>(this)) {
+        manager->PopBackStack(this);
+    }
     return TransitionLibrary::ImmediateTransition();
 }
 

@@ -79,12 +79,14 @@ bool SuccessPresenter::OverrideBack(bool force) {
     if (force) {
         return false;
     }
-    if (Callback) {
-        // During the reveal too: the screen below is the finished progress screen, which swallows
-        // Back, so going back from here would strand the user.
+    if (!callbackTimer_.IsDisposed()) {
         RunCallback();
         return true;
     }
+    // Still revealing (or shown without a callback): the ordinary back step takes the screen away and
+    // what it would have run is dropped. The progress screen that came before has left the stack, so
+    // that step lands on the screen the flow started from.
+    Callback = nullptr;
     Duration = kDefaultDuration;
     return false;
 }

@@ -13,8 +13,8 @@
 namespace varnholm {
 
 /// The shared success screen: an icon revealed under an emptying mask, a title and a description,
-/// then its callback once, `Duration` seconds after the reveal. An unforced Back runs the callback
-/// at once, also during the reveal, so that the flow always moves on.
+/// then its callback once, `Duration` seconds after the reveal. An unforced Back after the reveal
+/// runs the callback at once; during the reveal it lets the navigation manager go back and drops it.
 class SuccessPresenter : public PresenterBase, public IBackNavigationHandler {
     Q_OBJECT
     Q_PROPERTY(varnholm::widgets::Picture* iconMask MEMBER iconMask_ REQUIRED)

@@ -50,14 +50,22 @@ public:
     Calls<FlightList> flights;
     Calls<int> edits;
     std::vector<QString> tokens;
+    /// The access tokens that the profile and followed-flight calls went out with, oldest first.
+    std::vector<QString> bearers;
 
     rx::Observable<std::shared_ptr<LoginRefreshResponse>> LoginRefresh(const LoginRefreshRequest& r) override {
         tokens.push_back(r.RefreshToken);
         return refresh.Next();
     }
-    rx::Observable<std::shared_ptr<UserAccount>> GetUserAccount(const QString&) override { return account.Next(); }
+    rx::Observable<std::shared_ptr<UserAccount>> GetUserAccount(const QString& token) override {
+        bearers.push_back(token);
+        return account.Next();
+    }
     rx::Observable<int> UpdateAnonymousUser(const UpdateAnonymousUserRequest&) override { return anonymous.Next(); }
-    rx::Observable<FlightList> GetMyFlights(const QString&) override { return flights.Next(); }
+    rx::Observable<FlightList> GetMyFlights(const QString& token) override {
+        bearers.push_back(token);
+        return flights.Next();
+    }
     rx::Observable<FlightList> GetMyFlightsAnonymous(const QUuid&) override { return flights.Next(); }
     rx::Observable<int> AddMyFlight(const QString&, const QString&) override { return edits.Next(); }
     rx::Observable<int> AddMyFlightAnonymous(const QString&, const QUuid&) override { return edits.Next(); }
@@ -180,6 +188,25 @@ TEST_F(UserDataTest, ExpiredTokensAreRefreshedOnceForEveryWaitingCaller) {
     EXPECT_EQ(backend.refresh.pending.size(), 1u);
 }
 
+/// A remembered login whose token ran out while the app was closed: the profile, the followed flights
+/// and a fetch of them all wait for one refresh, and none goes out with the dead token.
+TEST_F(UserDataTest, ARestoredExpiredLoginIsRefreshedBeforeItsCallsGoOut) {
+    Start();
+    user->Login(Access("old", 60), true);
+    clock.Advance(120s);
+    backend.bearers.clear();
+    Restart();
+    rx::Disposable flights = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {});
+    EXPECT_TRUE(backend.bearers.empty()) << "a call went out before the refresh";
+    ASSERT_EQ(backend.refresh.pending.size(), 1u);
+    EXPECT_EQ(backend.tokens, std::vector<QString>{"refresh-old"});
+    backend.refresh.Answer(0, Tokens("new"));
+    ASSERT_GE(backend.bearers.size(), 3u) << "the profile, the synchronisation and the fetch";
+    for (const QString& token : backend.bearers) {
+        EXPECT_EQ(token, "new");
+    }
+}
+
 TEST_F(UserDataTest, ThreeFailedRefreshesLogOutAndEmptyTheAccountCaches) {
     Start();
     user->Login(Access("old", 5), false);
@@ -205,12 +232,14 @@ TEST_F(UserDataTest, ThreeFailedRefreshesLogOutAndEmptyTheAccountCaches) {
 
 TEST_F(UserDataTest, WorkBegunBeforeLogoutStoresNothingAndLogsNobodyInOrOut) {
     Start();
-    user->Login(Access("old", 5), false);
-    std::optional<bool> failed;
-    rx::Disposable waiting = user->GetUserAccessData().Subscribe([](const auto&) {}, [&](rx::Error) { failed = true; });
+    user->Login(Access("old"), false);
     rx::Disposable flights = user->UpdateMyFlights().Subscribe([](const rx::Unit&) {}, [](rx::Error) {});
     const std::size_t flightCall = backend.flights.pending.size() - 1;
     const std::size_t profileCalls = backend.account.pending.size();
+    clock.Advance(3595s);  // within 10 s of the expiry: the next caller waits for a refresh
+    std::optional<bool> failed;
+    rx::Disposable waiting = user->GetUserAccessData().Subscribe([](const auto&) {}, [&](rx::Error) { failed = true; });
+    ASSERT_EQ(backend.refresh.pending.size(), 1u);
 
     user->Logout();
     EXPECT_TRUE(failed.value_or(false)) << "a caller of the refresh was left waiting";

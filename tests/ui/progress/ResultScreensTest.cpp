@@ -1,3 +1,4 @@
+#include "tests/shell/navigation/FakePresenter.h"
 #include "tests/ui/support/ControlKitFixture.h"
 #include "ui/progress/FailPresenter.h"
 #include "ui/progress/ProgressPresenter.h"
@@ -7,6 +8,8 @@
 
 namespace varnholm {
 namespace {
+
+using testing::FakePresenter;
 
 class ResultScreensTest : public testing::ControlKitFixture {
 protected:
@@ -43,17 +46,26 @@ TEST_F(ResultScreensTest, SuccessRunsItsCallbackOnceAfterRevealAndDuration) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(ResultScreensTest, BackDuringTheRevealRunsTheCallbackOnceAndHoldsTheScreen) {
+TEST_F(ResultScreensTest, BackDuringTheRevealDropsTheCallbackAndBackAfterItRunsItOnce) {
     auto* success = Screen<SuccessPresenter>(QStringLiteral("screens/SuccessPresenter"));
     int calls = 0;
     success->Callback = [&] { ++calls; };
     auto transition = success->TransitionIn().Subscribe([](const TransitionArgs&) {});
     Advance(0.5);
     ASSERT_TRUE(success->IsRevealing());
+    EXPECT_FALSE(success->OverrideBack(false)) << "the navigation manager goes back";
+    EXPECT_FALSE(success->HasPendingCallback());
+    Advance(6);
+    EXPECT_EQ(calls, 0) << "the end of the reveal finds nothing to arm";
+
+    // Shown again with a callback: after the reveal Back runs it at once and holds the screen.
+    success->Callback = [&] { ++calls; };
+    auto again = success->TransitionIn().Subscribe([](const TransitionArgs&) {});
+    Advance(1.6);
     EXPECT_TRUE(success->OverrideBack(false));
     EXPECT_EQ(calls, 1);
-    Advance(6);
-    EXPECT_EQ(calls, 1);  // the timer armed after the reveal finds nothing to run
+    Advance(4);
+    EXPECT_EQ(calls, 1);
     EXPECT_FALSE(success->OverrideBack(true));
 
     // A new showing starts with the default duration and no old callback.
@@ -61,6 +73,35 @@ TEST_F(ResultScreensTest, BackDuringTheRevealRunsTheCallbackOnceAndHoldsTheScree
     auto out = success->TransitionOut().Subscribe([](const TransitionArgs&) {});
     EXPECT_EQ(success->Duration, SuccessPresenter::kDefaultDuration);
     EXPECT_FALSE(success->HasPendingCallback());
+}
+
+/// The flow's own steps: the progress screen over a form, taken away, then the success screen. Back
+/// during the reveal reaches the form, not the finished spinner that would swallow every Back.
+TEST_F(ResultScreensTest, TheProgressScreenTakenAwayLeavesTheStackSoBackReachesTheForm) {
+    FakePresenter form(QStringLiteral("Form"));
+    viewManager_->AddPresenter(&form, true, false);
+    auto* progress = Screen<ProgressPresenter>(QStringLiteral("screens/ProgressPresenter"));
+    auto* success = Screen<SuccessPresenter>(QStringLiteral("screens/SuccessPresenter"));
+    int calls = 0;
+    viewManager_->AddTopPresenter(progress, false);
+    ASSERT_EQ(viewManager_->TopPresenterOnStack(), progress);
+    auto out = progress->TransitionOut().Subscribe([](const TransitionArgs&) {});
+    EXPECT_EQ(viewManager_->TopPresenterOnStack(), &form);
+    success->Callback = [&] { ++calls; };
+    viewManager_->AddTopPresenter(success, false);
+    Advance(0.5);
+    viewManager_->Back();
+    EXPECT_EQ(viewManager_->TopPresenterOnStack(), &form);
+    EXPECT_TRUE(form.visible);
+    EXPECT_FALSE(progress->IsSpinning());
+    Advance(6);
+    EXPECT_EQ(calls, 0);
+
+    // Taken away by the navigation manager itself, it leaves the stack once, with what lies below intact.
+    viewManager_->AddTopPresenter(progress, false);
+    viewManager_->Back(true);
+    EXPECT_EQ(viewManager_->TopPresenterOnStack(), &form);
+    EXPECT_EQ(viewManager_->PresenterStack().size(), 1U);
 }
 
 TEST_F(ResultScreensTest, FailureWaitsForCloseOrReturnsByItself) {
