@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace varnholm::widgets {
 
@@ -97,14 +98,17 @@ void RecyclingList::ReloadData(bool keepPosition) {
         scrollRect_->Content()->SetAnchoredPosition(QPointF(0, target));
     }
     Refresh();
+    HideIdleCells();
 }
 
 void RecyclingList::Rebuild() {
     // Bottom row first: the idle cells are taken from the end, so after a reload each row gets the
     // cell it had, and a row whose data did not change need not be filled again.
+    // The cells stay shown while they wait: hiding a cell would drop a finger pressed on it, so a
+    // tap that a reload meets halfway (a fresh answer of a polled list) would be lost.
     const QList<int> cells = active_.keys();
     for (auto cell = cells.crbegin(); cell != cells.crend(); ++cell) {
-        Recycle(*cell);
+        Recycle(*cell, false);
     }
     dataCount_ = source_ ? std::max(0, source_->GetNumberOfCells(*this)) : 0;
     sizes_.clear();
@@ -181,11 +185,23 @@ void RecyclingList::Refresh() {
     }
 }
 
-void RecyclingList::Recycle(int cellIndex) {
+void RecyclingList::Recycle(int cellIndex, bool hide) {
     const scene::ScenePtr<SceneObject> view = active_.take(cellIndex);
     if (SceneObject* object = view.get()) {
-        object->SetActive(false);
+        if (hide) {
+            object->SetActive(false);
+        }
         idle_[templateOf_.value(object)].append(object);
+    }
+}
+
+void RecyclingList::HideIdleCells() {
+    for (const QList<scene::ScenePtr<SceneObject>>& idle : std::as_const(idle_)) {
+        for (const scene::ScenePtr<SceneObject>& view : idle) {
+            if (SceneObject* object = view.get()) {
+                object->SetActive(false);
+            }
+        }
     }
 }
 

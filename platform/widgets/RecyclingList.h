@@ -105,7 +105,10 @@ private:
     int CellAt(double position) const;
     void Rebuild();
     void Refresh();
-    void Recycle(int cellIndex);
+    /// Moves a cell to the idle ones; `hide` false leaves it shown until HideIdleCells.
+    void Recycle(int cellIndex, bool hide = true);
+    /// Hides the idle cells that a reload did not hand out again.
+    void HideIdleCells();
     void WrapLoop();
     void OnScrolled();
 

@@ -25,8 +25,9 @@ bool SentEmpty(const sandbox::LoggedRequest& request, const std::string& key) {
     return BodyHas(request, key, QString()) || request.body.find("\"" + key + "\":null") != std::string::npos;
 }
 
-/// The overlay or result screen `text` shows from shortly after the answer until 3 s after it, and
-/// is gone soon after; the clock stands at the answer when this is called.
+/// The login screen's overlay with `text` shows from shortly after the answer until 3 s after it,
+/// and is gone soon after; the clock stands at the answer when this is called. (A shared result
+/// screen waits its 3 s only after its 1.5 s reveal.)
 void ExpectShownForThreeSeconds(AppDriver& app, const QString& text) {
     app.Advance(500ms);  // past any fade-in
     EXPECT_TRUE(app.Shows(text)) << Seen(app);
@@ -151,8 +152,9 @@ TEST(AccountAcceptanceJourney, APromoCodeOfBlanksCannotBeSent) {
     EXPECT_FALSE(app.Shows("Checking your code…")) << Seen(app);
 }
 
-/// The log-out screen is the shared success screen: its 3 s of display follow the 1.5 s reveal of its icon.
-TEST(AccountAcceptanceJourney, LoggingOutMakesHomeTheRootThreeSecondsAfterTheReveal) {
+// The log-out confirmation is the shared success screen, not an overlay: its 3 s of display time
+// follow its 1.5 s reveal, so home becomes the root 4.5 s after the tap.
+TEST(AccountAcceptanceJourney, LoggingOutMakesHomeTheRootThreeSecondsAfterTheConfirmationsReveal) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     LogInAsDemo(app);
@@ -161,14 +163,15 @@ TEST(AccountAcceptanceJourney, LoggingOutMakesHomeTheRootThreeSecondsAfterTheRev
     ASSERT_TRUE(app.WaitForRepliesNow());
     app.Advance(800ms);  // the texts fade in from 0.2 s to 0.7 s
     EXPECT_TRUE(app.Shows("You are logged out")) << Seen(app);
-    app.Advance(3500ms);  // 4.3 s: not yet 3 s after the reveal
-    EXPECT_TRUE(app.Shows("You are logged out")) << "gone before 4.5 s: " << Seen(app);
-    app.Advance(500ms);
-    EXPECT_FALSE(app.Shows("You are logged out")) << "still there after 4.5 s: " << Seen(app);
+    app.Advance(3500ms);  // 4.3 s
+    EXPECT_TRUE(app.Shows("You are logged out")) << "gone before its reveal and 3 s: " << Seen(app);
+    app.Advance(500ms);  // 4.8 s
+    EXPECT_FALSE(app.Shows("You are logged out")) << "still there after its reveal and 3 s: " << Seen(app);
+    app.Advance(700ms);
+    EXPECT_TRUE(app.Shows("Security waiting time")) << Seen(app);
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     app.Settle();
     EXPECT_FALSE(app.Shows("You are logged out")) << Seen(app);
-    EXPECT_TRUE(app.Shows("Security waiting time")) << Seen(app);
     OpenAccount(app);
     EXPECT_TRUE(app.Shows("Create an account")) << Seen(app);
 }

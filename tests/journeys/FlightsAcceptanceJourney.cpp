@@ -161,14 +161,11 @@ TEST(FlightsAcceptanceJourney, DeparturesKeepFlightsThatHaveNotBeenGoneTenMinute
     EXPECT_TRUE(app.Shows("Lately")) << Seen(app);
     EXPECT_TRUE(app.Shows("Stillhere")) << Seen(app);
     EXPECT_TRUE(app.Shows("Earlybird")) << Seen(app);
-    EXPECT_TRUE(app.Shows("Oddcode")) << Seen(app);
 
     // The remark: the backend's text (or the estimated label) in capitals, then its time.
     EXPECT_TRUE(app.Shows("DEPARTED " + AirportHoursMinutes(*board[2].touchdown))) << Seen(app);
     EXPECT_TRUE(app.Shows("CANCELLED")) << Seen(app);
     EXPECT_TRUE(app.Shows("ESTIMATED " + AirportHoursMinutes(*board[4].estimated))) << Seen(app);
-    EXPECT_FALSE(app.Shows("MYSTERY"));
-    EXPECT_FALSE(app.Shows("Mystery"));
     EXPECT_FALSE(app.Shows("WHATEVER"));
 
     // Opening a card shows its check-in desks; one desk alone gives no desk text.
@@ -177,8 +174,13 @@ TEST(FlightsAcceptanceJourney, DeparturesKeepFlightsThatHaveNotBeenGoneTenMinute
     EXPECT_TRUE(app.Shows("201-215")) << Seen(app);
     ASSERT_TRUE(app.TapText("Earlybird"));
     app.Settle();
-    app.Scroll(QPointF(187, 500), QPointF(0, -240));  // the last card may lie below the fold
+    // The last card lies below the fold while "Justleft" is still listed, which depends on which
+    // poll's answer the settling left on screen: look for it, and its unknown remark, where it is.
+    app.Scroll(QPointF(187, 500), QPointF(0, -240));
     app.Settle();
+    EXPECT_TRUE(app.Shows("Oddcode")) << Seen(app);
+    EXPECT_FALSE(app.Shows("MYSTERY"));
+    EXPECT_FALSE(app.Shows("Mystery"));
     ASSERT_TRUE(app.TapText("Oddcode")) << Seen(app);
     app.Settle();
     EXPECT_FALSE(app.Shows("201-215")) << Seen(app);

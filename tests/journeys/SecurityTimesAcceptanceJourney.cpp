@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <nlohmann/json.hpp>
 
 namespace varnholm {
@@ -53,6 +55,17 @@ void ShowHomeAgainNow(AppDriver& app) {
 int TerminalOneForecasts(const AppDriver& app) {
     return app.Backend().Count("GET", "securityForecasts/Security Point 1") +
            app.Backend().Count("GET", "securityForecasts/Security%20Point%201");
+}
+
+/// The airport clock as the home screen shows it, "HH:mm"; empty when no clock shows.
+QString ShownClock(const AppDriver& app) {
+    static const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d$"));
+    for (const QString& text : app.VisibleTexts()) {
+        if (clock.match(text).hasMatch()) {
+            return text;
+        }
+    }
+    return {};
 }
 
 /// The ticker's text now, when it shows one of `candidates`.
@@ -146,7 +159,7 @@ TEST(SecurityTimesAcceptanceJourney, QueuesAreAskedEveryMinuteOnlyWhileTheHomeSc
     EXPECT_EQ(app.Backend().Count("GET", "securityQueues"), before);
 }
 
-TEST(SecurityTimesAcceptanceJourney, DISABLED_AFailedQueueRequestEndsTheQueuePollUntilHomeShowsAgain) {
+TEST(SecurityTimesAcceptanceJourney, AFailedQueueRequestEndsTheQueuePollUntilHomeShowsAgain) {
     AppDriver app(WholeApp{});
     ASSERT_TRUE(app.WaitUntilNetworkQuiet());
     ServeQueues(app, {{"Security Point 1", 300}});
@@ -162,10 +175,14 @@ TEST(SecurityTimesAcceptanceJourney, DISABLED_AFailedQueueRequestEndsTheQueuePol
     ASSERT_TRUE(app.WaitForRepliesNow());
     const int failed = app.Backend().Count("GET", "securityQueues");
     EXPECT_EQ(failed, 2);
+    const QString clockAtFailure = ShownClock(app);
+    ASSERT_FALSE(clockAtFailure.isEmpty()) << Seen(app);
     app.Advance(125s);
     ASSERT_TRUE(app.WaitForRepliesNow());
     EXPECT_EQ(app.Backend().Count("GET", "securityQueues"), failed);
     EXPECT_TRUE(app.Shows("Terminal 1: 5 min")) << Seen(app);
+    // The airport clock beside it goes on: a frozen clock would look broken.
+    EXPECT_NE(ShownClock(app), clockAtFailure) << Seen(app);
 
     // Shown again, it asks at once (the step waits for that first request).
     app.Backend().ClearInjections();

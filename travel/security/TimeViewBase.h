@@ -12,8 +12,9 @@ namespace varnholm {
 
 /// Shows the airport's local time and a security waiting time while it is visible: the queues are
 /// fetched at once and every minute, and the display follows the latest answer every 5 s, the
-/// first answer of each showing at once. A failed fetch counts as an empty answer, so the clock
-/// keeps going and no stale time stays.
+/// first answer of each showing at once. A failed fetch ends the fetching until the next showing:
+/// the waiting time keeps its last text, while the clock keeps going, as a frozen clock would look
+/// broken.
 class TimeViewBase : public scene::Component {
     Q_OBJECT
     Q_PROPERTY(varnholm::widgets::TextElement* localTimeText MEMBER _localTimeText REQUIRED)
@@ -44,6 +45,8 @@ private:
     std::optional<SecurityQueueList> latest_;
     /// Whether any answer has been shown since the component was created.
     bool answered_ = false;
+    /// Whether a fetch of this showing failed, which leaves the waiting time as it stands.
+    bool queuesFailed_ = false;
 };
 
 }  // namespace varnholm

@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/RecyclingList.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/TextElement.h"
@@ -122,6 +123,35 @@ TEST(RecyclingList, ReloadKeepsThePositionAndAnEmptyListShowsNothing) {
     Rows none(0);
     fixture.list->SetDataSource(&none);
     EXPECT_TRUE(fixture.list->ActiveCellViews().isEmpty());
+    fixture.list->SetDataSource(nullptr);
+}
+
+// A polled list reloads whenever an answer comes: a finger already down on a row must still tap it.
+TEST(RecyclingList, AReloadBetweenPressAndReleaseKeepsTheTap) {
+    SceneHarness harness;
+    Rows rows(30);
+    ListFixture fixture = MakeList(harness);
+    fixture.list->SetDataSource(&rows);
+    harness.RunFrames(1);
+    SceneObject* row = harness.Root()->FindDescendant(QStringLiteral("Row 2"));
+    ASSERT_NE(row, nullptr);
+    int clicks = 0;
+    const rx::Disposable tapped =
+        row->AddComponent<Button>()->Clicked().Subscribe([&clicks](const rx::Unit&) { ++clicks; });
+    const QPointF point = harness.WindowPoint(*row);
+    harness.Press(point);
+    harness.RunFrames(1);
+    fixture.list->ReloadData(true);
+    harness.RunFrames(1);
+    harness.Release(point);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(row->IsActiveInHierarchy());
+
+    // Cells that a shorter list no longer needs are hidden all the same.
+    Rows fewer(1);
+    fixture.list->SetDataSource(&fewer);
+    EXPECT_EQ(fixture.list->ActiveCellViews().size(), 1);
+    EXPECT_FALSE(row->IsActiveInHierarchy());
     fixture.list->SetDataSource(nullptr);
 }
 

@@ -67,22 +67,46 @@ TEST_F(HomeScreenTest, TickerRotatesTheWaitingTimesAndTheTilesLeadOn) {
     EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
     clock.Advance(5s);
 
-    // A failed request counts as no answer: the clock goes on and the stale time goes.
-    clock.Advance(55s);
-    security.queues.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
-    now = now.addSecs(60);
-    clock.Advance(5s);
-    harness.RunFrames(30);
-    EXPECT_NE(harness.FindText("Waiting time not available", screen), nullptr);
-    EXPECT_NE(harness.FindText("08:21", screen), nullptr);
-    clock.Advance(60s);
-    EXPECT_EQ(security.queueRequests, 4);
-
     harness.Tap(*harness.FindText("Pre-order to go", screen));
     harness.Tap(*harness.FindText("Lounges", screen));
     EXPECT_EQ(configurations, (QStringList{"PreOrderStoresConfiguration", "LoungeStoresConfiguration"}));
     harness.Tap(*harness.FindText("Security waiting time", screen));
     EXPECT_EQ(forecastOpenings, 1);
+}
+
+// A failed request ends the fetching until the screen shows again, and the waiting time keeps its
+// text; the clock beside it goes on.
+TEST_F(HomeScreenTest, AFailedRequestStopsTheTickerButNotTheClockUntilShownAgain) {
+    ASSERT_NE(screen, nullptr);
+    clock.Advance(0ms);
+    security.AnswerQueues({{"Security Point 1", 430, true}});
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    ASSERT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
+
+    clock.Advance(55s);
+    ASSERT_EQ(security.queueRequests, 2);
+    security.queues.back().OnError(std::make_exception_ptr(std::runtime_error("offline")));
+    now = now.addSecs(60);
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
+    EXPECT_NE(harness.FindText("08:21", screen), nullptr);
+    clock.Advance(180s);
+    harness.RunFrames(30);
+    EXPECT_EQ(security.queueRequests, 2);
+    EXPECT_NE(harness.FindText("Terminal 1: 7 min", screen), nullptr);
+
+    screen->SetActive(false);
+    screen->SetActive(true);
+    clock.Advance(0ms);
+    EXPECT_EQ(security.queueRequests, 3);
+    security.AnswerQueues({{"Security Point 1", 90, true}});
+    clock.Advance(5s);
+    harness.RunFrames(30);
+    EXPECT_NE(harness.FindText("Terminal 1: 2 min", screen), nullptr);
+    clock.Advance(60s);
+    EXPECT_EQ(security.queueRequests, 4);
 }
 
 TEST_F(HomeScreenTest, TheNoticeTileOpensTheAirportPageInTheAppsLanguage) {
